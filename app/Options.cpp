@@ -1,0 +1,49 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tarnwick";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/tarnwick";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
+  Options o;
+  CLI::App cli{"tarnwick: the spinning swordman"};
+  cli.add_flag("--headless", o.headless, "run without a window");
+  cli.add_option("--data-dir", o.dataDir, "folder of the save store, event log and remote config");
+  cli.add_option("--remote-config", o.remoteConfig, "remote configuration JSON file");
+  std::uint32_t seed = 0;
+  auto* seedOpt = cli.add_option("--seed", seed, "seed of the shared random generator");
+  double seconds = 0;
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "game seconds to run")->check(CLI::NonNegativeNumber);
+  long frames = 0;
+  auto* framesOpt = cli.add_option("--frames", frames, "frames to run")->check(CLI::NonNegativeNumber);
+  secondsOpt->excludes(framesOpt);
+  cli.add_option("--report", o.report, "write a JSON report here at exit");
+  cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
+  cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::fputs(cli.help().c_str(), stdout);
+    exitCode = 0;
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "tarnwick: %s\n", e.what());
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (seedOpt->count()) o.seed = seed;
+  if (secondsOpt->count()) o.seconds = seconds;
+  if (framesOpt->count()) o.frames = frames;
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of both front ends.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  std::string remoteConfig;
+  std::optional<std::uint32_t> seed;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::string report;
+  std::string input;
+  std::string screenshot;
+};
+
+// Parses argv; on a bad flag or value prints one line to stderr and returns nullopt
+// with exitCode 2 (0 for --help, which prints the usage).
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);
+
+// $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick.
+std::string DefaultDataDir();
+
+}  // namespace app

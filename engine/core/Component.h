@@ -1,0 +1,99 @@
+#pragma once
+// Base of every behaviour. Owned by its SceneObject; every callback is optional.
+//
+// Lifecycle (driven by World, see World.h for the frame order):
+//   Awake      once, when the object is first active in the hierarchy (after a
+//              construction scope closes, for objects built inside one)
+//   OnEnable   each time the component becomes enabled and active
+//   Start      once, before the component's first FixedUpdate/Update/LateUpdate,
+//              components in the order they became ready
+//   OnDisable  each time it stops being enabled and active (also before destruction)
+//   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed,
+//              only for components that were awoken
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool IsBeingDestroyed() const;
+  bool isAwoken() const { return awoken_; }
+  bool isStarted() const { return started_; }
+  // "Namespace.Type" of the concrete component.
+  std::string TypeName() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+  // Routines stop when this object is deactivated or destroyed.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineId id) const;
+
+  // Named delayed calls on scaled time; the name must be registered with RegisterMethod.
+  void RegisterMethod(std::string name, std::function<void()> method);
+  void Invoke(const std::string& name, float delay);
+  void InvokeRepeating(const std::string& name, float delay, float rate);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+  const std::function<void()>* FindMethod(const std::string& name) const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  SceneObject* owner_ = nullptr;
+  std::size_t slot_ = 0;  // index in the world's update list
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable called and OnDisable not yet
+  bool queuedAwake_ = false;
+  bool queuedStart_ = false;
+  bool destroying_ = false;
+  std::vector<std::pair<std::string, std::function<void()>>> methods_;
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"

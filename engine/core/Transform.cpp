@@ -1,0 +1,105 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Mat4 Transform::localMatrix() const {
+  Mat4 m = glm::translate(Mat4(1), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  Mat4 m = localMatrix();
+  for (SceneObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  return m;
+}
+
+Vec3 Transform::position() const {
+  SceneObject* p = owner_.parent();
+  if (!p) return localPosition_;
+  return Vec3(p->transform().localToWorldMatrix() * Vec4(localPosition_, 1));
+}
+
+Quat Transform::rotation() const {
+  Quat q = localRotation_;
+  for (SceneObject* p = owner_.parent(); p; p = p->parent()) q = p->transform().localRotation_ * q;
+  return q;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (SceneObject* p = owner_.parent(); p; p = p->parent()) s *= p->transform().localScale_;
+  return s;
+}
+
+void Transform::SetPosition(Vec3 worldPosition) {
+  SceneObject* p = owner_.parent();
+  localPosition_ = p ? p->transform().InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(Quat worldRotation) {
+  SceneObject* p = owner_.parent();
+  localRotation_ = p ? glm::inverse(p->transform().rotation()) * worldRotation : worldRotation;
+}
+
+void Transform::Translate(Vec3 delta, bool worldSpace) {
+  SetPosition(position() + (worldSpace ? delta : rotation() * delta));
+}
+
+void Transform::Rotate(Vec3 eulerDegrees, bool worldSpace) {
+  Quat r = Euler(eulerDegrees);
+  if (worldSpace)
+    SetRotation(r * rotation());
+  else
+    localRotation_ = localRotation_ * r;
+}
+
+void Transform::LookAt(Vec3 worldTarget, Vec3 up) {
+  Vec3 d = worldTarget - position();
+  if (glm::length(d) < 1e-6f) return;
+  SetRotation(LookRotation(d, up));
+}
+
+Transform* Transform::parent() const {
+  SceneObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_.children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  auto& ch = owner_.children();
+  if (index < 0 || index >= static_cast<int>(ch.size())) return nullptr;
+  return &ch[index]->transform();
+}
+
+int Transform::GetSiblingIndex() const { return owner_.siblingIndex(); }
+void Transform::SetSiblingIndex(int index) { owner_.SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { owner_.SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view name) const {
+  auto slash = name.find('/');
+  std::string_view head = name.substr(0, slash);
+  for (auto& ch : owner_.children()) {
+    if (ch->name() != head) continue;
+    if (slash == std::string_view::npos) return &ch->transform();
+    if (auto* t = ch->transform().Find(name.substr(slash + 1))) return t;
+  }
+  return nullptr;
+}
+
+Transform* Transform::root() const { return &owner_.root()->transform(); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+  return other && (&other->gameObject() == &owner_ || owner_.IsDescendantOf(&other->gameObject()));
+}
+
+}  // namespace engine

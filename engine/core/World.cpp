@@ -1,0 +1,401 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::vector<World*>& Worlds() {
+  static std::vector<World*> w;
+  return w;
+}
+}  // namespace
+
+World::World() {
+  auto persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+  persistent_ = persistent.get();
+  scenes_.push_back(std::move(persistent));
+  auto first = std::make_unique<Scene>(-2, "Untitled");
+  active_ = first.get();
+  scenes_.push_back(std::move(first));
+  Worlds().push_back(this);
+}
+
+World::~World() {
+  for (auto& s : scenes_)
+    for (auto& r : s->roots_) Destroy(r.get());
+  FlushDestruction();
+  routines_.Clear();
+  invocations_.clear();
+  scenes_.clear();
+  // Services go in reverse order of creation.
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  services_.clear();
+  std::erase(Worlds(), this);
+}
+
+World* World::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* raw = obj.get();
+  if (parent) {
+    raw->parent_ = parent;
+    raw->scene_ = parent->scene_;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    raw->scene_ = active_;
+    active_->roots_.push_back(std::move(obj));
+  }
+  return raw;
+}
+
+void World::Destroy(SceneObject* obj, float delay) {
+  if (!obj) return;
+  if (delay > 0) {
+    timedDestroys_.push_back({obj, nullptr, clock_.time + delay});
+    return;
+  }
+  if (obj->destroying_) return;
+  obj->destroying_ = true;
+  destroyObjects_.push_back(obj);
+}
+
+void World::Destroy(Component* comp, float delay) {
+  if (!comp) return;
+  if (delay > 0) {
+    timedDestroys_.push_back({nullptr, comp, clock_.time + delay});
+    return;
+  }
+  if (comp->destroying_) return;
+  comp->destroying_ = true;
+  destroyComponents_.push_back(comp);
+}
+
+void World::DontDestroyOnLoad(SceneObject* obj) {
+  if (!obj) return;
+  obj = obj->root();
+  if (obj->scene_ == persistent_) return;
+  auto self = obj->DetachSelf();
+  obj->SetSceneRecursive(persistent_);
+  persistent_->roots_.push_back(std::move(self));
+}
+
+void World::EndConstruction() {
+  if (--constructing_ > 0) return;
+  // Awake/OnEnable in the order components were added; callbacks may queue more.
+  for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i].get();
+    if (!c) continue;
+    c->queuedAwake_ = false;
+    if (c->owner_->activeInHierarchy()) Activate(c);
+  }
+  pendingAwake_.clear();
+}
+
+void World::Register(Component* c) {
+  c->slot_ = components_.size();
+  components_.push_back(c);
+}
+
+void World::Activate(Component* c) {
+  if (c->destroying_) return;
+  if (constructing_ > 0) {
+    if (!c->queuedAwake_) {
+      c->queuedAwake_ = true;
+      pendingAwake_.push_back(c);
+    }
+    return;
+  }
+  Handle<Component> alive(c);
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    beforeAwake.Invoke(*c);
+    c->Awake();
+    if (!alive || !c->owner_->activeInHierarchy()) return;
+  }
+  if (c->enabled_ && !c->enableDelivered_) {
+    c->enableDelivered_ = true;
+    c->OnEnable();
+    if (alive && !c->started_ && !c->queuedStart_) {
+      c->queuedStart_ = true;
+      pendingStart_.push_back(c);
+    }
+  }
+}
+
+void World::Deactivate(Component* c) {
+  if (c->enableDelivered_) {
+    c->enableDelivered_ = false;
+    c->OnDisable();
+  }
+  routines_.StopAll(c);
+}
+
+void World::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& h : batch) {
+      Component* c = h.get();
+      if (!c) continue;
+      c->queuedStart_ = false;
+      if (c->started_ || !c->enableDelivered_ || c->destroying_) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+SceneObject* World::Find(std::string_view name) const {
+  auto slash = name.find('/');
+  for (auto& s : scenes_) {
+    for (auto& r : s->roots_) {
+      if (!r->activeInHierarchy() || r->IsBeingDestroyed()) continue;
+      if (slash != std::string_view::npos) {
+        if (r->name() != name.substr(0, slash)) continue;
+        if (auto* t = r->transform().Find(name.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+          return &t->gameObject();
+        continue;
+      }
+      // Depth first search by name.
+      std::vector<SceneObject*> stack{r.get()};
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (o->name() == name) return o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+      }
+    }
+  }
+  return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  for (auto& s : scenes_) {
+    for (auto& r : s->roots_) {
+      std::vector<SceneObject*> stack{r.get()};
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy() || o->IsBeingDestroyed()) continue;
+        if (o->tag() == tag) return o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+      }
+    }
+  }
+  return nullptr;
+}
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+  sceneBuilders_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+bool World::HasScene(int buildIndex) const { return sceneBuilders_.count(buildIndex) > 0; }
+
+void World::LoadScene(int buildIndex) {
+  if (!HasScene(buildIndex)) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
+    return;
+  }
+  pendingLoad_ = buildIndex;
+}
+
+std::vector<Scene*> World::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+void World::UnloadScene(Scene* scene) {
+  for (auto& r : scene->roots_) Destroy(r.get());
+  FlushDestruction();
+}
+
+void World::LoadSceneNow(int buildIndex) {
+  auto it = sceneBuilders_.find(buildIndex);
+  if (it == sceneBuilders_.end()) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
+    return;
+  }
+  for (auto& s : scenes_)
+    if (s.get() != persistent_) UnloadScene(s.get());
+  std::erase_if(scenes_, [this](auto& s) { return s.get() != persistent_; });
+  auto scene = std::make_unique<Scene>(buildIndex, it->second.first);
+  active_ = scene.get();
+  scenes_.push_back(std::move(scene));
+  auto builder = it->second.second;  // the builder may register scenes
+  Build([&] { builder(*this, *active_); });
+  sceneLoaded.Invoke(*active_);
+}
+
+void World::RunInvocations() {
+  const std::size_t n = invocations_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!invocations_[i].owner || invocations_[i].at > clock_.time) continue;
+    Component* c = invocations_[i].owner.get();
+    std::string name = invocations_[i].name;
+    if (invocations_[i].repeating)
+      invocations_[i].at += std::max(invocations_[i].rate, 1e-4f);
+    else
+      invocations_[i].owner.reset();
+    if (c->IsBeingDestroyed()) continue;
+    if (auto* m = c->FindMethod(name)) {
+      auto fn = *m;
+      fn();
+    }
+  }
+  std::erase_if(invocations_, [](const Invocation& inv) { return !inv.owner; });
+
+  for (auto& td : timedDestroys_) {
+    if (td.at > clock_.time) continue;
+    if (auto* o = td.obj.get()) Destroy(o);
+    if (auto* c = td.comp.get()) Destroy(c);
+    td.obj.reset();
+    td.comp.reset();
+    td.at = -1;
+  }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return td.at < 0; });
+}
+
+void World::DisableTree(SceneObject* obj) {
+  if (obj->activeInHierarchy_)
+    for (std::size_t i = 0; i < obj->components_.size(); ++i) Deactivate(obj->components_[i].get());
+  for (std::size_t i = 0; i < obj->children_.size(); ++i) DisableTree(obj->children_[i].get());
+}
+
+void World::DestroyCallbacks(SceneObject* obj) {
+  for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+    Component* c = obj->components_[i].get();
+    c->destroying_ = true;
+    routines_.StopAll(c);
+    if (c->awoken_) c->OnDestroy();
+  }
+  for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
+}
+
+void World::DestroyNow(SceneObject* obj) {
+  DisableTree(obj);
+  DestroyCallbacks(obj);
+  auto self = obj->DetachSelf();
+  self.reset();
+}
+
+void World::DestroyNow(Component* comp) {
+  SceneObject* owner = comp->owner_;
+  if (comp->enableDelivered_) {
+    comp->enableDelivered_ = false;
+    comp->OnDisable();
+  }
+  routines_.StopAll(comp);
+  if (comp->awoken_) comp->OnDestroy();
+  auto& list = owner->components_;
+  auto it = std::find_if(list.begin(), list.end(), [comp](auto& p) { return p.get() == comp; });
+  if (it == list.end()) return;
+  components_[comp->slot_] = nullptr;
+  componentsDirty_ = true;
+  std::unique_ptr<Component> dead = std::move(*it);
+  list.erase(it);
+}
+
+void World::FlushDestruction() {
+  // Callbacks may destroy more; loop until nothing is pending.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& h : comps)
+      if (Component* c = h.get(); c && !c->owner_->IsBeingDestroyed()) DestroyNow(c);
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& h : objs) {
+      SceneObject* o = h.get();
+      if (!o) continue;
+      // An ancestor also being destroyed takes this one with it.
+      bool ancestorPending = false;
+      for (SceneObject* p = o->parent_; p; p = p->parent_) ancestorPending |= p->destroying_;
+      if (!ancestorPending) DestroyNow(o);
+    }
+  }
+}
+
+void World::CompactComponents() {
+  if (!componentsDirty_) return;
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  componentsDirty_ = false;
+}
+
+std::size_t World::componentCount() const {
+  std::size_t n = 0;
+  for (Component* c : components_) n += c ? 1 : 0;
+  return n;
+}
+
+void World::Step(float dt) {
+  if (dt < 0) dt = 0;
+  clock_.frameCount++;
+  clock_.unscaledDeltaTime = dt;
+  clock_.unscaledTime += dt;
+  clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  inputHook.Invoke();
+
+  clock_.fixedAccumulator += clock_.deltaTime;
+  // Keep a long hitch from turning into an avalanche of fixed steps.
+  const int maxSteps = 8;
+  int steps = 0;
+  while (clock_.fixedDeltaTime > 0 && clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-6f && steps < maxSteps) {
+    clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+    clock_.fixedTime += clock_.fixedDeltaTime;
+    clock_.inFixedStep = true;
+    RunPendingStarts();
+    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    fixedStepHook.Invoke();
+    routines_.Step(RoutineScheduler::Phase::Fixed, routineClock());
+    clock_.inFixedStep = false;
+    ++steps;
+  }
+  if (steps == maxSteps) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
+
+  RunPendingStarts();
+  ForEachRunning([](Component* c) { c->Update(); });
+  routines_.Step(RoutineScheduler::Phase::Update, routineClock());
+  RunInvocations();
+  afterUpdateHook.Invoke();
+
+  RunPendingStarts();
+  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  lateHook.Invoke();
+
+  routines_.Step(RoutineScheduler::Phase::EndOfFrame, routineClock());
+  endOfFrameHook.Invoke();
+
+  FlushDestruction();
+  CompactComponents();
+  if (pendingLoad_ >= 0) {
+    int index = pendingLoad_;
+    pendingLoad_ = -1;
+    LoadSceneNow(index);
+    CompactComponents();
+  }
+}
+
+void World::Run(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->awoken_ && c->owner_->activeInHierarchy()) c->OnApplicationPause(paused);
+}
+
+void World::SendApplicationQuit() {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+// Timed routines as C++20 coroutines.
+//
+//   engine::Routine Finish::CompleteAfter(float s) {
+//     co_await engine::WaitForSeconds{s};   // scaled game time
+//     Done();
+//   }
+//   StartRoutine(CompleteAfter(2));
+//
+// A routine runs at once up to its first wait, then resumes in the world's routine
+// phase (after Update) of a later frame; EndOfFrame resumes at the end of the same
+// frame. A routine may co_await another Routine, which runs to its end first.
+// The scheduler stops a routine when its owning object is deactivated or destroyed.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+enum class WaitKind { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until, FixedUpdate };
+
+struct WaitState {
+  WaitKind kind = WaitKind::None;
+  double until = 0;
+  std::function<bool()> predicate;
+  std::int64_t frame = 0;  // frame the wait started in
+};
+
+struct RoutineFrame;  // the scheduler's record of one running routine
+
+class Routine {
+ public:
+  struct promise_type {
+    std::coroutine_handle<> continuation;  // awaiting parent routine, if any
+    std::exception_ptr error;
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+        auto c = h.promise().continuation;
+        return c ? c : std::noop_coroutine();
+      }
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      h_ = std::exchange(o.h_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  Handle handle() const { return h_; }
+  bool done() const { return !h_ || h_.done(); }
+  explicit operator bool() const { return static_cast<bool>(h_); }
+
+  // Awaiting a routine runs it as a child; the parent continues when it ends.
+  bool await_ready() const noexcept { return done(); }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept;
+  void await_resume() const {
+    if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+  }
+
+ private:
+  void Reset() {
+    if (h_) h_.destroy();
+    h_ = {};
+  }
+  Handle h_;
+};
+
+namespace detail {
+// Set by the scheduler while a routine runs, so awaitables can record their wait.
+RoutineFrame* CurrentFrame();
+void SetWait(WaitState wait, std::coroutine_handle<> resumeAt);
+double ScaledNow();
+double RealNow();
+std::int64_t FrameNow();
+}  // namespace detail
+
+struct WaitAwaiterBase {
+  bool await_ready() const noexcept { return false; }
+  void await_resume() const noexcept {}
+};
+
+struct WaitForSeconds : WaitAwaiterBase {
+  float seconds;
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::Seconds, detail::ScaledNow() + seconds, {}, detail::FrameNow()}, h);
+  }
+};
+
+struct WaitForSecondsRealtime : WaitAwaiterBase {
+  float seconds;
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::SecondsRealtime, detail::RealNow() + seconds, {}, detail::FrameNow()}, h);
+  }
+};
+
+struct NextFrame : WaitAwaiterBase {
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::NextFrame, 0, {}, detail::FrameNow()}, h);
+  }
+};
+
+struct EndOfFrame : WaitAwaiterBase {
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::EndOfFrame, 0, {}, detail::FrameNow()}, h);
+  }
+};
+
+struct WaitForFixedUpdate : WaitAwaiterBase {
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::FixedUpdate, 0, {}, detail::FrameNow()}, h);
+  }
+};
+
+// Resumes in the first routine phase in which the predicate holds (checked from the next frame on).
+struct WaitUntil : WaitAwaiterBase {
+  std::function<bool()> predicate;
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::SetWait({WaitKind::Until, 0, predicate, detail::FrameNow()}, h);
+  }
+};
+
+struct WaitWhile : WaitAwaiterBase {
+  std::function<bool()> predicate;
+  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+  void await_suspend(std::coroutine_handle<> h) const {
+    auto p = predicate;
+    detail::SetWait({WaitKind::Until, 0, [p] { return !p(); }, detail::FrameNow()}, h);
+  }
+};
+
+using RoutineId = std::uint64_t;
+
+}  // namespace engine

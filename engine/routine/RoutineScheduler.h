@@ -1,0 +1,54 @@
+#pragma once
+// Runs the routines of one world. Each routine belongs to a component; it is
+// stopped (its frame destroyed) when that component's object is deactivated or
+// destroyed, or by StopRoutine. A routine that throws is logged and stopped.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct RoutineFrame {
+  RoutineId id = 0;
+  Handle<Component> owner;
+  Routine root;
+  std::coroutine_handle<> resumeAt;
+  WaitState wait;
+  bool finished = false;
+};
+
+struct RoutineClock {
+  double scaled = 0;
+  double real = 0;
+  std::int64_t frame = 0;
+};
+
+class RoutineScheduler {
+ public:
+  // Runs the routine at once up to its first wait. Returns 0 when it ended without waiting.
+  RoutineId Start(Component* owner, Routine routine, const RoutineClock& clock);
+  void Stop(RoutineId id);
+  void StopAll(const Component* owner);
+  bool IsRunning(RoutineId id) const;
+  std::size_t Count() const;
+
+  // Resume every routine whose wait of the given phase is over.
+  enum class Phase { Fixed, Update, EndOfFrame };
+  void Step(Phase phase, const RoutineClock& clock);
+  void Clear();
+
+ private:
+  bool Ready(const RoutineFrame& f, Phase phase, const RoutineClock& clock) const;
+  void Resume(RoutineFrame& f, const RoutineClock& clock);
+  void Compact();
+  std::vector<std::unique_ptr<RoutineFrame>> frames_;
+  RoutineId nextId_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace engine

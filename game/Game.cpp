@@ -1,0 +1,35 @@
+#include "game/Game.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+Game::Game(engine::World& world, GameSetup setup) : world_(world), setup_(std::move(setup)) {}
+
+Game::~Game() { Quit(); }
+
+bool Game::Boot() {
+  std::error_code ec;
+  std::filesystem::create_directories(setup_.dataDir, ec);
+  if (ec) {
+    engine::Log::Error("cannot create the data folder " + setup_.dataDir + ": " + ec.message());
+    return false;
+  }
+  world_.RegisterScene(0, "Start", [](engine::World&, engine::Scene&) {});
+  world_.LoadSceneNow(0);
+  return true;
+}
+
+void Game::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  world_.SendApplicationQuit();
+}
+
+void Game::FillReport(nlohmann::json&) const {}
+
+}  // namespace game
