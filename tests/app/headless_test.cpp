@@ -11,7 +11,7 @@
 
 namespace {
 
-int Run(const std::string& args) {
+int RunGame(const std::string& args) {
   std::string cmd = std::string(TARNWICK_BINARY) + " " + args + " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -20,7 +20,7 @@ int Run(const std::string& args) {
 TEST(HeadlessTest, FixedFramesWriteAJsonReport) {
   testing_support::TempDir dir;
   std::string report = dir.path() + "/report.json";
-  ASSERT_EQ(Run("--headless --frames 10 --data-dir " + dir.path() + "/data --report " + report), 0);
+  ASSERT_EQ(RunGame("--headless --frames 10 --data-dir " + dir.path() + "/data --report " + report), 0);
   std::ifstream in(report);
   auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["frames"], 10);
@@ -30,7 +30,7 @@ TEST(HeadlessTest, FixedFramesWriteAJsonReport) {
 TEST(HeadlessTest, BadFlagsExitWithTwo) {
   const char* cases[] = {"--headless --bogus", "--headless --frames abc", "--headless --seconds -1",
                          "--headless --seconds 1 --frames 2", "--headless --seed nope"};
-  for (auto* c : cases) EXPECT_EQ(Run(c), 2) << c;
+  for (auto* c : cases) EXPECT_EQ(RunGame(c), 2) << c;
 }
 
 }  // namespace
