@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "support/WorldFixture.h"
@@ -98,7 +99,14 @@ TEST_F(InjectionTest, ObjectsMadeLaterAndUnderPersistentObjectsAreInjected) {
   Step(3);
   Probe* later = MakeProbe();
   Probe* underKeeper = MakeProbe(keeper);
+  engine::Templates::Register("InjectionTest.Probe", [](engine::World& w, SceneObject* parent, const auto&) {
+    SceneObject* root = w.CreateObject("Templated", parent);
+    w.CreateObject("Child", root)->AddComponent<Probe>();
+    return root;
+  });
+  SceneObject* templated = engine::Templates::Instantiate(world, "InjectionTest.Probe");
   EXPECT_TRUE(later->readyAtAwake);
+  EXPECT_TRUE(templated->transform().GetChild(0)->gameObject().GetComponent<Probe>()->readyAtAwake);
   EXPECT_TRUE(underKeeper->readyAtAwake) << "the persistent scene has no context: the active scene's serves";
   // An inactive object wakes, and is injected, when first switched on.
   SceneObject* sleeping = world.CreateObject("Sleeping");
