@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Guard.h"
+
 namespace engine::tween::detail {
 
 double TweenCore::FullDuration() const {
@@ -22,7 +24,7 @@ double TweenCore::LoopFraction(double pos, int loopIndex) const {
 bool TweenCore::Fire(const Callback& cb) {
   if (cb) {
     Callback call = cb;  // the callback may replace or clear itself
-    call();
+    Guarded("tween callback", call);
   }
   return active;
 }
@@ -145,23 +147,28 @@ void TweenCore::Goto(float to, bool andPlay) {
   if (active) playing = andPlay;
 }
 
+// Marks a running startup or apply function, also when it throws.
+struct FunctionTween::Running {
+  FunctionTween& t;
+  explicit Running(FunctionTween& tween) : t(tween) { t.applying_ = true; }
+  ~Running() {
+    t.applying_ = false;
+    if (!t.active) t.Release();
+  }
+};
+
 float FunctionTween::Startup() {
   if (!startup_) return 0;
-  applying_ = true;
-  float distance = startup_(*this);
-  applying_ = false;
-  if (!active) Release();
-  return distance;
+  Running running(*this);
+  return startup_(*this);
 }
 
 void FunctionTween::ApplyLoop(double u, int loopIndex, GotoMode) {
   if (!apply_ || !LinkAlive()) return;
   const auto uf = static_cast<float>(u);
   Progress p{uf, EaseAt(uf), loopType == LoopType::Incremental ? loopIndex : 0};
-  applying_ = true;
+  Running running(*this);
   apply_(*this, p);
-  applying_ = false;
-  if (!active) Release();
 }
 
 // The functions may capture handles to this tween; a killed tween lets them go, but

@@ -7,7 +7,8 @@
 // step moves the position and applies the loop's progress; callbacks come in the
 // order OnUpdate, OnStepComplete, OnComplete, then OnKill when it auto-kills.
 // Callbacks may kill or create any tween, this one included: after every callback the
-// tween checks whether it is still alive before it goes on.
+// tween checks whether it is still alive before it goes on. An exception escaping a
+// callback is logged and the tween goes on, as for component callbacks.
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,7 @@ class FunctionTween final : public TweenCore {
   void OnKilled(bool silent) override;
 
  private:
+  struct Running;
   void Release();
   StartupFn startup_;
   ApplyFn apply_;

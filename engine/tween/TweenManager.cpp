@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -52,7 +53,8 @@ void TweenManager::Step(float scaledDt, float unscaledDt) {
   for (std::size_t i = 0; i < n; ++i) {
     TweenCore* t = tweens_[i].get();
     if (!t->active || t->nested) continue;
-    t->Advance(t->ignoreTimeScale ? unscaledDt : scaledDt);
+    // A throwing getter or setter costs that tween its step, not the others theirs.
+    Guarded("tween", [&] { t->Advance(t->ignoreTimeScale ? unscaledDt : scaledDt); });
   }
   stepping_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->active || t->nested; });

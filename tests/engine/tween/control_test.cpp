@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "TweenFixture.h"
+#include "engine/core/Log.h"
 
 namespace tween_test {
 namespace {
@@ -134,6 +137,22 @@ TEST_F(ControlTest, KillInsideOnCompleteAndKillAllFromACallback) {
   EXPECT_EQ(value, 5);
   EXPECT_EQ(trace.back(), "third");
   EXPECT_EQ(tw::ActiveCount(), 0);
+}
+
+TEST_F(ControlTest, AThrowingCallbackIsLoggedAndTheStepGoesOn) {
+  engine::LogCapture log;
+  float other = 0;
+  auto bad = TweenValue(1, 0.25f).OnComplete([] { throw std::runtime_error("broken handler"); });
+  bad.OnKill(Rec("bad killed"));
+  tw::To([&] { return other; }, [&](float) -> void { throw std::runtime_error("broken setter"); }, 1.0f, 1);
+  tw::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f).SetEase(tw::Ease::Linear);
+  Frame();
+  EXPECT_TRUE(log.Contains("broken handler"));
+  EXPECT_TRUE(log.Contains("broken setter"));
+  EXPECT_EQ(trace, std::vector<std::string>{"bad killed"});  // completed and auto-killed all the same
+  EXPECT_FLOAT_EQ(other, 0.5f);
+  Frame();
+  EXPECT_EQ(other, 1);  // the manager keeps stepping
 }
 
 TEST_F(ControlTest, DestroyedTargetKillsItsTweensSilently) {
