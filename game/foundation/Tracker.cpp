@@ -7,21 +7,14 @@
 #include "engine/services/PartnerAnalytics.h"
 #include "engine/services/PublisherAnalytics.h"
 #include "game/foundation/LogHelper.h"
+#include "game/foundation/SaveManager.h"
 
 namespace {
 
-struct Sources {
-  std::function<int()> levelCounter;
-  std::function<int()> watchedRewardedCount;
-  std::function<int()> watchedInterCount;
-};
-
-Sources& TheSources() {
-  static Sources sources;
-  return sources;
+std::function<int()>& LevelCounterSource() {
+  static std::function<int()> source;
+  return source;
 }
-
-int Read(const std::function<int()>& source) { return source ? source() : 0; }
 
 constexpr std::array kRewardedMilestones{1, 2, 3, 4, 5, 6, 7, 8, 10, 15, 20, 25};
 constexpr std::array kInterMilestones{1, 2, 3, 5, 7, 8, 10, 15, 20, 25, 30, 40};
@@ -98,25 +91,21 @@ void Tracker::TrackedEnteredArena(ArenaType arenaType, int hubElapsedSeconds) {
 
 void Tracker::TrackWatchedRewarded() {
   LogHelper::Log("Tracking Watched Rewarded", engine::Color::White());
-  int count = Read(TheSources().watchedRewardedCount);
+  SaveManager* saves = SaveManager::I();
+  int count = saves ? saves->watchedRewardedCount : 0;
   if (IsMilestone(kRewardedMilestones, count))
     LogSocialAppEvent(fmt::format("Watched {0} Rewarded Video", count));
 }
 
 void Tracker::TrackWatchedInterCount() {
-  int count = Read(TheSources().watchedInterCount);
+  SaveManager* saves = SaveManager::I();
+  int count = saves ? saves->watchedInterCount : 0;
   if (IsMilestone(kInterMilestones, count))
     LogSocialAppEvent(fmt::format("Watched {0} Fullscreen Video", count));
 }
 
 void Tracker::SetLevelCounterSource(std::function<int()> levelCounter) {
-  TheSources().levelCounter = std::move(levelCounter);
-}
-
-void Tracker::SetWatchedCountSources(std::function<int()> watchedRewardedCount,
-                                     std::function<int()> watchedInterCount) {
-  TheSources().watchedRewardedCount = std::move(watchedRewardedCount);
-  TheSources().watchedInterCount = std::move(watchedInterCount);
+  LevelCounterSource() = std::move(levelCounter);
 }
 
 std::string Tracker::ArenaTypeName(ArenaType type) {
@@ -132,4 +121,7 @@ std::string Tracker::ArenaTypeName(ArenaType type) {
   }
 }
 
-int Tracker::LevelCounter() { return Read(TheSources().levelCounter); }
+int Tracker::LevelCounter() {
+  const std::function<int()>& source = LevelCounterSource();
+  return source ? source() : 0;
+}

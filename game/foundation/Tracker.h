@@ -2,15 +2,14 @@
 // The one place the game reports analytics through: custom events to the publisher (name, level
 // number, typed parameters), app events to the social network, events by token to attribution,
 // and the hub/arena spawn events and watched-ad milestones.
-// Seam: the level manager and the storage facade hand their counters in with SetLevelCounterSource /
-// SetWatchedCountSources.
+// Seam: the level manager sets SetLevelCounterSource (read at each call; the counter is 0 until set).
 #include <functional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "game/foundation/PlaySceneType.h"
+#include "game/flow/PlaySceneType.h"
 #include "game/foundation/Singleton.h"
 
 // Declared by the arena (Forest 0, Mountain 1, Island 2); only its value is needed here.
@@ -37,6 +36,7 @@ class Tracker : public Singleton<Tracker> {
   void TrackSpawnOnHub(PlaySceneType fromPlaySceneType);
   void TrackEnteredRunnerFromHub(int hubElapsedSeconds);
   void TrackedEnteredArena(ArenaType arenaType, int hubElapsedSeconds);
+  // The milestones read the storage facade's watched-ad counts of this launch.
   void TrackWatchedRewarded();
   void TrackWatchedInterCount();
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
@@ -19,7 +19,7 @@ using testing_support::WorldTest;
 class AnalyticsServicesTest : public WorldTest {
  protected:
   TempDir data;
-  void SetUp() override { ASSERT_TRUE(EventLog::Default().Open(data.path())); }
+  void SetUp() override { ASSERT_TRUE(EventLog::Default().Open(data.path().string())); }
   void TearDown() override {
     EventLog::Default().Close();
     EventLog::Default().ClearMemory();
@@ -54,7 +54,7 @@ TEST_F(AnalyticsServicesTest, EveryServiceWritesUnderItsOwnName) {
       {"attribution", "def456", std::nullopt, 2},
       {"analytics2", "session", std::nullopt, 1},
   };
-  std::vector<LoggedEvent> events = EventLog::ReadFile(data.path() + "/events.jsonl");
+  std::vector<LoggedEvent> events = EventLog::ReadFile(data.path().string() + "/events.jsonl");
   ASSERT_EQ(events.size(), std::size(want));
   for (std::size_t i = 0; i < events.size(); ++i) {
     EXPECT_EQ(events[i].service, want[i].service) << i;
@@ -111,15 +111,15 @@ TEST(PublisherRemoteConfigTest, MissingFileIsFineAndLoadReplacesEverything) {
   PublisherRemoteConfig config;
   config.SetValue("old", "{}");
   engine::LogCapture log;
-  EXPECT_EQ(config.LoadFromDataDir(dir.path()), PublisherRemoteConfig::LoadResult::Missing);
+  EXPECT_EQ(config.LoadFromDataDir(dir.path().string()), PublisherRemoteConfig::LoadResult::Missing);
   EXPECT_EQ(config.size(), 0u);
   for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info);
 
-  std::string file = dir.path() + "/given.json";
+  std::string file = dir.path().string() + "/given.json";
   std::ofstream(file) << R"({"qualityConfig": {"ramConfigValue": 1}})";
   EXPECT_EQ(config.Load(file), PublisherRemoteConfig::LoadResult::Loaded);
   EXPECT_TRUE(config.GetStringValue("qualityConfig").has_value());
-  EXPECT_EQ(config.Load(dir.path()), PublisherRemoteConfig::LoadResult::Malformed);  // a folder
+  EXPECT_EQ(config.Load(dir.path().string()), PublisherRemoteConfig::LoadResult::Malformed);  // a folder
   EXPECT_EQ(config.size(), 0u);
 }
 

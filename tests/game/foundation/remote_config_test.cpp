@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -99,14 +99,14 @@ class RemoteConfigTest : public WorldTest {
 
   // Writes remote-config.json into the data folder and loads it as the game does.
   void ServeFile(const nlohmann::json& file) {
-    std::ofstream(data.path() + "/remote-config.json") << file.dump(2);
-    ASSERT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path()),
+    std::ofstream(data.path().string() + "/remote-config.json") << file.dump(2);
+    ASSERT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path().string()),
               PublisherRemoteConfig::LoadResult::Loaded);
   }
 };
 
 TEST_F(RemoteConfigTest, EmptyDataFolderWarnsForEveryKeyInBatchOrderAndKeepsDefaults) {
-  EXPECT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path()),
+  EXPECT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path().string()),
             PublisherRemoteConfig::LoadResult::Missing);
   engine::LogCapture log;
   RemoteConfigData* store = RemoteConfigData::I();
@@ -214,9 +214,10 @@ TEST_F(RemoteConfigTest, ValueThatDoesNotFitKeepsTheBlockAndTheBatchGoesOn) {
 }
 
 TEST_F(RemoteConfigTest, MalformedFileGivesNoValues) {
-  std::ofstream(data.path() + "/remote-config.json") << "{\"qualityConfig\": {\"ramConfigValue\": 1}";
+  std::ofstream(data.path().string() + "/remote-config.json")
+      << "{\"qualityConfig\": {\"ramConfigValue\": 1}";
   engine::LogCapture log;
-  EXPECT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path()),
+  EXPECT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path().string()),
             PublisherRemoteConfig::LoadResult::Malformed);
   int errors = 0;
   for (const engine::LogLine& line : log.lines()) errors += line.level == engine::LogLevel::Error;
@@ -262,16 +263,16 @@ class RemoteDefaultsTest : public ::testing::Test {
   TempDir dir;
   void SetUp() override {
     std::filesystem::copy(
-        std::string(TARNWICK_ASSETS_DIR) + "/remote", dir.path(),
+        std::string(TARNWICK_ASSETS_DIR) + "/remote", dir.path().string(),
         std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   }
   void Write(const std::string& key, const std::string& text) {
-    std::ofstream(dir.path() + "/" + key + ".json") << text;
+    std::ofstream(dir.path().string() + "/" + key + ".json") << text;
   }
   std::string Error() {
     RemoteConfigBlockSet blocks;
     std::string error;
-    EXPECT_FALSE(blocks.LoadDefaults(dir.path(), error));
+    EXPECT_FALSE(blocks.LoadDefaults(dir.path().string(), error));
     return error;
   }
 };
@@ -280,7 +281,7 @@ TEST_F(RemoteDefaultsTest, ShippedDefaultsAreCompleteAndExact) {
   std::string error;
   EXPECT_TRUE(RemoteConfigData::CheckDefaults(error)) << error;
   RemoteConfigBlockSet blocks;
-  ASSERT_TRUE(blocks.LoadDefaults(dir.path(), error)) << error;
+  ASSERT_TRUE(blocks.LoadDefaults(dir.path().string(), error)) << error;
   // Values the block definitions give are kept as given.
   const IAPConfig& iap = blocks.IAPConfig.value;
   EXPECT_TRUE(iap.isShopEnabled);
@@ -312,13 +313,13 @@ TEST_F(RemoteDefaultsTest, BrokenShippedFileIsNamedWithItsField) {
     EXPECT_NE(Error().find(c.expected), std::string::npos) << Error();
   }
   SetUp();
-  std::filesystem::remove(dir.path() + "/arenaMapConfig.json");
+  std::filesystem::remove(dir.path().string() + "/arenaMapConfig.json");
   EXPECT_NE(Error().find("arenaMapConfig.json is missing"), std::string::npos);
 }
 
 TEST_F(RemoteDefaultsTest, StoreWithBrokenDefaultsLogsAndStillRuns) {
   Write("currencyConfig", "[]");
-  RemoteConfigData::SetDefaultsDir(dir.path());
+  RemoteConfigData::SetDefaultsDir(dir.path().string());
   PublisherRemoteConfig::Default().Clear();
   engine::LogCapture log;
   {

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
+#include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
 
 namespace {
@@ -17,23 +18,22 @@ using engine::services::EventLog;
 using engine::services::LoggedEvent;
 using engine::services::ParamValue;
 using testing_support::TempDir;
-using testing_support::WorldTest;
 
-class TrackerTest : public WorldTest {
+class TrackerTest : public testing_support::WorldStoreTest {
  protected:
   TempDir data;
   void SetUp() override {
-    ASSERT_TRUE(EventLog::Default().Open(data.path()));
+    ASSERT_TRUE(EventLog::Default().Open(data.path().string()));
     Tracker::SetLevelCounterSource(nullptr);
-    Tracker::SetWatchedCountSources(nullptr, nullptr);
   }
   void TearDown() override {
     EventLog::Default().Close();
     EventLog::Default().ClearMemory();
     Tracker::SetLevelCounterSource(nullptr);
-    Tracker::SetWatchedCountSources(nullptr, nullptr);
   }
-  std::vector<LoggedEvent> FileEvents() const { return EventLog::ReadFile(data.path() + "/events.jsonl"); }
+  std::vector<LoggedEvent> FileEvents() const {
+    return EventLog::ReadFile(data.path().string() + "/events.jsonl");
+  }
   std::vector<std::string> SocialEvents() const {
     std::vector<std::string> names;
     for (const LoggedEvent& e : FileEvents())
@@ -49,7 +49,7 @@ TEST_F(TrackerTest, CustomEventsReachThePublisherInTheDocumentedFormat) {
   tracker->Track("y", 7);
   tracker->Track("z", 3, {{"name", "Runner"}, {"count", 12}, {"ratio", 0.25}});
 
-  std::ifstream in(data.path() + "/events.jsonl");
+  std::ifstream in(data.path().string() + "/events.jsonl");
   std::string line;
   ASSERT_TRUE(std::getline(in, line));
   nlohmann::json first = nlohmann::json::parse(line);
@@ -123,12 +123,20 @@ TEST_F(TrackerTest, SpawnEventsReadTheLevelCounterAtTheCall) {
 }
 
 TEST_F(TrackerTest, WatchedAdMilestonesSendSocialEventsOnlyAtTheirCounts) {
-  int rewarded = 0, inter = 0;
-  Tracker::SetWatchedCountSources([&] { return rewarded; }, [&] { return inter; });
+  // As the ad layer does: count, save, then ask for the milestone.
+  SaveManager* saves = SaveManager::I();
   Tracker* tracker = Tracker::I();
   engine::LogCapture log;
-  for (rewarded = 1; rewarded <= 30; ++rewarded) tracker->TrackWatchedRewarded();
-  for (inter = 1; inter <= 45; ++inter) tracker->TrackWatchedInterCount();
+  for (int i = 0; i < 30; ++i) {
+    ++saves->watchedRewardedCount;
+    saves->SaveWatchedRewardedCount();
+    tracker->TrackWatchedRewarded();
+  }
+  for (int i = 0; i < 45; ++i) {
+    ++saves->watchedInterCount;
+    saves->SaveWatchedInterCount();
+    tracker->TrackWatchedInterCount();
+  }
   EXPECT_EQ(log.Count("\xE2\x9E\xA1 Tracking Watched Rewarded</color>"), 30);
 
   std::vector<std::string> expected;
