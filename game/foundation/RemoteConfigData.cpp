@@ -125,12 +125,6 @@ std::vector<RemoteConfigSlot*> RemoteConfigBlockSet::SecondBatch() {
           &mergeSystemBuyProgressConfig};
 }
 
-RemoteConfigSlot* RemoteConfigBlockSet::FindSlot(std::string_view key) {
-  for (RemoteConfigSlot* slot : Slots())
-    if (slot->key == key) return slot;
-  return nullptr;
-}
-
 bool RemoteConfigBlockSet::LoadDefaults(const std::string& dir, std::string& error) {
   // Every file is tried so one run reports every broken one; a broken slot keeps its construction value.
   error.clear();

@@ -98,7 +98,6 @@ class RemoteConfigBlockSet {
   // The slots of each fetch batch, in fetch order.
   std::vector<RemoteConfigSlot*> FirstBatch();
   std::vector<RemoteConfigSlot*> SecondBatch();
-  RemoteConfigSlot* FindSlot(std::string_view key);
 
   // Reads every slot's default block from DIR/<key>.json (strictly: see RemoteConfigParse.h).
   // False when a file is missing or malformed, with every such file and its field in `error`.
