@@ -1,0 +1,24 @@
+#pragma once
+// Clips what its object and everything below it draw, and where they can be hit, to its
+// rectangle (screen-space bounds; overlay canvases). A scroll view's viewport carries one.
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+class RectMask2D : public Component {
+ public:
+  void Awake() override {
+    RectTransform& rt = RequireRectTransform(gameObject());
+    host_ = &rt;
+    if (!rt.mask_) rt.mask_ = this;
+  }
+  void OnDestroy() override {
+    if (RectTransform* rt = host_.get(); rt && rt->mask_ == this) rt->mask_ = nullptr;
+  }
+
+ private:
+  Handle<RectTransform> host_;
+};
+
+}  // namespace engine::ui
