@@ -37,15 +37,11 @@ Canvas* Canvas::Of(const SceneObject& obj) {
 }
 
 void Canvas::Awake() {
-  RectTransform& rt = RequireRectTransform(gameObject());
-  host_ = &rt;
-  if (!rt.canvas_) rt.canvas_ = this;
+  host_ = RectTransform::Join(*this);
   world().Service<CanvasSystem>().Register(this);
 }
 
-void Canvas::OnDestroy() {
-  if (RectTransform* rt = host_.get(); rt && rt->canvas_ == this) rt->canvas_ = nullptr;
-}
+void Canvas::OnDestroy() { RectTransform::Leave(*this, host_); }
 
 void Canvas::DriveRootRect(const RectTransform& rt) const {
   if (renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;

@@ -40,15 +40,8 @@ CanvasGroupState CanvasGroup::Apply(const SceneObject& obj, const CanvasGroupSta
           own.blocksRaycasts && parent.blocksRaycasts};
 }
 
-void CanvasGroup::Awake() {
-  RectTransform& rt = RequireRectTransform(gameObject());
-  host_ = &rt;
-  rt.groups_.push_back(this);
-}
-
-void CanvasGroup::OnDestroy() {
-  if (RectTransform* rt = host_.get()) std::erase(rt->groups_, this);
-}
+void CanvasGroup::Awake() { host_ = RectTransform::Join(*this); }
+void CanvasGroup::OnDestroy() { RectTransform::Leave(*this, host_); }
 
 float CanvasGroup::CombinedAlpha(const SceneObject& obj) {
   float a = 1;

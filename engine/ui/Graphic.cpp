@@ -16,15 +16,8 @@ Color Graphic::ComposeColor(float groupAlpha) const {
 
 RectTransform* Graphic::rectTransform() const { return host_ ? host_.get() : GetComponent<RectTransform>(); }
 
-void Graphic::Awake() {
-  RectTransform& rt = RequireRectTransform(gameObject());
-  host_ = &rt;
-  rt.graphics_.push_back(this);
-}
-
-void Graphic::OnDestroy() {
-  if (RectTransform* rt = host_.get()) std::erase(rt->graphics_, this);
-}
+void Graphic::Awake() { host_ = RectTransform::Join(*this); }
+void Graphic::OnDestroy() { RectTransform::Leave(*this, host_); }
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
 }  // namespace engine::ui

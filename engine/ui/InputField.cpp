@@ -103,7 +103,11 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  DeactivateInputField();
+  // Hiding the field ends the edit; destroying it just drops it.
+  if (IsBeingDestroyed())
+    focused_ = false;
+  else
+    DeactivateInputField();
 }
 
 }  // namespace engine::ui

@@ -2,7 +2,7 @@
 // A one-line text entry. Selecting it (a click) focuses it; typed text goes in through
 // the event system (or AppendText) up to characterLimit characters (0: no limit) and
 // through the content-type filter; onValueChanged follows every change of the text, and
-// onEndEdit is raised when editing ends (submit, or focus lost).
+// onEndEdit is raised when editing ends (submit, focus lost, or the field hidden).
 #include <string>
 #include <string_view>
 

@@ -8,14 +8,8 @@ namespace engine::ui {
 
 class RectMask2D : public Component {
  public:
-  void Awake() override {
-    RectTransform& rt = RequireRectTransform(gameObject());
-    host_ = &rt;
-    if (!rt.mask_) rt.mask_ = this;
-  }
-  void OnDestroy() override {
-    if (RectTransform* rt = host_.get(); rt && rt->mask_ == this) rt->mask_ = nullptr;
-  }
+  void Awake() override { host_ = RectTransform::Join(*this); }
+  void OnDestroy() override { RectTransform::Leave(*this, host_); }
 
  private:
   Handle<RectTransform> host_;

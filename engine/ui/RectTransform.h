@@ -13,6 +13,7 @@
 // re-parent that changed the local position keeps the world position. The Transform's
 // rotation and scale apply as they are, so a punch-scaled button is hit where it is drawn.
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,10 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class RectMask2D;
+class RectTransform;
+
+// The RectTransform of an object, added when missing.
+RectTransform& RequireRectTransform(SceneObject& obj);
 
 class RectTransform : public Component {
  public:
@@ -68,18 +73,31 @@ class RectTransform : public Component {
   void SyncInParent(Vec2 parentSize, Vec2 parentPivot) const;
   Vec2 SizeInParent(Vec2 parentSize) const { return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_; }
 
-  // The interface parts on this object, registered by each part when it wakes, so that
-  // drawing and layout passes need not search the components.
+  // The interface parts on this object (graphics, canvas, canvas groups, mask), registered
+  // by each part when it wakes, so that drawing and layout passes need not search the
+  // components. A part joins in its Awake and leaves in its OnDestroy.
   const std::vector<Graphic*>& graphics() const { return graphics_; }
   const std::vector<CanvasGroup*>& canvasGroups() const { return groups_; }
-  Canvas* canvas() const { return canvas_; }
-  RectMask2D* mask() const { return mask_; }
+  Canvas* canvas() const { return canvases_.empty() ? nullptr : canvases_.front(); }
+  RectMask2D* mask() const { return masks_.empty() ? nullptr : masks_.front(); }
+  template <class T>
+  static Handle<RectTransform> Join(T& part);
+  template <class T>
+  static void Leave(T& part, const Handle<RectTransform>& host);
 
  private:
   friend class Canvas;
-  friend class CanvasGroup;
-  friend class Graphic;
-  friend class RectMask2D;
+  template <class T>
+  std::vector<T*>& Parts() {
+    if constexpr (std::is_same_v<T, Graphic>)
+      return graphics_;
+    else if constexpr (std::is_same_v<T, CanvasGroup>)
+      return groups_;
+    else if constexpr (std::is_same_v<T, Canvas>)
+      return canvases_;
+    else
+      return masks_;
+  }
   struct ParentFrame {
     bool exists = false;
     Vec2 size{0}, pivot{0};
@@ -101,13 +119,23 @@ class RectTransform : public Component {
   mutable bool synced_ = false;
   std::vector<Graphic*> graphics_;
   std::vector<CanvasGroup*> groups_;
-  Canvas* canvas_ = nullptr;
-  RectMask2D* mask_ = nullptr;
+  std::vector<Canvas*> canvases_;
+  std::vector<RectMask2D*> masks_;
 };
 
 // A new active object carrying a RectTransform.
 SceneObject* CreateUIObject(World& world, std::string name, SceneObject* parent = nullptr);
-// The RectTransform of an object, added when missing.
-RectTransform& RequireRectTransform(SceneObject& obj);
+
+template <class T>
+Handle<RectTransform> RectTransform::Join(T& part) {
+  RectTransform& rt = RequireRectTransform(part.gameObject());
+  rt.Parts<T>().push_back(&part);
+  return &rt;
+}
+
+template <class T>
+void RectTransform::Leave(T& part, const Handle<RectTransform>& host) {
+  if (RectTransform* rt = host.get()) std::erase(rt->Parts<T>(), &part);
+}
 
 }  // namespace engine::ui

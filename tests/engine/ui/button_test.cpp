@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/Toggle.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class ButtonTest : public UiTest {
  protected:
@@ -118,4 +123,3 @@ TEST_F(ButtonTest, ToggleFlipsOnClick) {
 }
 
 }  // namespace
-}  // namespace ui_test

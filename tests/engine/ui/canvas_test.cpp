@@ -2,13 +2,18 @@
 
 #include <cmath>
 
-#include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class CanvasTest : public UiTest {};
 
@@ -131,4 +136,3 @@ TEST_F(CanvasTest, CanvasGroupAlphaMultipliesDownTheTree) {
 }
 
 }  // namespace
-}  // namespace ui_test

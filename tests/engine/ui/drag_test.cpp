@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 // Logs every pointer event it receives.
 class Recorder : public engine::Component,
@@ -134,4 +139,3 @@ TEST_F(DragTest, ReleaseAfterTheHandlerWasDestroyedIsSafe) {
 }
 
 }  // namespace
-}  // namespace ui_test

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class InputFieldTest : public UiTest {
  protected:
@@ -55,6 +60,10 @@ TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
   ClickByName(world, "Backdrop");
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ends, (std::vector<std::string>{"é"}));
+  ClickByName(world, "MoneyInputField");
+  field->gameObject().SetActive(false);  // the panel closes while typing
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ends.size(), 2u);
 }
 
 TEST_F(InputFieldTest, NumberFieldsFilterWhatIsTyped) {
@@ -68,4 +77,3 @@ TEST_F(InputFieldTest, NumberFieldsFilterWhatIsTyped) {
 }
 
 }  // namespace
-}  // namespace ui_test

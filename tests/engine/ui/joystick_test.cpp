@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/Joystick.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 // The lower half of the screen is the stick's area; its 200 x 200 ring sits 400 px up.
 class JoystickTest : public UiTest {
@@ -118,4 +123,3 @@ TEST_F(JoystickTest, ReleaseByCodeZeroesTheStickUntilTheNextPress) {
 }
 
 }  // namespace
-}  // namespace ui_test

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class RaycastTest : public UiTest {
  protected:
@@ -119,4 +124,3 @@ TEST_F(RaycastTest, WorldSpaceCanvasNeedsTheEventCamera) {
 }
 
 }  // namespace
-}  // namespace ui_test

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class RectTransformTest : public UiTest {};
 
@@ -132,4 +137,3 @@ TEST_F(RectTransformTest, AnchoredLayoutFollowsAScreenChange) {
 }
 
 }  // namespace
-}  // namespace ui_test

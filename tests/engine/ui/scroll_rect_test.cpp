@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 // A 400 x 400 viewport (centred) scrolling a 400 x 1200 column that starts at its top.
 class ScrollRectTest : public UiTest {
@@ -117,4 +122,3 @@ TEST_F(ScrollRectTest, ButtonInsideTheListDoesNotClickWhenTheListIsDragged) {
 }
 
 }  // namespace
-}  // namespace ui_test

@@ -2,11 +2,16 @@
 
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/Slider.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class SliderTest : public UiTest {
  protected:
@@ -98,4 +103,3 @@ TEST_F(SliderTest, PressingAndDraggingSetTheValue) {
 }
 
 }  // namespace
-}  // namespace ui_test

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "engine/ui/Text.h"
+#include "support/UiFixture.h"
 
-namespace ui_test {
 namespace {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::Layout;
+using testing_support::UiTest;
 
 class TextTest : public UiTest {
  protected:
@@ -76,4 +81,3 @@ TEST_F(TextTest, RichTextColourTagsBecomeRuns) {
 }
 
 }  // namespace
-}  // namespace ui_test
