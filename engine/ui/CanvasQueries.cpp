@@ -32,11 +32,11 @@ SceneObject* FindCanvasObject(World& world, std::string_view name) {
 
 std::optional<Vec2> ScreenCenterOf(World& world, const RectTransform& rt) {
   Canvas* canvas = Canvas::Of(rt.gameObject());
-  auto cam = world.Service<EventSystem>().CameraFor(rt.gameObject());
+  camera::Camera* cam = world.Service<EventSystem>().CameraFor(rt.gameObject());
   if (canvas && !canvas->isOverlay() && !cam) return std::nullopt;
   auto c = rt.GetWorldCorners();
   Vec3 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-  return RectTransformUtility::WorldToScreenPoint(cam ? &*cam : nullptr, centre);
+  return RectTransformUtility::WorldToScreenPoint(cam, centre);
 }
 
 std::optional<Vec2> ScreenCenterOf(World& world, std::string_view name) {

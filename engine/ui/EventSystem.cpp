@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -28,20 +29,20 @@ bool EventSystem::isProcessing() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
   auto elements = world_.Service<CanvasSystem>().Collect();
   std::vector<RaycastResult> overlay, inWorld;
-  std::optional<CameraView> cam;
+  camera::Camera* cam = nullptr;
   bool camAsked = false;
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const CanvasElement& e = *it;
     if (!e.raycastTarget) continue;
     if (e.clipped && !e.clipRect.Contains(screen)) continue;
-    const CameraView* view = nullptr;
+    const camera::Camera* view = nullptr;
     if (e.worldSpace) {
       if (!camAsked) {
-        cam = eventCamera ? eventCamera() : std::nullopt;
+        cam = worldCamera();
         camAsked = true;
       }
       if (!cam) continue;
-      view = &*cam;
+      view = cam;
     }
     float distance = 0;
     auto f = RectTransformUtility::QuadFraction(e.corners, screen, view, &distance);
@@ -209,17 +210,21 @@ void EventSystem::PointerDownNormalized(Vec2 n, int id) { PointerDown(FromNormal
 void EventSystem::PointerMoveNormalized(Vec2 n, int id) { PointerMove(FromNormalized(world_, n), id); }
 void EventSystem::PointerUpNormalized(Vec2 n, int id) { PointerUp(FromNormalized(world_, n), id); }
 
-std::optional<CameraView> EventSystem::CameraFor(const SceneObject& obj) const {
+camera::Camera* EventSystem::worldCamera() const {
+  return eventCamera ? eventCamera() : camera::Camera::main(world_);
+}
+
+camera::Camera* EventSystem::CameraFor(const SceneObject& obj) const {
   Canvas* canvas = Canvas::Of(obj);
-  if (!canvas || canvas->isOverlay() || !eventCamera) return std::nullopt;
-  return eventCamera();
+  if (!canvas || canvas->isOverlay()) return nullptr;
+  return worldCamera();
 }
 
 bool EventSystem::LocalPoint(const RectTransform& rt, Vec2 screen, Vec2& local) const {
   Canvas* canvas = Canvas::Of(rt.gameObject());
-  auto cam = CameraFor(rt.gameObject());
+  camera::Camera* cam = CameraFor(rt.gameObject());
   if (canvas && !canvas->isOverlay() && !cam) return false;
-  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, cam ? &*cam : nullptr, local);
+  return RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, cam, local);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // Routes pointer input (screen pixels, origin bottom left) to the canvases: one world
 // service. Each event hits the topmost raycast target under the pointer (overlay
 // canvases by sort order, then draw order; then world-space canvases, nearest first,
-// seen through eventCamera) and goes to the handler interfaces of the hit object or its
+// seen through the main camera or eventCamera) and goes to the handler interfaces of the hit object or its
 // nearest ancestor that has them.
 //
 //   down:  IPointerDownHandler; the press goes to that object (or, without one, to the
@@ -18,15 +18,16 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/Projection.h"
 
 namespace engine {
 class World;
+namespace camera {
+class Camera;
 }
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -67,14 +68,16 @@ class EventSystem {
   void Backspace();
   void Submit();
 
-  // The camera a world-space canvas is seen through; null for overlay canvases or when
-  // no eventCamera is set (world-space canvases then take no pointer events).
-  std::optional<CameraView> CameraFor(const SceneObject& obj) const;
+  // The camera a world-space canvas is seen through: eventCamera when set, else the main
+  // camera. Null for overlay canvases, or when there is no camera (world-space canvases
+  // then take no pointer events).
+  camera::Camera* CameraFor(const SceneObject& obj) const;
+  camera::Camera* worldCamera() const;
   // A screen point in a rectangle's local space (origin at its pivot).
   bool LocalPoint(const RectTransform& rt, Vec2 screen, Vec2& local) const;
 
   int pixelDragThreshold = 10;
-  std::function<std::optional<CameraView>()> eventCamera;
+  std::function<camera::Camera*()> eventCamera;
 
  private:
   struct Pointer {

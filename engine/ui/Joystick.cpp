@@ -29,8 +29,7 @@ void Joystick::Start() { SetJoystickType(joystickType); }
 bool Joystick::BackgroundOnScreen(Vec2& centre, Vec2& radius) const {
   RectTransform* bg = background_.get();
   if (!bg) return false;
-  auto cam = world().Service<EventSystem>().CameraFor(bg->gameObject());
-  const CameraView* view = cam ? &*cam : nullptr;
+  const camera::Camera* view = world().Service<EventSystem>().CameraFor(bg->gameObject());
   auto c = bg->GetWorldCorners();
   Vec2 s[4];
   for (int i = 0; i < 4; ++i) s[i] = RectTransformUtility::WorldToScreenPoint(view, c[i]);

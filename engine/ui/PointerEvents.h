@@ -5,6 +5,7 @@
 // or, when it has no such handler, its nearest ancestor that has one.
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
@@ -100,14 +101,15 @@ SceneObject* GetEventHandler(SceneObject* start) {
   return nullptr;
 }
 
-// Calls f on every H of obj. Returns whether there was any.
+// Calls f on every H of obj; an exception escaping a handler is logged and the others
+// still run. Returns whether there was any.
 template <class H, class F>
 bool Execute(SceneObject* obj, F&& f) {
   auto handlers = HandlersOn<H>(obj);
   std::vector<Handle<Component>> alive;
   for (H* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
   for (std::size_t i = 0; i < handlers.size(); ++i)
-    if (alive[i]) f(*handlers[i]);
+    if (alive[i]) Guarded("pointer event", [&] { f(*handlers[i]); });
   return !handlers.empty();
 }
 

@@ -1,9 +1,11 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include "engine/camera/Camera.h"
+
 namespace engine::ui {
 
 std::optional<Vec2> RectTransformUtility::QuadFraction(const std::array<Vec3, 4>& c, Vec2 screen,
-                                                       const CameraView* cam, float* distance) {
+                                                       const camera::Camera* cam, float* distance) {
   Vec3 e1 = c[3] - c[0];  // along the bottom edge
   Vec3 e2 = c[1] - c[0];  // up the left edge
   Vec3 q;
@@ -16,7 +18,7 @@ std::optional<Vec2> RectTransformUtility::QuadFraction(const std::array<Vec3, 4>
     if (distance) *distance = 0;
     return Vec2((d.x * e2.y - d.y * e2.x) / det, (e1.x * d.y - e1.y * d.x) / det);
   }
-  Ray ray = ScreenPointToRay(*cam, screen);
+  camera::Ray ray = cam->ScreenPointToRay(Vec3(screen, 0));
   Vec3 n = glm::cross(e1, e2);
   float denom = glm::dot(ray.direction, n);
   if (std::fabs(denom) < 1e-9f) return std::nullopt;
@@ -33,7 +35,7 @@ std::optional<Vec2> RectTransformUtility::QuadFraction(const std::array<Vec3, 4>
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen,
-                                                              const CameraView* cam, Vec2& local) {
+                                                              const camera::Camera* cam, Vec2& local) {
   auto f = QuadFraction(rt.GetWorldCorners(), screen, cam);
   if (!f) return false;
   Rect r = rt.rect();
@@ -42,7 +44,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rt, Vec2 screen,
-                                                              const CameraView* cam, Vec3& world) {
+                                                              const camera::Camera* cam, Vec3& world) {
   auto c = rt.GetWorldCorners();
   auto f = QuadFraction(c, screen, cam);
   if (!f) return false;
@@ -51,16 +53,16 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rt, Vec2 screen,
-                                                        const CameraView* cam) {
+                                                        const camera::Camera* cam) {
   auto f = QuadFraction(rt.GetWorldCorners(), screen, cam);
   return f && f->x >= 0 && f->x < 1 && f->y >= 0 && f->y < 1;
 }
 
-Vec2 RectTransformUtility::WorldToScreenPoint(const CameraView* cam, Vec3 world) {
-  return cam ? Vec2(engine::WorldToScreenPoint(*cam, world)) : Vec2(world);
+Vec2 RectTransformUtility::WorldToScreenPoint(const camera::Camera* cam, Vec3 world) {
+  return cam ? Vec2(cam->WorldToScreenPoint(world)) : Vec2(world);
 }
 
-Rect RectTransformUtility::ScreenRect(const RectTransform& rt, const CameraView* cam) {
+Rect RectTransformUtility::ScreenRect(const RectTransform& rt, const camera::Camera* cam) {
   auto c = rt.GetWorldCorners();
   Vec2 lo(1e30f), hi(-1e30f);
   for (auto& p : c) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/MathExpect.h"
 #include "support/WorldFixture.h"
 
 namespace testing_support {
@@ -72,12 +73,5 @@ class UiTest : public WorldTest {
 
   engine::ui::EventSystem& events() { return world.Service<engine::ui::EventSystem>(); }
 };
-
-#define EXPECT_VEC2_NEAR(a, b, eps)       \
-  do {                                    \
-    engine::Vec2 va_ = (a), vb_ = (b);    \
-    EXPECT_NEAR(va_.x, vb_.x, eps) << #a; \
-    EXPECT_NEAR(va_.y, vb_.y, eps) << #a; \
-  } while (0)
 
 }  // namespace testing_support

@@ -9,10 +9,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 class ButtonTest : public UiTest {
  protected:
@@ -32,7 +31,7 @@ TEST_F(ButtonTest, ClickByNameFiresOnClickOnce) {
   EXPECT_EQ(clicks, 1);
   auto centre = ScreenCenterOf(world, "NextLevelButton");
   ASSERT_TRUE(centre.has_value());
-  EXPECT_VEC2_NEAR(*centre, Vec2(540, 360), 1e-3f);
+  ExpectNear(*centre, Vec2(540, 360), 1e-3f);
   EXPECT_FALSE(ClickByName(world, "NoSuchButton"));
   button->gameObject().SetActive(false);
   EXPECT_FALSE(ClickByName(world, "NextLevelButton"));

@@ -10,10 +10,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 class CanvasTest : public UiTest {};
 
@@ -45,7 +44,7 @@ TEST_F(CanvasTest, ScalerFitsTheReferenceResolutionToTheScreen) {
     scaler->matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
     // The canvas covers the screen exactly, in canvas units.
-    EXPECT_VEC2_NEAR(Rt(canvas)->rect().size() * c.scale, Vec2(c.width, c.height), 1e-2f);
+    ExpectNear(Rt(canvas)->rect().size() * c.scale, Vec2(c.width, c.height), 1e-2f);
     EXPECT_EQ(ScreenRectOf(Obj(canvas)), (engine::ui::Rect{0, 0, float(c.width), float(c.height)}));
     // A corner element keeps its margin in canvas units.
     engine::ui::Rect r = ScreenRectOf(corner);
@@ -61,7 +60,7 @@ TEST_F(CanvasTest, ConstantPixelSizeUsesTheScaleFactor) {
   scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
   scaler->scaleFactor = 2;
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
-  EXPECT_VEC2_NEAR(Rt(canvas)->rect().size(), Vec2(540, 960), 1e-4f);
+  ExpectNear(Rt(canvas)->rect().size(), Vec2(540, 960), 1e-4f);
 }
 
 TEST_F(CanvasTest, DrawListOrdersCanvasesThenHierarchy) {

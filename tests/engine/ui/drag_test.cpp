@@ -8,10 +8,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 // Logs every pointer event it receives.
 class Recorder : public engine::Component,
@@ -68,9 +67,9 @@ TEST_F(DragTest, EventsArriveInOrderOnceTheThresholdIsPassed) {
   EXPECT_EQ(log, (Log{"Pad:down", "Pad:init", "Pad:begin", "Pad:drag", "Pad:drag", "Pad:up", "Pad:click",
                       "Pad:end"}));
   ASSERT_EQ(pad->drags.size(), 2u);
-  EXPECT_VEC2_NEAR(pad->drags[0].delta, Vec2(15, 0), 1e-4f);
-  EXPECT_VEC2_NEAR(pad->drags[0].pressPosition, Vec2(500, 900), 1e-4f);
-  EXPECT_VEC2_NEAR(pad->drags[1].position, Vec2(530, 910), 1e-4f);
+  ExpectNear(pad->drags[0].delta, Vec2(15, 0), 1e-4f);
+  ExpectNear(pad->drags[0].pressPosition, Vec2(500, 900), 1e-4f);
+  ExpectNear(pad->drags[1].position, Vec2(530, 910), 1e-4f);
   EXPECT_TRUE(pad->drags[1].dragging);
   EXPECT_FALSE(events().IsPointerDown());
 }
@@ -122,7 +121,7 @@ TEST_F(DragTest, PointersAreIndependent) {
 TEST_F(DragTest, NormalisedInputHasItsOriginTopLeft) {
   MakeRecorder("TopLeft", Obj(canvas), {{0, 0}, {100, 100}, {0, 1}, {0, 1}, {0, 1}});
   events().PointerDownNormalized({0.02f, 0.01f});
-  EXPECT_VEC2_NEAR(events().pointer(0)->position, Vec2(21.6f, 1900.8f), 1e-3f);
+  ExpectNear(events().pointer(0)->position, Vec2(21.6f, 1900.8f), 1e-3f);
   events().PointerUpNormalized({0.02f, 0.01f});
   EXPECT_EQ(log, (Log{"TopLeft:down", "TopLeft:init", "TopLeft:up", "TopLeft:click"}));
 }

@@ -6,10 +6,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 // The lower half of the screen is the stick's area; its 200 x 200 ring sits 400 px up.
 class JoystickTest : public UiTest {
@@ -34,7 +33,7 @@ class JoystickTest : public UiTest {
 TEST_F(JoystickTest, FixedStickReadsTheOffsetFromItsCentre) {
   Build(JoystickType::Fixed);
   Vec2 c = RingCentre();
-  EXPECT_VEC2_NEAR(c, Vec2(540, 400), 1e-3f);
+  ExpectNear(c, Vec2(540, 400), 1e-3f);
   struct Case {
     Vec2 offset, direction;
   };
@@ -45,7 +44,7 @@ TEST_F(JoystickTest, FixedStickReadsTheOffsetFromItsCentre) {
                         {{0, 0}, {0, 0}}};
   for (const auto& k : cases) {
     events().PointerDown(c + k.offset);
-    EXPECT_VEC2_NEAR(stick->Direction(), k.direction, 1e-4f);
+    ExpectNear(stick->Direction(), k.direction, 1e-4f);
     events().PointerUp(c + k.offset);
   }
   events().PointerDown(c);
@@ -54,7 +53,7 @@ TEST_F(JoystickTest, FixedStickReadsTheOffsetFromItsCentre) {
   events().PointerMove(c + Vec2(40, -60));
   EXPECT_NEAR(stick->Horizontal(), 0.4f, 1e-4f);
   EXPECT_NEAR(stick->Vertical(), -0.6f, 1e-4f);
-  EXPECT_VEC2_NEAR(stick->handle()->anchoredPosition(), Vec2(40, -60), 1e-3f);
+  ExpectNear(stick->handle()->anchoredPosition(), Vec2(40, -60), 1e-3f);
   events().PointerUp(c + Vec2(40, -60));
   EXPECT_EQ(stick->Direction(), Vec2(0));
   EXPECT_EQ(stick->handle()->anchoredPosition(), Vec2(0));
@@ -68,10 +67,10 @@ TEST_F(JoystickTest, DeadZoneAxisAndCanvasScale) {
   events().PointerDown(c + Vec2(8, 0));
   EXPECT_EQ(stick->Direction(), Vec2(0));
   events().PointerMove(c + Vec2(50, 25));
-  EXPECT_VEC2_NEAR(stick->Direction(), Vec2(1, 0.5f) / glm::length(Vec2(1, 0.5f)), 1e-4f);
+  ExpectNear(stick->Direction(), Vec2(1, 0.5f) / glm::length(Vec2(1, 0.5f)), 1e-4f);
   stick->axisOptions = AxisOptions::Horizontal;
   events().PointerMove(c + Vec2(25, 40));
-  EXPECT_VEC2_NEAR(stick->Direction(), Vec2(0.5f, 0), 1e-4f);
+  ExpectNear(stick->Direction(), Vec2(0.5f, 0), 1e-4f);
 }
 
 TEST_F(JoystickTest, FloatingStickAppearsUnderTheFinger) {
@@ -81,10 +80,10 @@ TEST_F(JoystickTest, FloatingStickAppearsUnderTheFinger) {
   Vec2 touch{300, 700};
   events().PointerDown(touch);
   EXPECT_TRUE(ring->activeSelf());
-  EXPECT_VEC2_NEAR(RingCentre(), touch, 1e-3f);
+  ExpectNear(RingCentre(), touch, 1e-3f);
   EXPECT_EQ(stick->Direction(), Vec2(0));
   events().PointerMove(touch + Vec2(0, 150));
-  EXPECT_VEC2_NEAR(stick->Direction(), Vec2(0, 1), 1e-4f);
+  ExpectNear(stick->Direction(), Vec2(0, 1), 1e-4f);
   events().PointerUp(touch + Vec2(0, 150));
   EXPECT_FALSE(ring->activeSelf());
   EXPECT_EQ(stick->Direction(), Vec2(0));
@@ -93,7 +92,7 @@ TEST_F(JoystickTest, FloatingStickAppearsUnderTheFinger) {
   events().PointerUp({800, 1500});
   events().PointerDown({800, 300});
   EXPECT_TRUE(ring->activeSelf());
-  EXPECT_VEC2_NEAR(RingCentre(), Vec2(800, 300), 1e-3f);
+  ExpectNear(RingCentre(), Vec2(800, 300), 1e-3f);
 }
 
 TEST_F(JoystickTest, DynamicStickIsDraggedAlong) {
@@ -101,8 +100,8 @@ TEST_F(JoystickTest, DynamicStickIsDraggedAlong) {
   Vec2 touch{540, 500};
   events().PointerDown(touch);
   events().PointerMove(touch + Vec2(250, 0));  // 2.5 radii: the ring follows by 1.5 radii
-  EXPECT_VEC2_NEAR(RingCentre(), touch + Vec2(150, 0), 1e-3f);
-  EXPECT_VEC2_NEAR(stick->Direction(), Vec2(1, 0), 1e-4f);
+  ExpectNear(RingCentre(), touch + Vec2(150, 0), 1e-3f);
+  ExpectNear(stick->Direction(), Vec2(1, 0), 1e-4f);
 }
 
 TEST_F(JoystickTest, ReleaseByCodeZeroesTheStickUntilTheNextPress) {
@@ -117,7 +116,7 @@ TEST_F(JoystickTest, ReleaseByCodeZeroesTheStickUntilTheNextPress) {
   events().PointerUp(c + Vec2(0, 100));
   EXPECT_EQ(releases, 1);
   events().PointerDown(c + Vec2(0, 100));
-  EXPECT_VEC2_NEAR(stick->Direction(), Vec2(0, 1), 1e-4f);
+  ExpectNear(stick->Direction(), Vec2(0, 1), 1e-4f);
   stick->gameObject().SetActive(false);  // hiding the panel lets go too
   EXPECT_EQ(stick->Direction(), Vec2(0));
 }

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/RectMask2D.h"
 #include "support/UiFixture.h"
 
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 class RaycastTest : public UiTest {
  protected:
@@ -108,7 +109,7 @@ TEST_F(RaycastTest, MaskedContentIsOnlyHitInsideTheMask) {
   EXPECT_EQ(HitAt(centre + Vec2(0, 120)), nullptr);  // drawn outside the viewport: hidden
 }
 
-TEST_F(RaycastTest, WorldSpaceCanvasNeedsTheEventCamera) {
+TEST_F(RaycastTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
   // A 2 x 1 world-unit panel 10 units in front of a camera at the origin looking along +Z.
   auto* root = CreateUIObject(world, "Label");
   root->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
@@ -116,11 +117,23 @@ TEST_F(RaycastTest, WorldSpaceCanvasNeedsTheEventCamera) {
   root->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
   root->transform().SetPosition({0, 0, 10});
   root->AddComponent<Image>();
-  EXPECT_EQ(HitAt(centre), nullptr);
-  events().eventCamera = [] { return engine::CameraView{}; };
+  EXPECT_EQ(HitAt(centre), nullptr);  // no camera sees it yet
+
+  auto* camObj = world.CreateObject("Main Camera");
+  camObj->SetTag(engine::camera::kMainCameraTag);
+  camObj->AddComponent<engine::camera::Camera>();
   EXPECT_EQ(HitAt(centre), root);
   EXPECT_NEAR(events().Raycast(centre).distance, 10 - 0.3f, 1e-3f);  // from the near plane
   EXPECT_EQ(HitAt({100, 100}), nullptr);
+  auto screen = ScreenCenterOf(world, "Label");
+  ASSERT_TRUE(screen.has_value());
+  ExpectNear(*screen, centre, 1e-2f);
+
+  // A camera given to the event system takes over: this one looks away.
+  auto* other = world.CreateObject("Other")->AddComponent<engine::camera::Camera>();
+  other->transform().SetEulerAngles({0, 180, 0});
+  events().eventCamera = [other] { return other; };
+  EXPECT_EQ(HitAt(centre), nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 class RectTransformTest : public UiTest {};
 
@@ -38,9 +37,9 @@ TEST_F(RectTransformTest, LaysOutInTheCanvasByAnchorsPivotAndSize) {
   for (const auto& c : cases) {
     auto* obj = MakeRect(c.what, Obj(canvas), c.layout);
     engine::ui::Rect r = ScreenRectOf(obj);
-    EXPECT_VEC2_NEAR(r.min(), c.bottomLeft, 1e-3f);
-    EXPECT_VEC2_NEAR(r.max(), c.topRight, 1e-3f);
-    EXPECT_VEC2_NEAR(Rt(obj)->anchoredPosition(), c.layout.anchoredPosition, 1e-4f);
+    ExpectNear(r.min(), c.bottomLeft, 1e-3f);
+    ExpectNear(r.max(), c.topRight, 1e-3f);
+    ExpectNear(Rt(obj)->anchoredPosition(), c.layout.anchoredPosition, 1e-4f);
   }
 }
 
@@ -66,10 +65,10 @@ TEST_F(RectTransformTest, OffsetsAreCornersRelativeToTheAnchors) {
   rt->SetOffsetMin({10, 20});
   rt->SetOffsetMax({-30, -40});
   EXPECT_EQ(ScreenRectOf(obj), (engine::ui::Rect{10, 20, 1040, 1860}));
-  EXPECT_VEC2_NEAR(rt->sizeDelta(), Vec2(-40, -60), 1e-4f);
-  EXPECT_VEC2_NEAR(rt->anchoredPosition(), Vec2(-10, -10), 1e-4f);
-  EXPECT_VEC2_NEAR(rt->offsetMin(), Vec2(10, 20), 1e-4f);
-  EXPECT_VEC2_NEAR(rt->offsetMax(), Vec2(-30, -40), 1e-4f);
+  ExpectNear(rt->sizeDelta(), Vec2(-40, -60), 1e-4f);
+  ExpectNear(rt->anchoredPosition(), Vec2(-10, -10), 1e-4f);
+  ExpectNear(rt->offsetMin(), Vec2(10, 20), 1e-4f);
+  ExpectNear(rt->offsetMax(), Vec2(-30, -40), 1e-4f);
 
   rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 500);
   EXPECT_FLOAT_EQ(rt->rect().width, 500);
@@ -82,22 +81,22 @@ TEST_F(RectTransformTest, TransformMovesAreAdoptedIntoTheAnchoredPosition) {
   // A tween moving the local position shifts the anchored position by as much.
   Vec3 p = label->transform().localPosition();
   label->transform().SetLocalPosition(p + Vec3(5, 7, 0));
-  EXPECT_VEC2_NEAR(Rt(label)->anchoredPosition(), Vec2(-15, -3), 1e-4f);
+  ExpectNear(Rt(label)->anchoredPosition(), Vec2(-15, -3), 1e-4f);
   // ...and the label still follows its anchor when the parent grows.
   Rt(panel)->SetSizeDelta({600, 400});
-  EXPECT_VEC2_NEAR(ScreenRectOf(label).max(), Vec2(540 + 300 - 15, 960 + 200 - 3), 1e-3f);
+  ExpectNear(ScreenRectOf(label).max(), Vec2(540 + 300 - 15, 960 + 200 - 3), 1e-3f);
 
   // Placing it by world position (a screen point on an overlay canvas) works the same.
   label->transform().SetPosition({100, 100, 0});
-  EXPECT_VEC2_NEAR(ScreenRectOf(label).max(), Vec2(100, 100), 1e-3f);
+  ExpectNear(ScreenRectOf(label).max(), Vec2(100, 100), 1e-3f);
 
   // A transform placed before its rectangle is first used keeps that place.
   auto* icon = world.CreateObject("Icon", Obj(canvas));
   icon->transform().SetLocalPosition({30, 40, 0});
   auto* iconRect = icon->AddComponent<RectTransform>();
   iconRect->SetSizeDelta({10, 10});
-  EXPECT_VEC2_NEAR(iconRect->anchoredPosition(), Vec2(30, 40), 1e-4f);
-  EXPECT_VEC2_NEAR(ScreenRectOf(icon).center(), Vec2(570, 1000), 1e-3f);
+  ExpectNear(iconRect->anchoredPosition(), Vec2(30, 40), 1e-4f);
+  ExpectNear(ScreenRectOf(icon).center(), Vec2(570, 1000), 1e-3f);
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlace) {
@@ -107,16 +106,16 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlace) {
   auto* item = MakeRect("Item", a, {{10, 10}, {50, 50}});
   engine::ui::Rect before = ScreenRectOf(item);
   item->SetParent(b, true);
-  EXPECT_VEC2_NEAR(ScreenRectOf(item).min(), before.min(), 1e-3f);
+  ExpectNear(ScreenRectOf(item).min(), before.min(), 1e-3f);
   // Its anchored position now measures from B's centre (940, 1060).
-  EXPECT_VEC2_NEAR(Rt(item)->anchoredPosition(), Vec2(250 - 940, 970 - 1060), 1e-3f);
+  ExpectNear(Rt(item)->anchoredPosition(), Vec2(250 - 940, 970 - 1060), 1e-3f);
   Step();
-  EXPECT_VEC2_NEAR(ScreenRectOf(item).min(), before.min(), 1e-3f);
+  ExpectNear(ScreenRectOf(item).min(), before.min(), 1e-3f);
 
   // Without keeping the world place, the anchored position is kept instead.
   item->SetParent(a, false);
-  EXPECT_VEC2_NEAR(Rt(item)->anchoredPosition(), Vec2(-690, -90), 1e-3f);
-  EXPECT_VEC2_NEAR(ScreenRectOf(item).center(), Vec2(240 - 690, 960 - 90), 1e-3f);
+  ExpectNear(Rt(item)->anchoredPosition(), Vec2(-690, -90), 1e-3f);
+  ExpectNear(ScreenRectOf(item).center(), Vec2(240 - 690, 960 - 90), 1e-3f);
 }
 
 TEST_F(RectTransformTest, LocalScaleAppliesAroundThePivot) {
@@ -130,10 +129,10 @@ TEST_F(RectTransformTest, AnchoredLayoutFollowsAScreenChange) {
   Canvas* canvas = MakeCanvas();
   auto* corner = MakeRect("Corner", Obj(canvas), {{-20, -20}, {100, 100}, {1, 1}, {1, 1}, {1, 1}});
   engine::Screen::SetResolution(720, 1280);  // same shape: scale 2/3
-  EXPECT_VEC2_NEAR(ScreenRectOf(corner).max(), Vec2(720 - 20 * 2.0f / 3, 1280 - 20 * 2.0f / 3), 1e-3f);
+  ExpectNear(ScreenRectOf(corner).max(), Vec2(720 - 20 * 2.0f / 3, 1280 - 20 * 2.0f / 3), 1e-3f);
   // The frame's layout pass brings the transform itself in line too.
   Step();
-  EXPECT_VEC2_NEAR(Vec2(corner->transform().position()), Vec2(720 - 40.0f / 3, 1280 - 40.0f / 3), 1e-3f);
+  ExpectNear(Vec2(corner->transform().position()), Vec2(720 - 40.0f / 3, 1280 - 40.0f / 3), 1e-3f);
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 // A 400 x 400 viewport (centred) scrolling a 400 x 1200 column that starts at its top.
 class ScrollRectTest : public UiTest {

@@ -8,10 +8,9 @@
 namespace {
 
 using namespace engine::ui;
+using namespace testing_support;
 using engine::Vec2;
 using engine::Vec3;
-using testing_support::Layout;
-using testing_support::UiTest;
 
 class SliderTest : public UiTest {
  protected:
@@ -66,11 +65,11 @@ TEST_F(SliderTest, OnValueChangedOnlyWhenTheValueChanges) {
 
 TEST_F(SliderTest, FillAndHandleFollowTheValue) {
   slider->SetValue(2.5f);
-  EXPECT_VEC2_NEAR(fill->anchorMax(), Vec2(0.25f, 1), 1e-6f);
-  EXPECT_VEC2_NEAR(ScreenRectOf(&fill->gameObject()).max(), Vec2(trackLeft + 100, 980), 1e-3f);
+  ExpectNear(fill->anchorMax(), Vec2(0.25f, 1), 1e-6f);
+  ExpectNear(ScreenRectOf(&fill->gameObject()).max(), Vec2(trackLeft + 100, 980), 1e-3f);
   EXPECT_NEAR(ScreenRectOf(&handle->gameObject()).center().x, trackLeft + 100, 1e-3f);
   slider->SetDirection(SliderDirection::RightToLeft);
-  EXPECT_VEC2_NEAR(fill->anchorMin(), Vec2(0.75f, 0), 1e-6f);
+  ExpectNear(fill->anchorMin(), Vec2(0.75f, 0), 1e-6f);
   EXPECT_NEAR(ScreenRectOf(&handle->gameObject()).center().x, trackLeft + 300, 1e-3f);
 
   // A filled image as the fill shows the value as its fill amount.
@@ -79,7 +78,7 @@ TEST_F(SliderTest, FillAndHandleFollowTheValue) {
   image->SetType(ImageType::Filled);
   slider->SetValue(7.5f);
   EXPECT_FLOAT_EQ(image->fillAmount(), 0.75f);
-  EXPECT_VEC2_NEAR(fill->anchorMax(), Vec2(1, 1), 1e-6f);
+  ExpectNear(fill->anchorMax(), Vec2(1, 1), 1e-6f);
 }
 
 TEST_F(SliderTest, PressingAndDraggingSetTheValue) {
