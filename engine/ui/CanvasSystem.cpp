@@ -17,7 +17,6 @@ struct Batch {
   Canvas* canvas;
   bool worldSpace;
   int sortingOrder;
-  std::size_t discovered;
   std::vector<CanvasElement> elements;
 };
 
@@ -56,20 +55,12 @@ class Collector {
         top.size = prt->size();
         top.pivot = prt->pivot();
       }
-      for (SceneObject* o = p; o; o = o->parent()) top.groups = Combine(*o, top.groups);
+      top.groups = {CanvasGroup::CombinedAlpha(*p), CanvasGroup::CombinedInteractable(*p),
+                    CanvasGroup::CombinedBlocksRaycasts(*p)};
     }
     Visit(obj, top);
   }
 
- private:
-  // Ancestor groups above a root canvas, applied from the top down.
-  static CanvasGroupState Combine(const SceneObject& o, CanvasGroupState below) {
-    CanvasGroupState own = CanvasGroup::Apply(o, {});
-    return {own.alpha * below.alpha, own.interactable && below.interactable,
-            own.blocksRaycasts && below.blocksRaycasts};
-  }
-
- public:
   void Visit(SceneObject* obj, const Frame& parent) {
     if (!obj->activeInHierarchy() || obj->IsBeingDestroyed()) return;
     Frame here = parent;
@@ -79,8 +70,8 @@ class Collector {
     if (canvas) {
       if (!canvas->enabled()) return;
       if (!here.batch || canvas->sortsItself()) {
-        batches_.push_back(std::make_unique<Batch>(
-            Batch{canvas, !canvas->isOverlay(), canvas->sortingOrder(), batches_.size(), {}}));
+        batches_.push_back(
+            std::make_unique<Batch>(Batch{canvas, !canvas->isOverlay(), canvas->sortingOrder(), {}}));
         here.batch = batches_.back().get();
       }
     }

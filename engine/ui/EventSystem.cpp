@@ -174,9 +174,11 @@ void EventSystem::PointerUp(Vec2 screen, int pointerId) {
   auto p = it->second;
   PointerEventData& e = p->data;
   // A release away from the last position moves there first, so the drag sees it.
-  if (screen != e.position) PointerMove(screen, pointerId);
+  if (screen != e.position)
+    PointerMove(screen, pointerId);
+  else
+    e.pointerCurrentRaycast = Raycast(screen);
   p->pressed = false;
-  e.pointerCurrentRaycast = Raycast(screen);
   SceneObject* over = e.pointerCurrentRaycast.gameObject.get();
   e.pointerEnter = over;
 
