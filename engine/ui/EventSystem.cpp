@@ -10,7 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
