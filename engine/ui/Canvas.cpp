@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::ui {
 

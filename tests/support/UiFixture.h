@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "support/MathExpect.h"
 #include "support/WorldFixture.h"
 
