@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 float DeviceTypeChecker::DiagonalSizeInInches(const ScreenMetrics& screen) {
   if (!(screen.dpi > 0)) return std::numeric_limits<float>::infinity();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "WorldFixture.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 #include "game/flow/DeviceTypeChecker.h"
 
 namespace {
