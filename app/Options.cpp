@@ -12,6 +12,20 @@ std::string DefaultDataDir() {
   return std::string(home && *home ? home : ".") + "/.local/share/tarnwick";
 }
 
+namespace {
+const CLI::Validator kNonNegative(
+    [](std::string& v) -> std::string {
+      try {
+        std::size_t used = 0;
+        double d = std::stod(v, &used);
+        if (used == v.size() && d >= 0) return {};
+      } catch (...) {
+      }
+      return "must be a number of 0 or more, not '" + v + "'";
+    },
+    "NUMBER>=0");
+}  // namespace
+
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   CLI::App cli{"tarnwick: the spinning swordman"};
@@ -21,9 +35,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   std::uint32_t seed = 0;
   auto* seedOpt = cli.add_option("--seed", seed, "seed of the shared random generator");
   double seconds = 0;
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "game seconds to run")->check(CLI::NonNegativeNumber);
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "game seconds to run")->check(kNonNegative);
   long frames = 0;
-  auto* framesOpt = cli.add_option("--frames", frames, "frames to run")->check(CLI::NonNegativeNumber);
+  auto* framesOpt = cli.add_option("--frames", frames, "frames to run")->check(kNonNegative);
   secondsOpt->excludes(framesOpt);
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
