@@ -1,0 +1,30 @@
+#pragma once
+// What some data assets read, at each call, from systems outside the asset files:
+// the remote-configuration store and the keyed store. Those systems install the
+// readers at start-up; a reader left empty gives nothing (no remote record, the
+// caller's default).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/feedback/ParticleType.h"
+
+struct BreakableBlockValues {
+  int health = 0;
+  float exp = 0;
+};
+
+struct AssetSources {
+  // The remote outfit experience list (stickmanEvolveConfig.exp); nullptr for none.
+  std::function<const std::vector<float>*()> stickmanEvolveExp;
+  // The remote tower-floor record for a particle type, when breakableBlockConfig is present and has one.
+  std::function<std::optional<BreakableBlockValues>(ParticleType)> breakableBlock;
+  // An int of the keyed store (SaveManager.LoadValue).
+  std::function<int(const std::string& key, int defaultValue)> loadInt;
+
+  static AssetSources& I();
+  int LoadInt(const std::string& key, int defaultValue) const {
+    return loadInt ? loadInt(key, defaultValue) : defaultValue;
+  }
+};
