@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/data/AssetLibrary.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ bool Game::Boot() {
   std::filesystem::create_directories(setup_.dataDir, ec);
   if (ec) {
     engine::Log::Error("cannot create the data folder " + setup_.dataDir + ": " + ec.message());
+    return false;
+  }
+  // A malformed shipped asset stops the game here, before anything reads it.
+  try {
+    AssetLibrary::Shipped().LoadAll();
+  } catch (const AssetError& e) {
+    engine::Log::Error(e.what());
     return false;
   }
   world_.RegisterScene(0, "Start", [](engine::World&, engine::Scene&) {});
