@@ -4,6 +4,7 @@
 // loaded scenes, or creates "Namespace.Type (Singleton)" holding a new T.
 // There is no duplicate check: a second T in a scene keeps running unnoticed.
 #include <mutex>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/TypeName.h"
@@ -20,7 +21,9 @@ class SingletonBase : public engine::Component {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     T* found = world->FindObjectOfType<T>();
-    if (!found) {
+    if constexpr (std::is_abstract_v<T>) {
+      if (!found) return nullptr;  // an abstract manager can only be found
+    } else if (!found) {
       engine::SceneObject* obj = world->CreateObject(engine::TypeName<T>() + " (Singleton)");
       found = obj->AddComponent<T>();
     }
