@@ -65,7 +65,7 @@ void ParticleSystem::Simulate(float dt) {
     // Emission stops at the end of the cycle; a looping system starts the next one.
     float emitTime = std::min(time_, duration) - std::min(before, duration);
     if (settings.emission.enabled) {
-      emitCarry_ += settings.emission.rateOverTime * emitTime;
+      emitCarry_ += settings.emission.rateOverTime.constantMax * emitTime;
       int n = static_cast<int>(emitCarry_);
       emitCarry_ -= static_cast<float>(n);
       Emit(n);

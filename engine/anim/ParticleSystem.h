@@ -15,10 +15,17 @@
 
 namespace engine {
 
+// A value that may vary between two constants; the model uses the maximum.
+struct MinMaxCurve {
+  float constantMax = 0;
+  MinMaxCurve() = default;
+  MinMaxCurve(float value) : constantMax(value) {}
+};
+
 struct ParticleEmission {
   bool enabled = true;
-  float rateOverTime = 10;  // particles a second
-  int burstCount = 0;       // particles emitted at once when a cycle starts
+  MinMaxCurve rateOverTime = 10;  // particles a second
+  int burstCount = 0;             // particles emitted at once when a cycle starts
 };
 
 struct ParticleSettings {
@@ -49,6 +56,8 @@ class ParticleSystem : public Component {
   ParticleSettings settings;
   bool playOnAwake = true;  // plays each time the system is enabled
   std::uint32_t randomSeed = 1;
+
+  ParticleEmission& emission() { return settings.emission; }
 
   void Play();
   // Stops emitting; live particles run out unless clear is set.

@@ -400,6 +400,8 @@ void Read(const json& j, const std::string& path, std::string_view file, T& out)
     auto value = j.is_string() ? EnumFromName<T>(j.get_ref<const std::string&>()) : std::nullopt;
     if (!value) Fail(file, path, "expected one of the names of its enumeration");
     out = *value;
+  } else if constexpr (std::is_same_v<T, engine::MinMaxCurve>) {
+    out = ReadNumber(j, path, file);
   } else if constexpr (std::is_same_v<T, engine::Color>) {
     out = ReadColor(j, path, file);
   } else if constexpr (std::is_same_v<T, engine::Vec3>) {

@@ -7,6 +7,7 @@
 #include "game/data/CourseAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
+#include "game/foundation/SaveManager.h"
 
 AssetSources& AssetSources::I() {
   static AssetSources sources;
@@ -83,12 +84,12 @@ float TowerFloorData::GetExp() const {
 }
 
 int OfferSpriteConfig::CurrentIndex(const std::string& key) const {
-  int level = AssetSources::I().LoadInt(key, 0);
+  int level = SaveManager::LoadValue<int>(key, 0);
   return std::clamp(level, 0, std::max(0, static_cast<int>(offer.size()) - 1));
 }
 
 int OfferSpriteConfig::NextIndex(const std::string& key) const {
-  int level = AssetSources::I().LoadInt(key, 0);
+  int level = SaveManager::LoadValue<int>(key, 0);
   int next = level == std::numeric_limits<int>::max() ? level : level + 1;
   return std::clamp(next, 0, std::max(0, static_cast<int>(offer.size()) - 1));
 }

@@ -1,11 +1,9 @@
 #pragma once
-// What some data assets read, at each call, from systems outside the asset files:
-// the remote-configuration store and the keyed store. Those systems install the
-// readers at start-up; a reader left empty gives nothing (no remote record, the
-// caller's default).
+// What some data assets read, at each call, from the remote-configuration store.
+// The store installs the readers at start-up; a reader left empty gives no remote
+// value.
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "game/feedback/ParticleType.h"

@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <limits>
-#include <map>
 
-#include "TempDir.h"
+#include "StoreFixture.h"
 #include "game/arena/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AssetSources.h"
@@ -17,6 +16,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
+#include "game/foundation/SaveManager.h"
 
 namespace {
 
@@ -32,15 +32,8 @@ class AssetSourcesTest : public ::testing::Test {
  protected:
   void TearDown() override { AssetSources::I() = {}; }
   std::vector<float> exp;
-  std::map<std::string, int> saved;
   void UseRemoteExp() {
     AssetSources::I().stickmanEvolveExp = [this] { return &exp; };
-  }
-  void UseSaved() {
-    AssetSources::I().loadInt = [this](const std::string& key, int def) {
-      auto it = saved.find(key);
-      return it == saved.end() ? def : it->second;
-    };
   }
 };
 
@@ -188,20 +181,20 @@ TEST(AssetParsing, MalformedAssetsNameTheFileAndTheField) {
 
 TEST(AssetLibraryFiles, MissingOrMalformedFileFailsLoadAllWithItsName) {
   testing_support::TempDir dir;
-  AssetLibrary empty(dir.path());
+  AssetLibrary empty(dir.path().string());
   try {
     empty.LoadAll();
     ADD_FAILURE() << "no error";
   } catch (const AssetError& e) {
-    EXPECT_EQ(e.file(), dir.path() + "/TarnwickConfig.json");
+    EXPECT_EQ(e.file(), dir.path().string() + "/TarnwickConfig.json");
   }
-  std::ofstream(dir.path() + "/TarnwickConfig.json") << R"({"fpsDisplayEnabled": "yes"})";
-  AssetLibrary lib(dir.path());
+  std::ofstream(dir.path() / "TarnwickConfig.json") << R"({"fpsDisplayEnabled": "yes"})";
+  AssetLibrary lib(dir.path().string());
   try {
     lib.Load<TarnwickConfig>("TarnwickConfig");
     ADD_FAILURE() << "no error";
   } catch (const AssetError& e) {
-    EXPECT_EQ(e.file(), dir.path() + "/TarnwickConfig.json");
+    EXPECT_EQ(e.file(), dir.path().string() + "/TarnwickConfig.json");
     EXPECT_EQ(e.field(), "fpsDisplayEnabled");
   }
 }
@@ -288,14 +281,15 @@ struct FakeText {
   void SetText(std::string t) { text = std::move(t); }
 };
 
-TEST_F(AssetSourcesTest, OfferEntriesFollowTheStoredLevelClampedToTheLast) {
-  UseSaved();
+using OfferSpriteTest = testing_support::StoreTest;
+
+TEST_F(OfferSpriteTest, OfferEntriesFollowTheStoredLevelClampedToTheLast) {
   OfferSpriteConfig offer{"GateCapacityOffer",
                           {{"s1", 10, "One"}, {"s2", 15, "Two"}, {"s3", 20, "Three"}, {"s4", 30, "Four"}}};
   EXPECT_EQ(offer.GetCurrentSprite("gateCapacity"), "s1");  // nothing stored: level 0
   EXPECT_EQ(offer.GetNextSprite("gateCapacity"), "s2");
   EXPECT_EQ(offer.CurrentLevelText("gateCapacity"), "Level 1");
-  saved["gateCapacity"] = 3;
+  SaveManager::SaveValue("gateCapacity", 3);
   EXPECT_EQ(offer.GetCurrentSprite("gateCapacity"), "s4");
   EXPECT_EQ(offer.GetNextSprite("gateCapacity"), "s4");
   EXPECT_EQ(offer.GetCurrentOfferName("gateCapacity"), "Four");
@@ -309,10 +303,10 @@ TEST_F(AssetSourcesTest, OfferEntriesFollowTheStoredLevelClampedToTheLast) {
   EXPECT_EQ(next.text, "Level 4");
   EXPECT_EQ(value.text, "30");
   EXPECT_EQ(newValue.text, "30");
-  saved["gateCapacity"] = 1;
+  SaveManager::SaveValue("gateCapacity", 1);
   EXPECT_EQ(offer.NextLevelText("gateCapacity"), "Level 3");
   EXPECT_EQ(offer.NewOfferValueText("gateCapacity"), "20");
-  saved["gateCapacity"] = -5;  // a corrupt save reads the first entry
+  SaveManager::SaveValue("gateCapacity", -5);  // a corrupt save reads the first entry
   EXPECT_EQ(offer.GetCurrentOfferName("gateCapacity"), "One");
 }
 
