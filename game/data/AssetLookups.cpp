@@ -2,17 +2,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/data/AssetSources.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
+#include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
-
-AssetSources& AssetSources::I() {
-  static AssetSources sources;
-  return sources;
-}
 
 namespace {
 
@@ -65,21 +60,26 @@ const Material* MaterialContainerSO::GetMaterialWithEnum(ChestColor chestColor) 
 }
 
 float ClothesConfig::GetExp() const {
-  const auto& source = AssetSources::I().stickmanEvolveExp;
-  const std::vector<float>* exp = source ? source() : nullptr;
+  RemoteConfigData* remote = RemoteConfigData::I();
+  const std::vector<float>* exp = remote ? &remote->stickmanEvolveConfig.value.exp : nullptr;
   if (!exp || exp->empty()) return std::numeric_limits<float>::max();
   return *Clamped(*exp, clothLevel);
 }
 
+namespace {
+const BreakableBlockRemoteData* RemoteFloor(ParticleType type) {
+  RemoteConfigData* remote = RemoteConfigData::I();
+  return remote ? remote->breakableBlockConfig.value.GetDataByParticleType(type) : nullptr;
+}
+}  // namespace
+
 int TowerFloorData::GetHealth() const {
-  const auto& source = AssetSources::I().breakableBlock;
-  auto remote = source ? source(particleType) : std::nullopt;
+  const BreakableBlockRemoteData* remote = RemoteFloor(particleType);
   return remote ? remote->health : health;
 }
 
 float TowerFloorData::GetExp() const {
-  const auto& source = AssetSources::I().breakableBlock;
-  auto remote = source ? source(particleType) : std::nullopt;
+  const BreakableBlockRemoteData* remote = RemoteFloor(particleType);
   return remote ? remote->exp : expValue;
 }
 

@@ -21,7 +21,7 @@ struct ClothesConfig {
   bool isOnlySkinEffective = false;
 
   // Experience at which this outfit is reached: entry clothLevel of the remote
-  // outfit experience list, its last entry past the end. With no list at all no
-  // outfit can be reached, so the result is the largest float.
+  // stickmanEvolveConfig.exp, its last entry past the end (read at each call). With an
+  // empty list no outfit can be reached, so the result is the largest float.
   float GetExp() const;
 };

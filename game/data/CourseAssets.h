@@ -46,7 +46,8 @@ class TowerFloorData {
   SoundType soundType = SoundType::ShieldEnemyHit;
   int towerLevel = 0;
 
-  // The remote record named like particleType when there is one (even a 0), else the asset's own.
+  // The record of the remote breakableBlockConfig named like particleType when there is
+  // one (even a 0), else the asset's own; read at each call.
   int GetHealth() const;
   float GetExp() const;
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "StoreFixture.h"
+#include "engine/services/PublisherRemoteConfig.h"
 #include "game/arena/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
-#include "game/data/AssetSources.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
@@ -16,6 +16,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
+#include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
 
 namespace {
@@ -27,14 +28,16 @@ static_assert(EnumName(ParticleType::SpinningEnemyHit) == "SpinningEnemyHit");
 static_assert(EnumCount<SoundType>() == 47 && EnumCount<ParticleType>() == 31);
 static_assert(EnumFromName<MapStyle>("v3") == MapStyle::v3);
 
-// Sources installed for one test and removed after it.
-class AssetSourcesTest : public ::testing::Test {
+// A world holding the remote-configuration store with its built-in defaults.
+class RemoteAssetsTest : public testing_support::WorldTest {
  protected:
-  void TearDown() override { AssetSources::I() = {}; }
-  std::vector<float> exp;
-  void UseRemoteExp() {
-    AssetSources::I().stickmanEvolveExp = [this] { return &exp; };
+  void SetUp() override {
+    engine::services::PublisherRemoteConfig::Default().Clear();
+    RemoteConfigData::Init();
+    remote = RemoteConfigData::I();
   }
+  void TearDown() override { RemoteConfigData::Init(); }
+  RemoteConfigData* remote = nullptr;
 };
 
 TEST(ShippedAssets, AllLoadAndTheCataloguesCoverEveryType) {
@@ -246,34 +249,38 @@ TEST(AssetLookups, PercentagesAsShares) {
   EXPECT_FLOAT_EQ(orb.GetBonusDamagePercent(), 0.3f);
 }
 
-TEST_F(AssetSourcesTest, OutfitExperienceComesFromTheRemoteListClampedToItsEnd) {
+TEST_F(RemoteAssetsTest, OutfitExperienceComesFromTheRemoteListClampedToItsEnd) {
   ClothesConfig cloth;
   cloth.clothLevel = 7;
-  EXPECT_EQ(cloth.GetExp(), std::numeric_limits<float>::max());  // no remote list installed
-  UseRemoteExp();
-  EXPECT_EQ(cloth.GetExp(), std::numeric_limits<float>::max());  // an empty list: no outfit is reachable
+  std::vector<float>& exp = remote->stickmanEvolveConfig.value.exp;
   exp = {0, 100, 250, 500, 900};
   EXPECT_FLOAT_EQ(cloth.GetExp(), 900);
   cloth.clothLevel = 2;
   EXPECT_FLOAT_EQ(cloth.GetExp(), 250);
   exp = {0, 50, 120};  // read at each call
   EXPECT_FLOAT_EQ(cloth.GetExp(), 120);
+  exp.clear();  // a fetched empty list: no outfit is reachable, nothing reads out of bounds
+  EXPECT_EQ(cloth.GetExp(), std::numeric_limits<float>::max());
 }
 
-TEST_F(AssetSourcesTest, TowerFloorsPreferTheRemoteRecordEvenWhenZero) {
+TEST_F(RemoteAssetsTest, TowerFloorsPreferTheRemoteRecordEvenWhenZero) {
   auto floors = ParseAssetList<TowerFloorData>(
       R"([{"particleType": "Wood", "health": 20, "expValue": 1.5}, {"particleType": "CubeExplosion", "health": 7, "expValue": 3}])",
       "f.json");
-  EXPECT_EQ(floors[0].GetHealth(), 20);
-  EXPECT_FLOAT_EQ(floors[0].GetExp(), 1.5f);
-  AssetSources::I().breakableBlock = [](ParticleType t) -> std::optional<BreakableBlockValues> {
-    if (t == ParticleType::Wood) return BreakableBlockValues{0, 0};
-    return std::nullopt;
-  };
+  remote->breakableBlockConfig.value.Wood = {45, 2.5f};
+  EXPECT_EQ(floors[0].GetHealth(), 45);
+  EXPECT_FLOAT_EQ(floors[0].GetExp(), 2.5f);
+  remote->breakableBlockConfig.value.Wood = {0, 0};
   EXPECT_EQ(floors[0].GetHealth(), 0);
   EXPECT_FLOAT_EQ(floors[0].GetExp(), 0);
-  EXPECT_EQ(floors[1].GetHealth(), 7);
+  EXPECT_EQ(floors[1].GetHealth(), 7);  // not a material: always the asset's own
   EXPECT_FLOAT_EQ(floors[1].GetExp(), 3);
+}
+
+TEST(AssetLookupsWithoutAWorld, NoRemoteStoreMeansTheAssetsOwnValues) {
+  auto floors = ParseAssetList<TowerFloorData>(R"([{"particleType": "Rock", "health": 9}])", "f.json");
+  EXPECT_EQ(floors[0].GetHealth(), 9);
+  EXPECT_EQ(ClothesConfig{}.GetExp(), std::numeric_limits<float>::max());
 }
 
 struct FakeText {
