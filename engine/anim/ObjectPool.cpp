@@ -48,7 +48,8 @@ SceneObject* ObjectPool::Get() { return Get(vec::zero, Identity(), nullptr); }
 
 void ObjectPool::Release(SceneObject* obj) {
   Forget();
-  if (!obj || obj->IsBeingDestroyed() || !Made(obj)) return;
+  // Only pointers to live objects of this pool are followed.
+  if (!obj || !Made(obj) || obj->IsBeingDestroyed()) return;
   if (std::any_of(free_.begin(), free_.end(), [&](const Handle<SceneObject>& h) { return h.get() == obj; }))
     return;
   obj->SetActive(false);

@@ -46,9 +46,10 @@ TEST_F(ObjectPoolTest, PrewarmFillsAndForeignDoubleOrDestroyedReleasesAreIgnored
 
   engine::SceneObject* b = pool.Get();
   world.Destroy(b);
+  pool.Release(b);  // on its way out: not kept
   Step();
-  pool.Release(b);  // b is gone: no dangling handle
   EXPECT_EQ(pool.countAll(), 2);
+  EXPECT_EQ(pool.countInactive(), 2);
 }
 
 TEST_F(ObjectPoolTest, ObjectDestroyedWithItsParentIsNeverHandedOut) {
