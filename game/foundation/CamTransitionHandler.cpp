@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 
 using engine::camera::Camera;
 using engine::camera::CameraBrain;
@@ -83,6 +85,27 @@ void CamTransitionHandler::CamTransition(VirtualCamera* targetCam, float transit
   SetVirtualCamsDisable();
   SetVirtualCamBlendValues(transitionTime, blendStyle);
   ActivateOnly(targetCam);
+}
+
+void CamTransitionHandler::CamTransitionStandard(const std::string& targetTransitionCameraId,
+                                                 float transitionTime, engine::tween::Ease ease) {
+  Camera* marker = GetStandardCameraById(targetTransitionCameraId);
+  if (!marker) {
+    engine::Log::Warning("There is no standard camera assign for => '" + targetTransitionCameraId + "'");
+    return;
+  }
+  CamTransition(&marker->transform(), transitionTime, ease);
+}
+
+void CamTransitionHandler::CamTransition(engine::Transform* targetCamTr, float transitionTime,
+                                         engine::tween::Ease ease) {
+  SetMainCamera();
+  Camera* mainCamera = standardMainCamera.get();
+  if (!mainCamera || !targetCamTr) return;
+  engine::Transform& tr = mainCamera->transform();
+  engine::tween::Kill(&tr);
+  engine::tween::DOMove(tr, targetCamTr->position(), transitionTime).SetEase(ease);
+  engine::tween::DORotate(tr, targetCamTr->localEulerAngles(), transitionTime).SetEase(ease);
 }
 
 void CamTransitionHandler::ActivateOnly(VirtualCamera* target) {

@@ -13,6 +13,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Ease.h"
 #include "game/foundation/CameraIds.h"
 
 enum class CameraMode { Standard = 0, VirtualCamera = 1 };
@@ -46,6 +47,11 @@ class CamTransitionHandler : public engine::Component {
     CamTransitionVirtual(transition.camId, transition.transitionTime, transition.blendStyle);
   }
   void CamTransition(engine::camera::VirtualCamera* targetCam, float transitionTime, BlendStyle blendStyle);
+  void CamTransitionStandard(const std::string& targetTransitionCameraId, float transitionTime,
+                             engine::tween::Ease ease);
+  // Moves the standard main camera to the target's world position and turns it to the
+  // target's local angles, the short way round.
+  void CamTransition(engine::Transform* targetCamTr, float transitionTime, engine::tween::Ease ease);
 
   void SetVirtualCamBlendValues(float time, BlendStyle blendStyle);
   engine::camera::VirtualCamera* GetVirtualCameraById(const std::string& camId) const;

@@ -8,6 +8,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/foundation/CamTransitionTrigger.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -196,6 +198,53 @@ TEST_F(CamTransitionTest, VirtualModeSwitchesTheStandardCameraOffAndTheBrainOn) 
   h->standardMainCamera = nullptr;
   h->SetMainCamera();
   EXPECT_TRUE(log.Contains("There is no standard main camera! Please assign a new standard Main Camera."));
+}
+
+TEST_F(CamTransitionTest, StandardModeMovesTheMainCameraToTheLastMarkerOfTheId) {
+  engine::SceneObject* standardObj = world.CreateObject("Standard Camera");
+  auto* standard = standardObj->AddComponent<engine::camera::Camera>();
+  auto marker = [&](const char* name, Vec3 position, Vec3 euler) {
+    engine::SceneObject* obj = world.CreateObject(name);
+    obj->transform().SetPosition(position);
+    obj->transform().SetLocalEulerAngles(euler);
+    return obj->AddComponent<engine::camera::Camera>();
+  };
+  CamTransitionHandler* h = world.Build([&] {
+    auto* handler = world.CreateObject("Handler")->AddComponent<CamTransitionHandler>();
+    handler->cameraMode = CameraMode::Standard;
+    handler->standardMainCamera = standard;
+    handler->cameraBrain = brain;
+    handler->allStandardCameras = {{"top", marker("Top A", {0, 10, 0}, {90, 0, 0})},
+                                   {"top", marker("Top B", {0, 20, -5}, {60, 30, 0})}};
+    return handler;
+  });
+  EXPECT_FALSE(brain->gameObject().activeSelf());
+
+  h->CamTransitionStandard("top", 1, engine::tween::Ease::Linear);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(standardObj->transform().position().y, 10, 0.5f);
+  h->CamTransitionStandard("top", 1, engine::tween::Ease::Linear);  // restarts from where it is
+  StepSeconds(1 + kDt);
+  ExpectNear(standardObj->transform().position(), {0, 20, -5});
+  ExpectNear(standardObj->transform().eulerAngles(), {60, 30, 0});
+
+  h->CamTransitionStandard("side", 1, engine::tween::Ease::Linear);
+  EXPECT_TRUE(log.Contains("There is no standard camera assign for => 'side'"));
+}
+
+TEST_F(CamTransitionTest, ATriggerEnteredByAnyColliderSwitchesTheCamera) {
+  CamTransitionHandler* h = MakeHandler();
+  auto* trigger = world.CreateObject("Trigger")->AddComponent<CamTransitionTrigger>();
+  trigger->camID = "levelEndCam";
+  trigger->transitionTime = 0.5f;
+  trigger->virtualBlendStyle = BlendStyle::Linear;
+  auto* stone = world.CreateObject("Stone")->AddComponent<engine::Collider>();
+
+  trigger->OnTriggerEnter(*stone);
+  Step();
+  EXPECT_EQ(h->currentVirtualCam.get(), cams.at("levelEndCam"));
+  EXPECT_EQ(brain->ActiveVirtualCamera(), cams.at("levelEndCam"));
+  EXPECT_FLOAT_EQ(brain->defaultBlend.time, 0.5f);
 }
 
 }  // namespace
