@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/services/Ads.h"
 #include "game/Game.h"
 
 namespace app {
 
 int RunHeadless(const Options& options) {
   constexpr float kStep = 1.0f / 60.0f;
+  if (options.ads) engine::services::AdNetwork::DefaultSettings() = *options.ads;
   engine::World world;
   if (options.seed) engine::Random::Seed(*options.seed);
 
