@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,11 +13,20 @@
 
 namespace app {
 
+namespace {
+// SIGTERM or SIGINT end the run through the quit path, so the game saves what it saves at quit.
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+}  // namespace
+
 int RunHeadless(const Options& options) {
   constexpr float kStep = 1.0f / 60.0f;
   if (options.ads) engine::services::AdNetwork::DefaultSettings() = *options.ads;
   engine::World world;
   if (options.seed) engine::Random::Seed(*options.seed);
+
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
 
   game::GameSetup setup;
   setup.dataDir = options.dataDir;
@@ -31,7 +41,7 @@ int RunHeadless(const Options& options) {
     frames = static_cast<long>(*options.seconds * 60.0 + 0.5);
   else
     frames = 60L * 60L * 60L;  // an hour of game time when nothing is asked for
-  for (long i = 0; i < frames && !session.quitRequested(); ++i) world.Step(kStep);
+  for (long i = 0; i < frames && !session.quitRequested() && !stopRequested; ++i) world.Step(kStep);
   session.Quit();
 
   if (!options.report.empty()) {
