@@ -3,6 +3,8 @@
 // bundle's pop-up has been shown, while the ads-off rule lets it, and after its item was
 // taken only when the item can be bought again.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/monetisation/IAPItemType.h"
 
 class HubSideOfferButton : public engine::Component {
@@ -12,9 +14,16 @@ class HubSideOfferButton : public engine::Component {
   bool isConsumable = false;
   bool ignoreNoAdsChecks = false;
   bool isIncludeNoAds = false;
+  engine::Handle<engine::ui::Button> sideOfferButton;  // the first among its children, taken on creation
 
   // Opens the bundle's pop-up at once (the button's click).
   void SideOfferButtonOnClick();
   // Shows or hides this button's object.
   void LoadButtonState();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Event<>::Id clickListener_ = 0;
 };

@@ -11,6 +11,16 @@ bool WasShownBefore(IAPItemType type) {
 }
 }  // namespace
 
+void HubSideOfferButton::Awake() {
+  sideOfferButton = GetComponentInChildren<engine::ui::Button>(true);
+  if (engine::ui::Button* b = sideOfferButton.get())
+    clickListener_ = b->onClick.Add([this] { SideOfferButtonOnClick(); });
+}
+
+void HubSideOfferButton::OnDestroy() {
+  if (engine::ui::Button* b = sideOfferButton.get(); b && clickListener_) b->onClick.Remove(clickListener_);
+}
+
 void HubSideOfferButton::SideOfferButtonOnClick() {
   if (OfferManager* offers = OfferManager::I()) offers->ShowBundleOfferDirectly(iapItemType, nullptr);
 }

@@ -38,6 +38,10 @@ engine::services::AdNetwork& Network(engine::World& world) {
 }  // namespace
 
 void RewardedAdButtonBase::Awake() {
+  if (skipItInteractType != SkipItButtonInteractType::OnlyAd) AssignSkipItPriceText();
+  button = GetComponent<engine::ui::Button>();
+  if (engine::ui::Button* b = button.get(); b && !dontListenTheRwOnClick)
+    clickListener_ = b->onClick.Add([this] { OnButtonClick(); });
   if (rwID.empty()) {
     engine::Log::Warning("'rwID' field should not be empty on !" + TypeName());
     rwID = TypeName();
@@ -48,13 +52,26 @@ void RewardedAdButtonBase::OnEnable() {
   if (setSkipItUseLimitOnEnable) UpdateSkipItConsecutiveLimitFromRemote();
 }
 
-void RewardedAdButtonBase::OnDestroy() { StopListening(); }
+void RewardedAdButtonBase::OnDestroy() {
+  StopListening();
+  if (engine::ui::Button* b = button.get(); b && clickListener_) b->onClick.Remove(clickListener_);
+}
+
+void RewardedAdButtonBase::AssignSkipItPriceText() {
+  engine::ui::Image* image = skipImage.get();
+  if (!image) return;
+  if (auto* text = image->GetComponentInChildren<engine::ui::Text>(true)) skipItPriceText = text;
+}
 
 bool RewardedAdButtonBase::HaveTicket() const {
   return MonetisationSeams::HaveSkipIt(currentRwSkipItPrice) && skipItUsingCount > 0;
 }
 
-void RewardedAdButtonBase::UpdateRwSkipItPrice(int price) { currentRwSkipItPrice = price > 0 ? price : 2; }
+void RewardedAdButtonBase::UpdateRwSkipItPrice(int price) {
+  currentRwSkipItPrice = price > 0 ? price : 2;
+  if (engine::ui::Text* text = skipItPriceText.get())
+    text->SetText(skipItPricePrefix + std::to_string(currentRwSkipItPrice));
+}
 
 void RewardedAdButtonBase::UpdateSkipItConsecutiveLimitFromRemote() {
   if (RemoteConfigData* remote = RemoteConfigData::I())

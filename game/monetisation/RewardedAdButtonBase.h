@@ -14,6 +14,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/services/Ads.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class RewardedRestoreHandler;
 
@@ -25,13 +28,18 @@ class RewardedAdButtonBase : public engine::Component {
  public:
   using RewardedAdResult = engine::services::RewardedAdResult;
 
-  std::string rwID;          // placement id; empty becomes the class name on creation
-  std::string rwAdSource;    // passed on to the ad request
-  std::string rwAdCategory;  // passed on to the ad request
+  std::string rwID;                           // placement id; empty becomes the class name on creation
+  std::string rwAdSource;                     // passed on to the ad request
+  std::string rwAdCategory;                   // passed on to the ad request
+  engine::Handle<engine::ui::Button> button;  // the one on this object, taken on creation
+  engine::Handle<engine::ui::Image> skipImage;
   bool setSkipItUseLimitOnEnable = true;
   SkipItButtonInteractType skipItInteractType = SkipItButtonInteractType::TransformableBasedOnSkipItCurrency;
+  engine::Handle<engine::ui::Text> skipItPriceText;
+  std::string skipItPricePrefix = "x";
   engine::Event<> onSkipItConsecutiveLimitReached;
   int currentRwSkipItPrice = 3;
+  bool dontListenTheRwOnClick = false;  // the owner calls OnButtonClick itself
   int skipItUsingCount = 2;
   engine::Handle<RewardedRestoreHandler> rewardedRestoreHandler;
 
@@ -43,6 +51,8 @@ class RewardedAdButtonBase : public engine::Component {
   bool HaveTicket() const;
   // The ticket price of this button's placement; 0 or less (an unset remote price) asks 2.
   void UpdateRwSkipItPrice(int price);
+  // The first text under the skip-it image (inactive ones included) becomes the price text.
+  void AssignSkipItPriceText();
   void UpdateSkipItConsecutiveLimitFromRemote();
   void UpdateConsecutiveSkipItLimit(int count) { skipItUsingCount = count; }
   bool IsReachedConsecutiveLimit() const { return skipItUsingCount <= 0; }
@@ -70,6 +80,7 @@ class RewardedAdButtonBase : public engine::Component {
   void TrackPress(const std::string& eventName, const std::string& placement);
 
   engine::Event<RewardedAdResult>::Id resultListener_ = 0;
+  engine::Event<>::Id clickListener_ = 0;
 };
 
 }  // namespace AdIntegration

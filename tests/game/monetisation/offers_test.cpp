@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/SceneContext.h"
 #include "engine/services/EventLog.h"
+#include "engine/ui/Button.h"
 #include "game/foundation/EventInstaller.h"
 #include "game/foundation/GameSignals.h"
 #include "game/foundation/Keys.h"
@@ -208,7 +209,9 @@ TEST_F(OffersTest, AGroupStaysWhileOneOfItsButtonsIsShown) {
   engine::SceneObject* group = world.CreateObject("Group");
   auto* hidden = world.CreateObject("Hidden", group)->AddComponent<HubSideOfferButton>();
   hidden->iapItemType = IAPItemType::Bundle2;  // never shown before
-  world.CreateObject("Shown", group)->AddComponent<HubSideOfferButton>();
+  engine::SceneObject* shown = world.CreateObject("Shown", group);
+  shown->AddComponent<engine::ui::Button>();
+  EXPECT_NE(shown->AddComponent<HubSideOfferButton>()->sideOfferButton.get(), nullptr);
   world.CreateObject("Handler")->AddComponent<HubSideOfferButtonsHandler>()->LoadAllHubSideButtonsState();
   EXPECT_FALSE(hidden->gameObject().activeSelf());
   EXPECT_TRUE(group->activeSelf());

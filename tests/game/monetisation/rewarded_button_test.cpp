@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
 #include "game/monetisation/MonetisationSeams.h"
@@ -155,6 +158,30 @@ TEST_F(RewardedButtonTest, PricesAndPlacementIds) {
   EXPECT_TRUE(log.Contains("'rwID' field should not be empty on !"));
   EXPECT_NE(unnamed->rwID.find("CountingRewardButton"), std::string::npos);
   EXPECT_EQ(button->GetCompletedEventName(), "rwTest_completed");
+}
+
+TEST_F(RewardedButtonTest, TheCanvasButtonPressesItAndThePriceShowsUnderTheTicketImage) {
+  CountingRewardButton* wired = world.Build([&] {
+    engine::SceneObject* obj = world.CreateObject("Wired button");
+    obj->AddComponent<engine::ui::Button>();
+    auto* b = obj->AddComponent<CountingRewardButton>();
+    b->rwID = "wired";
+    engine::SceneObject* ticketLook = world.CreateObject("SkipItImage", obj);
+    b->skipImage = ticketLook->AddComponent<engine::ui::Image>();
+    engine::SceneObject* holder = world.CreateObject("Holder", ticketLook);
+    holder->SetActive(false);
+    world.CreateObject("Price", holder)->AddComponent<engine::ui::Text>();
+    return b;
+  });
+  ASSERT_NE(wired->skipItPriceText.get(), nullptr);
+  EXPECT_EQ(wired->skipItPriceText->gameObject().name(), "Price");
+  wired->UpdateRwSkipItPrice(5);
+  EXPECT_EQ(wired->skipItPriceText->text(), "x5");
+
+  tickets = 5;
+  wired->button->onClick.Invoke();
+  EXPECT_EQ(wired->rewards, 1);
+  EXPECT_EQ(tickets, 0);
 }
 
 TEST_F(RewardedButtonTest, ABrokenRewardIsLoggedAndTheButtonStillLetsGo) {
