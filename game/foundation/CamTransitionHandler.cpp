@@ -30,11 +30,11 @@ void CamTransitionHandler::SetMainCamera() {
     engine::Log::Warning("There is no standard main camera! Please assign a new standard Main Camera.");
   if (virtualMode && !cameraBrain)
     engine::Log::Warning("There is no CameraBrain on scene! Please assign a new CameraBrain");
-  // Deactivate first: the brain and the standard camera may share one object.
-  SetObjectActive(virtualMode ? static_cast<engine::Component*>(standardMainCamera.get()) : cameraBrain.get(),
-                  false);
-  SetObjectActive(virtualMode ? static_cast<engine::Component*>(cameraBrain.get()) : standardMainCamera.get(),
-                  true);
+  engine::Component* mainCamera = standardMainCamera.get();
+  engine::Component* brain = cameraBrain.get();
+  // Off first: the brain and the standard camera may share one object.
+  SetObjectActive(virtualMode ? mainCamera : brain, false);
+  SetObjectActive(virtualMode ? brain : mainCamera, true);
 }
 
 void CamTransitionHandler::SetVirtualCamsDisable() {
