@@ -1,16 +1,10 @@
 #pragma once
-// The arena maps and the data asset of one battlefield.
+// The data asset of one arena battlefield and the styles of its map.
 #include <string>
 
+#include "game/arena/ArenaType.h"
 #include "game/data/AssetTypes.h"
 #include "game/data/EnumTable.h"
-
-enum class ArenaType { Forest = 0, Mountain = 1, Island = 2 };
-
-template <>
-struct EnumTable<ArenaType> {
-  static constexpr std::array<std::string_view, 3> names = {"Forest", "Mountain", "Island"};
-};
 
 // Remote configuration names the style of a map by these names.
 enum class MapStyle { Default = 0, v2 = 1, v3 = 2 };
