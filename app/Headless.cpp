@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,12 +11,20 @@
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/services/Ads.h"
 #include "game/Game.h"
 
 namespace app {
 
+namespace {
+// SIGTERM or SIGINT end the run through the quit path, so the game saves what it saves at quit.
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+}  // namespace
+
 int RunHeadless(const Options& options) {
   constexpr float kStep = 1.0f / 60.0f;
+  if (options.ads) engine::services::AdNetwork::DefaultSettings() = *options.ads;
   std::optional<InputScript> input;
   if (!options.input.empty()) {
     std::string error;
@@ -34,6 +43,9 @@ int RunHeadless(const Options& options) {
     engine::Screen::SetDpi(options.screen->dpi);
   }
 
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
+
   game::GameSetup setup;
   setup.dataDir = options.dataDir;
   setup.remoteConfigFile = options.remoteConfig;
@@ -48,7 +60,7 @@ int RunHeadless(const Options& options) {
   else
     frames = 60L * 60L * 60L;  // an hour of game time when nothing is asked for
   int exitCode = 0;
-  for (long i = 0; i < frames && !session.quitRequested(); ++i) {
+  for (long i = 0; i < frames && !session.quitRequested() && !stopRequested; ++i) {
     std::string error;
     if (input && !input->Deliver(world, world.clock().unscaledTime, error)) {
       std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
