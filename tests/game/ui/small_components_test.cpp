@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Light.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/ui/DebugLogSwitch.h"
 #include "game/ui/DetectorObject.h"
 #include "game/ui/RandomObjectOrientationSetter.h"
 #include "game/ui/Score.h"
@@ -129,6 +131,21 @@ TEST_F(SmallComponentsTest, RandomOrientationIsAYawAndAUniformScaleInTheirRanges
     EXPECT_GE(s.x, 0.5f);
     EXPECT_LE(s.x, 2);
   }
+}
+
+TEST_F(SmallComponentsTest, LogOutputFollowsTheDebugConsoleFlag) {
+  testing::internal::CaptureStderr();
+  TarnwickConfig config;
+  for (bool enabled : {false, true}) {
+    config.debugConsoleEnabled = enabled;
+    world.Build(
+        [&] { world.CreateObject("LogSwitch")->AddComponent<DebugLogSwitch>()->tarnwickConfig = &config; });
+    engine::Log::Warning(enabled ? "shown line" : "hidden line");
+  }
+  std::string written = testing::internal::GetCapturedStderr();
+  engine::Log::SetStderrEnabled(true);
+  EXPECT_EQ(written.find("hidden line"), std::string::npos);
+  EXPECT_NE(written.find("shown line"), std::string::npos);
 }
 
 }  // namespace
