@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -104,6 +105,7 @@ void EventSystem::DeselectIfSelectionChanged(SceneObject* over) {
 }
 
 void EventSystem::PointerDown(Vec2 screen, int pointerId) {
+  if (pointerId == 0) world_.Service<InputState>().Down(screen);
   if (!isProcessing()) return;
   if (IsPointerDown(pointerId)) PointerUp(pointers_[pointerId]->data.position, pointerId);
   auto p = std::make_shared<Pointer>();
@@ -131,6 +133,7 @@ void EventSystem::PointerDown(Vec2 screen, int pointerId) {
 }
 
 void EventSystem::PointerMove(Vec2 screen, int pointerId) {
+  if (pointerId == 0) world_.Service<InputState>().Move(screen);
   if (!isProcessing()) return;
   auto& slot = pointers_[pointerId];
   if (!slot) {
@@ -168,6 +171,7 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
 }
 
 void EventSystem::PointerUp(Vec2 screen, int pointerId) {
+  if (pointerId == 0) world_.Service<InputState>().Up(screen);
   if (!isProcessing()) return;
   auto it = pointers_.find(pointerId);
   if (it == pointers_.end() || !it->second->pressed) return;
