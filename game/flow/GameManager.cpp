@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Time.h"
 #include "engine/services/PublisherAnalytics.h"

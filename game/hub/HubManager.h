@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "game/arena/ArenaType.h"
