@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/LevelManagerSOMode.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/hub/HubManager.h"
@@ -39,5 +39,5 @@ void TarnwickUIButtonReloadLevel::OnClick() {
 
 void SoModeLevelSetupHandler::Start() {
   auto* gm = Managers::GameManager::I();
-  if (gm->levelManager && gm->levelManager == gm->lmSoMode.get()) gm->SetupStartLevel();
+  if (gm->levelManager && gm->levelManager == static_cast<Managers::LevelManager*>(gm->lmSoMode.get())) gm->SetupStartLevel();
 }
