@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/ViewBase.h"
+#include "game/hub/HubCanvasPointerView.h"
 #include "game/ui/CurrencyTextPointers.h"
 
 namespace tween = engine::tween;
@@ -25,7 +25,7 @@ constexpr float kBumpTime = 0.2f;
 void UICurrencyCollectionAnimation::Inject(engine::di::Injector& in) {
   in.OptionalField(spoilsOfWarUITextPointer);
   in.OptionalField(diamondTextPointer);
-  in.OptionalField(hubCanvasPointerView, "HubCanvasPointerView");
+  in.OptionalField(hubCanvasPointerView);
 }
 
 void UICurrencyCollectionAnimation::Awake() {

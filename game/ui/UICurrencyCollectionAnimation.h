@@ -24,7 +24,7 @@
 #include "engine/ui/RectTransform.h"
 
 class DiamondTextPointer;
-class ViewBase;
+class HubCanvasPointerView;
 namespace FeedbackSystem {
 class SpoilsOfWarUITextPointer;
 }
@@ -64,7 +64,7 @@ class UICurrencyCollectionAnimation : public engine::Component, public engine::d
   // From the dependency-injection container.
   FeedbackSystem::SpoilsOfWarUITextPointer* spoilsOfWarUITextPointer = nullptr;
   DiamondTextPointer* diamondTextPointer = nullptr;
-  ViewBase* hubCanvasPointerView = nullptr;
+  HubCanvasPointerView* hubCanvasPointerView = nullptr;
 
   // The first burst (first sprite, to targetTransform) and the second (second sprite, to
   // secondTargetTransform).

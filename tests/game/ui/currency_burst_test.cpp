@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/ViewBase.h"
+#include "game/hub/HubCanvasPointerView.h"
 #include "game/ui/CurrencyTextPointers.h"
 #include "game/ui/UICurrencyCollectionAnimation.h"
 #include "support/UiFixture.h"
@@ -135,7 +135,7 @@ TEST_F(CurrencyBurstTest, AFullPoolLaunchesNoMore) {
 
 TEST_F(CurrencyBurstTest, ArenaBurstFliesInTheHubCanvasOntoTheMarkers) {
   SceneObject* hubCanvas = MakeRect("HubCanvas", Obj(canvas), {{50, 50}});
-  auto* hubView = hubCanvas->AddComponent<ViewBase>();
+  auto* hubView = hubCanvas->AddComponent<HubCanvasPointerView>();
   auto* spoilsMarker = MakeRect("SpoilsCounter", Obj(canvas), {{200, -400}})
                            ->AddComponent<FeedbackSystem::SpoilsOfWarUITextPointer>();
   auto* diamondMarker =
