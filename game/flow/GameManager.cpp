@@ -39,7 +39,8 @@ void GameManager::PickQualityTier() {
 }
 
 void GameManager::Start() {
-  if (!tarnwickConfig) tarnwickConfig = &AssetLibrary::Shipped().Load<TarnwickConfig>(GameAssets::TarnwickConfig);
+  if (!tarnwickConfig)
+    tarnwickConfig = &AssetLibrary::Shipped().Load<TarnwickConfig>(GameAssets::TarnwickConfig);
   if (tarnwickConfig->sceneModeEnabled && lmSceneMode) {
     levelManager = lmSceneMode.get();
     lmSceneMode->gameObject().SetActive(true);
@@ -90,7 +91,9 @@ void GameManager::LevelFailed() {
   HapticManager::I()->Haptic("LevelFailed");
 }
 
-void GameManager::LevelStartEvent() { engine::services::PublisherAnalytics::LevelStarted(LevelNumber(), LevelIdText()); }
+void GameManager::LevelStartEvent() {
+  engine::services::PublisherAnalytics::LevelStarted(LevelNumber(), LevelIdText());
+}
 
 void GameManager::LevelCompletedEvent() {
   engine::services::PublisherAnalytics::LevelCompleted(LevelNumber(), LevelIdText());

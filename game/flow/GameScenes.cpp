@@ -76,14 +76,17 @@ void BuildLoadingScene(engine::World& world, engine::Scene&) {
   auto* canvas = ui_build::Canvas(world, "LoadingCanvas", 0);
   engine::SceneObject* root = &canvas->gameObject();
   auto* panel = ui_build::Image(world, "LoadingPanel", root, Place::Stretch(), {0.07f, 0.08f, 0.12f, 1});
-  ui_build::Text(world, "Title", &panel->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 200}), "TARNWICK", 120, kGold);
-  auto* tip = ui_build::Text(world, "LoadingText", &panel->gameObject(), Place::At({0.5f, 0.3f}, {0, 0}, {900, 100}), "", 48);
-  auto* barBack = ui_build::Image(world, "LoadingBarBack", &panel->gameObject(), Place::At({0.5f, 0.22f}, {0, 0}, {800, 48}),
-                                  {0.2f, 0.2f, 0.25f, 1});
+  ui_build::Text(world, "Title", &panel->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 200}),
+                 "TARNWICK", 120, kGold);
+  auto* tip = ui_build::Text(world, "LoadingText", &panel->gameObject(),
+                             Place::At({0.5f, 0.3f}, {0, 0}, {900, 100}), "", 48);
+  auto* barBack = ui_build::Image(world, "LoadingBarBack", &panel->gameObject(),
+                                  Place::At({0.5f, 0.22f}, {0, 0}, {800, 48}), {0.2f, 0.2f, 0.25f, 1});
   auto* bar = ui_build::Image(world, "LoadingBar", &barBack->gameObject(), Place::Stretch(), kGreen);
-  bar->type = engine::ui::ImageType::Filled;
-  bar->fillMethod = engine::ui::FillMethod::Horizontal;
-  auto* version = ui_build::Text(world, "VersionText", &panel->gameObject(), Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}), "", 36);
+  bar->SetType(engine::ui::ImageType::Filled);
+  bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
+  auto* version = ui_build::Text(world, "VersionText", &panel->gameObject(),
+                                 Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}), "", 36);
   auto* loading = world.CreateObject("LoadingController")->AddComponent<LoadingController>();
   loading->loadingBar = bar;
   loading->loadingPanel = &panel->gameObject();
@@ -106,8 +109,8 @@ V* PanelView(engine::World& world, ViewManager* views, const std::string& name, 
   return AddView<V>(views, &image->gameObject());
 }
 
-engine::camera::VirtualCamera* VirtualCam(engine::World& world, engine::SceneObject* parent, const char* id, Vec3 pos,
-                                          Vec3 euler, CamTransitionHandler* handler) {
+engine::camera::VirtualCamera* VirtualCam(engine::World& world, engine::SceneObject* parent, const char* id,
+                                          Vec3 pos, Vec3 euler, CamTransitionHandler* handler) {
   auto* obj = world.CreateObject(id, parent);
   obj->transform().SetPosition(pos);
   obj->transform().SetEulerAngles(euler);
@@ -128,14 +131,22 @@ void ConnectFlow() {
   Tracker::SetLevelCounterSource(levelCounter);
   MonetisationSeams::levelCounter = levelCounter;
   MonetisationSeams::playSceneType = [] { return Managers::GameManager::I()->GetPlaySceneType(); };
-  MonetisationSeams::isUIStateInit = [] { return Managers::UIManager::I()->currentState == Managers::UIState::Init; };
-  MonetisationSeams::setUIStateOfferView = [] { Managers::UIManager::I()->SetState(Managers::UIState::OfferView); };
+  MonetisationSeams::isUIStateInit = [] {
+    return Managers::UIManager::I()->currentState == Managers::UIState::Init;
+  };
+  MonetisationSeams::setUIStateOfferView = [] {
+    Managers::UIManager::I()->SetState(Managers::UIState::OfferView);
+  };
   MonetisationSeams::gamePanelNoAdsButtonToggle = [](bool status) {
     if (auto* views = ViewManager::I())
       if (auto* panel = views->GetView<GamePanelView>()) panel->GamePanelNoAdsButtonToggle(status);
   };
-  MonetisationSeams::haveSkipIt = [](int price) { return CurrencySystem::CurrencyManager::I()->HaveSkipIt(price); };
-  MonetisationSeams::skipItAmount = [] { return CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(); };
+  MonetisationSeams::haveSkipIt = [](int price) {
+    return CurrencySystem::CurrencyManager::I()->HaveSkipIt(price);
+  };
+  MonetisationSeams::skipItAmount = [] {
+    return CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount();
+  };
   MonetisationSeams::decreaseSkipIt = [](int amount) {
     CurrencySystem::CurrencyManager::I()->DecreaseSkipIt(static_cast<float>(amount));
   };
@@ -150,7 +161,8 @@ void ConnectFlow() {
   };
 }
 
-void BuildRunnerCanvas(engine::World& world, ViewManager* views, Managers::UIManager* ui, MergeSystemUIManager* merge) {
+void BuildRunnerCanvas(engine::World& world, ViewManager* views, Managers::UIManager* ui,
+                       MergeSystemUIManager* merge) {
   auto* canvas = ui_build::Canvas(world, "RunnerCanvas", 10);
   engine::SceneObject* root = &canvas->gameObject();
   auto* runnerView = AddView<RunnerUICanvasView>(views, root);
@@ -161,81 +173,101 @@ void BuildRunnerCanvas(engine::World& world, ViewManager* views, Managers::UIMan
   auto* game = PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
   ui->levelNumberText = ui_build::Text(world, "LevelNumberText", &game->gameObject(),
                                        Place::At({0.5f, 1}, {0, -150}, {600, 100}), "Level 1", 64);
-  auto* damageParent = ui_build::Rect(world, "TotalDamage", &game->gameObject(), Place::At({0.5f, 1}, {0, -250}, {600, 70}));
+  auto* damageParent =
+      ui_build::Rect(world, "TotalDamage", &game->gameObject(), Place::At({0.5f, 1}, {0, -250}, {600, 70}));
   ui->totalDamageText = ui_build::Text(world, "TotalDamageText", damageParent, Place::Stretch(), "", 44);
-  ui->highScoreText = ui_build::Text(world, "HighScoreText", &game->gameObject(), Place::At({0.5f, 1}, {0, -320}, {600, 60}), "", 40);
-  auto* noAds = ui_build::Button(world, "NoAdsButton", &game->gameObject(), Place::At({0, 1}, {130, -360}, {200, 90}),
-                                 "NO ADS", kRed);
+  ui->highScoreText = ui_build::Text(world, "HighScoreText", &game->gameObject(),
+                                     Place::At({0.5f, 1}, {0, -320}, {600, 60}), "", 40);
+  auto* noAds = ui_build::Button(world, "NoAdsButton", &game->gameObject(),
+                                 Place::At({0, 1}, {130, -360}, {200, 90}), "NO ADS", kRed);
   game->noAdsButton = &noAds->gameObject();
   ui->noAdsButton = noAds->GetComponent<engine::ui::RectTransform>();
-  auto* settings = ui_build::Button(world, "SettingsButton", &game->gameObject(), Place::At({0, 1}, {130, -250}, {200, 90}),
-                                    "SETTINGS", kBlue);
+  auto* settings = ui_build::Button(world, "SettingsButton", &game->gameObject(),
+                                    Place::At({0, 1}, {130, -250}, {200, 90}), "SETTINGS", kBlue);
   ui->settingsButton = settings->GetComponent<engine::ui::RectTransform>();
 
-  auto* currency = PanelView<RunnerCurrencyPanelView>(world, views, "RunnerCurrencyPanel", root,
-                                                      Place::At({1, 1}, {-200, -150}, {340, 200}), Color::Clear());
+  auto* currency = PanelView<RunnerCurrencyPanelView>(
+      world, views, "RunnerCurrencyPanel", root, Place::At({1, 1}, {-200, -150}, {340, 200}), Color::Clear());
   currency->softCurrencyDollarPrefix = "$";
-  currency->softCurrencyDollarText = ui_build::Text(world, "DollarText", &currency->gameObject(),
-                                                    Place::At({0.5f, 1}, {0, -35}, {340, 70}), "$0", 52, kGreen);
-  auto* diamond = ui_build::Rect(world, "DiamondCounter", &currency->gameObject(), Place::At({0.5f, 1}, {0, -105}, {340, 70}));
+  currency->softCurrencyDollarText =
+      ui_build::Text(world, "DollarText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -35}, {340, 70}),
+                     "$0", 52, kGreen);
+  auto* diamond = ui_build::Rect(world, "DiamondCounter", &currency->gameObject(),
+                                 Place::At({0.5f, 1}, {0, -105}, {340, 70}));
   currency->softCurrencyDiamondParent = diamond;
-  currency->softCurrencyDiamondText = ui_build::Text(world, "DiamondText", diamond, Place::Stretch(), "0", 44, {0.5f, 0.85f, 1, 1});
-  currency->hardCurrencySkipItText = ui_build::Text(world, "SkipItText", &currency->gameObject(),
-                                                    Place::At({0.5f, 1}, {0, -170}, {340, 60}), "0", 40, kGold);
+  currency->softCurrencyDiamondText =
+      ui_build::Text(world, "DiamondText", diamond, Place::Stretch(), "0", 44, {0.5f, 0.85f, 1, 1});
+  currency->hardCurrencySkipItText =
+      ui_build::Text(world, "SkipItText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -170}, {340, 60}),
+                     "0", 40, kGold);
 
   // The start screen.
   auto* start = PanelView<StartPanelView>(world, views, "StartPanel", root, Place::Stretch(), Color::Clear());
   ui_build::Text(world, "StartHint", &start->gameObject(), Place::At({0.5f, 0.3f}, {0, 0}, {900, 120}),
                  "HOLD AND DRAG TO RUN", 60, Color::White());
-  auto* mainMenu = PanelView<MainMenuButtonsView>(world, views, "MainMenuButtons", &start->gameObject(),
-                                                  Place::At({0.5f, 0}, {0, 260}, {1000, 180}), Color::Clear());
+  auto* mainMenu =
+      PanelView<MainMenuButtonsView>(world, views, "MainMenuButtons", &start->gameObject(),
+                                     Place::At({0.5f, 0}, {0, 260}, {1000, 180}), Color::Clear());
   auto* mergeButtonView = AddView<MergeButtonView>(
-      views, &ui_build::Button(world, "MergeButton", &mainMenu->gameObject(), Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}),
-                               "MERGE", kOrange)
+      views, &ui_build::Button(world, "MergeButton", &mainMenu->gameObject(),
+                               Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}), "MERGE", kOrange)
                   ->gameObject());
   auto* shopButton = AddView<ShopButtonView>(
-      views, &ui_build::Button(world, "ShopButton", &mainMenu->gameObject(), Place::At({0.5f, 0.5f}, {260, 0}, {420, 150}),
-                               "SHOP", kBlue)
+      views, &ui_build::Button(world, "ShopButton", &mainMenu->gameObject(),
+                               Place::At({0.5f, 0.5f}, {260, 0}, {420, 150}), "SHOP", kBlue)
                   ->gameObject());
   (void)shopButton;
   mergeButtonView->GetComponent<engine::ui::Button>()->onClick.Add([merge] {
     if (merge) merge->ShowPanel();
   });
-  auto* upgrades = PanelView<IncrementalStartView>(world, views, "IncrementalStart", &start->gameObject(),
-                                                   Place::At({0.5f, 0}, {0, 500}, {1000, 200}), Color::Clear());
+  auto* upgrades =
+      PanelView<IncrementalStartView>(world, views, "IncrementalStart", &start->gameObject(),
+                                      Place::At({0.5f, 0}, {0, 500}, {1000, 200}), Color::Clear());
   (void)upgrades;
-  PanelView<SwordManStatsView>(world, views, "SwordManStats", root, Place::At({0, 0.5f}, {200, 0}, {320, 300}), Color::Clear());
-  PanelView<SwordProgressView>(world, views, "SwordProgress", root, Place::At({0.5f, 1}, {0, -420}, {700, 60}), Color::Clear());
-  PanelView<PassToHubButtonView>(world, views, "PassToHubButton", root, Place::At({1, 0.5f}, {-150, 0}, {240, 120}), Color::Clear());
-  PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root, Place::At({0, 0.5f}, {150, -200}, {240, 120}), Color::Clear());
-  PanelView<DamageAuraRewardedButtonView>(world, views, "DamageAuraButton", root, Place::At({0, 0.5f}, {150, -350}, {240, 120}), Color::Clear());
-  PanelView<LengthAuraRewardedButtonView>(world, views, "LengthAuraButton", root, Place::At({0, 0.5f}, {150, -500}, {240, 120}), Color::Clear());
-  PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root, Place::At({1, 0.5f}, {-150, -350}, {240, 120}), Color::Clear());
-  PanelView<OrbitalOrbRewardedButtonView>(world, views, "OrbitalOrbButton", root, Place::At({1, 0.5f}, {-150, -500}, {240, 120}), Color::Clear());
+  PanelView<SwordManStatsView>(world, views, "SwordManStats", root,
+                               Place::At({0, 0.5f}, {200, 0}, {320, 300}), Color::Clear());
+  PanelView<SwordProgressView>(world, views, "SwordProgress", root,
+                               Place::At({0.5f, 1}, {0, -420}, {700, 60}), Color::Clear());
+  PanelView<PassToHubButtonView>(world, views, "PassToHubButton", root,
+                                 Place::At({1, 0.5f}, {-150, 0}, {240, 120}), Color::Clear());
+  PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root,
+                                   Place::At({0, 0.5f}, {150, -200}, {240, 120}), Color::Clear());
+  PanelView<DamageAuraRewardedButtonView>(world, views, "DamageAuraButton", root,
+                                          Place::At({0, 0.5f}, {150, -350}, {240, 120}), Color::Clear());
+  PanelView<LengthAuraRewardedButtonView>(world, views, "LengthAuraButton", root,
+                                          Place::At({0, 0.5f}, {150, -500}, {240, 120}), Color::Clear());
+  PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root,
+                                               Place::At({1, 0.5f}, {-150, -350}, {240, 120}),
+                                               Color::Clear());
+  PanelView<OrbitalOrbRewardedButtonView>(world, views, "OrbitalOrbButton", root,
+                                          Place::At({1, 0.5f}, {-150, -500}, {240, 120}), Color::Clear());
 
   // End panels.
   auto* win = PanelView<WinPanelView>(world, views, "WinPanel", root, Place::Stretch(), kPanel);
-  ui_build::Text(world, "WinTitle", &win->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 160}), "LEVEL COMPLETE!", 96, kGold);
-  auto* next = ui_build::Button(world, "NextLevelButton", &win->gameObject(), Place::At({0.5f, 0.3f}, {0, 0}, {520, 170}),
-                                "NEXT LEVEL", kGreen);
+  ui_build::Text(world, "WinTitle", &win->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 160}),
+                 "LEVEL COMPLETE!", 96, kGold);
+  auto* next = ui_build::Button(world, "NextLevelButton", &win->gameObject(),
+                                Place::At({0.5f, 0.3f}, {0, 0}, {520, 170}), "NEXT LEVEL", kGreen);
   next->gameObject().AddComponent<TarnwickUIButtonNextLevel>()->button = next;
-  PanelView<IncrementalEndView>(world, views, "IncrementalEnd", &win->gameObject(), Place::At({0.5f, 0.45f}, {0, 0}, {900, 150}),
-                                Color::Clear());
+  PanelView<IncrementalEndView>(world, views, "IncrementalEnd", &win->gameObject(),
+                                Place::At({0.5f, 0.45f}, {0, 0}, {900, 150}), Color::Clear());
   auto* lost = PanelView<LostPanelView>(world, views, "LostPanel", root, Place::Stretch(), kPanel);
-  ui_build::Text(world, "LostTitle", &lost->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 160}), "LEVEL FAILED", 96, kRed);
-  auto* retry = ui_build::Button(world, "RetryButton", &lost->gameObject(), Place::At({0.5f, 0.3f}, {0, 0}, {520, 170}),
-                                 "TRY AGAIN", kOrange);
+  ui_build::Text(world, "LostTitle", &lost->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 160}),
+                 "LEVEL FAILED", 96, kRed);
+  auto* retry = ui_build::Button(world, "RetryButton", &lost->gameObject(),
+                                 Place::At({0.5f, 0.3f}, {0, 0}, {520, 170}), "TRY AGAIN", kOrange);
   retry->gameObject().AddComponent<TarnwickUIButtonReloadLevel>()->button = retry;
   win->gameObject().SetActive(false);
   lost->gameObject().SetActive(false);
 
   // The merge panel: its board comes with the merge work; it opens and closes here.
   auto* mergePanel = PanelView<MergePanelView>(world, views, "MergePanel", root, Place::Stretch(), kPanel);
-  ui_build::Text(world, "MergeTitle", &mergePanel->gameObject(), Place::At({0.5f, 0.85f}, {0, 0}, {900, 140}), "MERGE SWORDS", 84, kGold);
+  ui_build::Text(world, "MergeTitle", &mergePanel->gameObject(), Place::At({0.5f, 0.85f}, {0, 0}, {900, 140}),
+                 "MERGE SWORDS", 84, kGold);
   merge->dollarText = ui_build::Text(world, "MergeDollarText", &mergePanel->gameObject(),
                                      Place::At({0.5f, 0.78f}, {0, 0}, {600, 80}), "$0", 56, kGreen);
-  auto* close = ui_build::Button(world, "MergeCloseButton", &mergePanel->gameObject(), Place::At({0.5f, 0.12f}, {0, 0}, {520, 160}),
-                                 "PLAY", kGreen);
+  auto* close = ui_build::Button(world, "MergeCloseButton", &mergePanel->gameObject(),
+                                 Place::At({0.5f, 0.12f}, {0, 0}, {520, 160}), "PLAY", kGreen);
   close->onClick.Add([merge] { merge->HidePanel(); });
   merge->mergePanel = mergePanel;
   mergePanel->gameObject().SetActive(false);
@@ -248,31 +280,41 @@ void BuildHubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
   auto* canvas = ui_build::Canvas(world, "HubCanvas", 20);
   engine::SceneObject* root = &canvas->gameObject();
   hub->hubCanvas = root;
-  auto* pointer = PanelView<HubCanvasPointerView>(world, views, "HubCanvasPointer", root, Place::Stretch(), Color::Clear());
+  auto* pointer = PanelView<HubCanvasPointerView>(world, views, "HubCanvasPointer", root, Place::Stretch(),
+                                                  Color::Clear());
   pointer->gameObject().SetActive(false);
-  auto* joystick = PanelView<HubJoystickCanvasPointerView>(world, views, "HubJoystickArea", root, Place::Stretch(), Color::Clear());
+  auto* joystick = PanelView<HubJoystickCanvasPointerView>(world, views, "HubJoystickArea", root,
+                                                           Place::Stretch(), Color::Clear());
   joystick->gameObject().SetActive(false);
-  auto* side = PanelView<HubSideButtonsView>(world, views, "HubSideButtons", root, Place::At({1, 0.5f}, {-150, 0}, {240, 600}),
-                                             Color::Clear());
+  auto* side = PanelView<HubSideButtonsView>(world, views, "HubSideButtons", root,
+                                             Place::At({1, 0.5f}, {-150, 0}, {240, 600}), Color::Clear());
   side->gameObject().SetActive(false);
-  auto* bar = PanelView<HubCurrencyPanelView>(world, views, "HubCurrencyPanel", root, Place::At({0.5f, 1}, {0, -120}, {1000, 120}),
-                                              Color::Clear());
-  bar->softCurrencyCoinObject = ui_build::Rect(world, "Coins", &bar->gameObject(), Place::At({0, 0.5f}, {130, 0}, {240, 100}));
-  bar->softCurrencyCoinText = ui_build::Text(world, "CoinText", bar->softCurrencyCoinObject.get(), Place::Stretch(), "0", 44, kGold);
-  bar->softCurrencySpoilsOfWarObject = ui_build::Rect(world, "Spoils", &bar->gameObject(), Place::At({0, 0.5f}, {380, 0}, {240, 100}));
-  bar->softCurrencySpoilsOfWarText = ui_build::Text(world, "SpoilsText", bar->softCurrencySpoilsOfWarObject.get(), Place::Stretch(), "0", 44);
-  bar->softCurrencyDiamondObject = ui_build::Rect(world, "Diamonds", &bar->gameObject(), Place::At({0, 0.5f}, {630, 0}, {240, 100}));
-  bar->softCurrencyDiamondText = ui_build::Text(world, "HubDiamondText", bar->softCurrencyDiamondObject.get(), Place::Stretch(), "0", 44,
-                                                {0.5f, 0.85f, 1, 1});
-  bar->hardCurrencySkipItObject = ui_build::Rect(world, "Tickets", &bar->gameObject(), Place::At({0, 0.5f}, {880, 0}, {240, 100}));
-  bar->hardCurrencySkipItText = ui_build::Text(world, "HubSkipItText", bar->hardCurrencySkipItObject.get(), Place::Stretch(), "0", 44);
+  auto* bar = PanelView<HubCurrencyPanelView>(world, views, "HubCurrencyPanel", root,
+                                              Place::At({0.5f, 1}, {0, -120}, {1000, 120}), Color::Clear());
+  bar->softCurrencyCoinObject =
+      ui_build::Rect(world, "Coins", &bar->gameObject(), Place::At({0, 0.5f}, {130, 0}, {240, 100}));
+  bar->softCurrencyCoinText =
+      ui_build::Text(world, "CoinText", bar->softCurrencyCoinObject.get(), Place::Stretch(), "0", 44, kGold);
+  bar->softCurrencySpoilsOfWarObject =
+      ui_build::Rect(world, "Spoils", &bar->gameObject(), Place::At({0, 0.5f}, {380, 0}, {240, 100}));
+  bar->softCurrencySpoilsOfWarText = ui_build::Text(
+      world, "SpoilsText", bar->softCurrencySpoilsOfWarObject.get(), Place::Stretch(), "0", 44);
+  bar->softCurrencyDiamondObject =
+      ui_build::Rect(world, "Diamonds", &bar->gameObject(), Place::At({0, 0.5f}, {630, 0}, {240, 100}));
+  bar->softCurrencyDiamondText = ui_build::Text(world, "HubDiamondText", bar->softCurrencyDiamondObject.get(),
+                                                Place::Stretch(), "0", 44, {0.5f, 0.85f, 1, 1});
+  bar->hardCurrencySkipItObject =
+      ui_build::Rect(world, "Tickets", &bar->gameObject(), Place::At({0, 0.5f}, {880, 0}, {240, 100}));
+  bar->hardCurrencySkipItText =
+      ui_build::Text(world, "HubSkipItText", bar->hardCurrencySkipItObject.get(), Place::Stretch(), "0", 44);
   bar->hubSideButtons = &side->gameObject();
   hub->hubCurrencyPanelView = bar;
   root->SetActive(false);
 
   // The black panel of the passes between play scenes.
   auto* fadeCanvas = ui_build::Canvas(world, "FadePanelCanvas", 100);
-  auto* fade = ui_build::Image(world, "FadePassPanel", &fadeCanvas->gameObject(), Place::Stretch(), {0, 0, 0, 0});
+  auto* fade =
+      ui_build::Image(world, "FadePassPanel", &fadeCanvas->gameObject(), Place::Stretch(), {0, 0, 0, 0});
   fade->SetRaycastTarget(false);
   hub->fadePassPanel = fade;
   hub->fadePanelCanvas = &fadeCanvas->gameObject();
@@ -291,17 +333,22 @@ void BuildGameScene(engine::World& world) {
   world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>();
   auto* save = world.CreateObject("SaveManager")->AddComponent<SaveManager>();
   auto* managers = world.CreateObject("Managers");
-  auto* soMode = world.CreateObject("LevelManagerSOMode", managers)->AddComponent<Managers::LevelManagerSOMode>();
+  auto* soMode =
+      world.CreateObject("LevelManagerSOMode", managers)->AddComponent<Managers::LevelManagerSOMode>();
   auto* sceneModeObj = world.CreateObject("LevelManagerSceneMode", managers);
   sceneModeObj->SetActive(false);
   auto* sceneMode = sceneModeObj->AddComponent<Managers::LevelManagerSceneMode>();
   save->levelManagerSOMode = soMode;
   save->skipItAmountProvider = [] { return CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(); };
 
+  // The hub driver is wired into the currency manager, which reads its switch on creation.
+  auto* hub = world.CreateObject("HubManager")->AddComponent<HubManager>();
   auto* currencyObj = world.CreateObject("CurrencyManager", managers);
   auto* currencySave = currencyObj->AddComponent<CurrencySystem::CurrencySaveManager>();
   auto* currency = currencyObj->AddComponent<CurrencySystem::CurrencyManager>();
   currency->currencySaveManager = currencySave;
+  currency->CurrencySOList = CurrencySystem::CurrencyManager::ShippedCurrencies();
+  currency->hubManager = hub;
 
   auto* views = world.CreateObject("ViewManager", managers)->AddComponent<ViewManager>();
   auto* ui = world.CreateObject("UIManager", managers)->AddComponent<Managers::UIManager>();
@@ -326,16 +373,14 @@ void BuildGameScene(engine::World& world) {
   VirtualCam(world, rig, "defaultCam", {0, 10, -13}, {30, 0, 0}, cams);
   VirtualCam(world, rig, "levelEndCam", {0, 14, -16}, {35, 0, 0}, cams);
   VirtualCam(world, rig, "HubCam", {0, 30, -520}, {45, 0, 0}, cams);
-  for (const char* id : {"ArenaCharacterJumpOutOfThePortalCam", "ArenaCharacterStartCamFirstEnter", "ArenaCharacterStartCam",
-                         "ArenaCharacterFollowCam", "ArenaCharacterBossFightCam"})
+  for (const char* id : {"ArenaCharacterJumpOutOfThePortalCam", "ArenaCharacterStartCamFirstEnter",
+                         "ArenaCharacterStartCam", "ArenaCharacterFollowCam", "ArenaCharacterBossFightCam"})
     VirtualCam(world, rig, id, {0, 25, 480}, {45, 0, 0}, cams);
   cams->defaultVirtualCam->gameObject().SetActive(true);
   auto* sun = world.CreateObject("Directional Light");
   sun->transform().SetEulerAngles({50, -30, 0});
 
   // The hub and the arena stand beside the runner road and are switched on by the hub driver.
-  auto* hubObj = world.CreateObject("HubManager");
-  auto* hub = hubObj->AddComponent<HubManager>();
   hub->camTransitionHandler = cams;
   hub->currencyManager = currency;
   auto* hubEnv = world.CreateObject("HubEnvironment");

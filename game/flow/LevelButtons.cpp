@@ -9,7 +9,8 @@
 #include "game/monetisation/AdManager.h"
 
 void TarnwickUIButtonNextLevel::GoOn(HubManager* hub, PlaySceneCycleController* cycle) {
-  if (auto* ads = AdIntegration::AdManager::I()) ads->ShowInterstitialIfCan(AdIntegration::AdManager::LevelCompleteSource);
+  if (auto* ads = AdIntegration::AdManager::I())
+    ads->ShowInterstitialIfCan(AdIntegration::AdManager::LevelCompleteSource);
   auto* gm = Managers::GameManager::I();
   if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) || !cycle) {
     gm->PassToNextLevel();
@@ -39,5 +40,6 @@ void TarnwickUIButtonReloadLevel::OnClick() {
 
 void SoModeLevelSetupHandler::Start() {
   auto* gm = Managers::GameManager::I();
-  if (gm->levelManager && gm->levelManager == static_cast<Managers::LevelManager*>(gm->lmSoMode.get())) gm->SetupStartLevel();
+  if (gm->levelManager && gm->levelManager == static_cast<Managers::LevelManager*>(gm->lmSoMode.get()))
+    gm->SetupStartLevel();
 }

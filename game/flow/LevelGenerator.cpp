@@ -17,7 +17,8 @@ void LevelGenerator::ClearPreviousLevelObjects() {
 
 void LevelGenerator::GenerateLevel(const GameLevelData& level) {
   ClearPreviousLevelObjects();
-  engine::SceneObject* root = engine::Templates::Instantiate(world(), level.levelPrefab, GetLevelContainerTr());
+  engine::SceneObject* root =
+      engine::Templates::Instantiate(world(), level.levelPrefab, GetLevelContainerTr());
   if (root) {
     if (auto* helper = root->GetComponent<WideRoadLevelHelper>()) {
       currentLevelHelper = helper;

@@ -22,5 +22,7 @@ void LoadingController::Start() {
     engine::tween::DelayedCall(loadingDuration, done, false);
     return;
   }
-  engine::tween::DOFillAmount(*loadingBar, 1, loadingDuration).SetEase(engine::tween::Ease::InOutExpo).OnComplete(done);
+  engine::tween::DOFillAmount(*loadingBar, 1, loadingDuration)
+      .SetEase(engine::tween::Ease::InOutExpo)
+      .OnComplete(done);
 }

@@ -22,7 +22,7 @@
 namespace Managers {
 
 const char* UIStateName(UIState state) {
-  static const char* names[] = {"Init",    "Playing", "Won",       "Lost",          "LevelEnd",
+  static const char* names[] = {"Init",      "Playing", "Won",       "Lost",          "LevelEnd",
                                 "OfferView", "HubView", "ArenaView", "MergePanelView"};
   int i = static_cast<int>(state);
   return i >= 0 && i < 9 ? names[i] : "Init";
@@ -41,8 +41,8 @@ VisibilityOptions OptionsFor(UIState state) {
           .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView>());
     case UIState::Playing:
       return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView, SwordProgressView>())
-          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordManStatsView,
-                          ShopButtonView, PassToHubButtonView, MergeButtonView>());
+          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
+                          SwordManStatsView, ShopButtonView, PassToHubButtonView, MergeButtonView>());
     case UIState::Won:
       return o.Show(ViewTypes<WinPanelView, IncrementalEndView, RunnerCurrencyPanelView>())
           .Hide(ViewTypes<StartPanelView, GamePanelView, LostPanelView, DoubleSwordButtonView, ShopButtonView,
@@ -50,17 +50,20 @@ VisibilityOptions OptionsFor(UIState state) {
                           RotateSpeedAuraRewardedButtonView, OrbitalOrbRewardedButtonView>());
     case UIState::Lost:
       return o.Show(ViewTypes<LostPanelView, IncrementalEndView>())
-          .Hide(ViewTypes<StartPanelView, GamePanelView, WinPanelView, RunnerCurrencyPanelView, ShopButtonView>());
+          .Hide(ViewTypes<StartPanelView, GamePanelView, WinPanelView, RunnerCurrencyPanelView,
+                          ShopButtonView>());
     case UIState::LevelEnd:
       return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView>())
-          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordProgressView,
-                          ShopButtonView>());
+          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
+                          SwordProgressView, ShopButtonView>());
     case UIState::OfferView:
-      return o.Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordProgressView,
-                              GamePanelView, RunnerCurrencyPanelView, ShopButtonView, MergeButtonView>());
+      return o.Hide(
+          ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordProgressView,
+                    GamePanelView, RunnerCurrencyPanelView, ShopButtonView, MergeButtonView>());
     case UIState::HubView:
       return o.Show(ViewTypes<HubCanvasPointerView, HubJoystickCanvasPointerView, HubSideButtonsView>())
-          .Hide(ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView, MainMenuButtonsView>());
+          .Hide(ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView,
+                          MainMenuButtonsView>());
     case UIState::ArenaView:
       return o.Hide(
           ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView, MainMenuButtonsView>());
@@ -68,8 +71,9 @@ VisibilityOptions OptionsFor(UIState state) {
       return o.Show(ViewTypes<MergePanelView>())
           .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView, StartPanelView,
                           GamePanelView, RunnerCurrencyPanelView, IncrementalStartView, SwordManStatsView,
-                          SwordProgressView, ShopButtonView, DoubleSwordButtonView, DamageAuraRewardedButtonView,
-                          PassToHubButtonView, MainMenuButtonsView, MergeButtonView>());
+                          SwordProgressView, ShopButtonView, DoubleSwordButtonView,
+                          DamageAuraRewardedButtonView, PassToHubButtonView, MainMenuButtonsView,
+                          MergeButtonView>());
   }
   throw std::out_of_range("state");
 }
@@ -97,7 +101,8 @@ void UIManager::Start() {
     OpenMergePanel();
   else
     SetState(UIState::Init);
-  if (gm && gm->GetTarnwickConfig() && gm->GetTarnwickConfig()->sceneModeEnabled) SetLevelNumberFromLevelData();
+  if (gm && gm->GetTarnwickConfig() && gm->GetTarnwickConfig()->sceneModeEnabled)
+    SetLevelNumberFromLevelData();
   if (totalDamageText && totalDamageText->gameObject().parent())
     initScale = totalDamageText->gameObject().parent()->transform().localScale();
 }
@@ -111,10 +116,12 @@ void UIManager::OnStateChanged() {
   if (currentState != UIState::OfferView) return;
   GameManager* gm = GameManager::I();
   PlaySceneType scene = gm ? gm->GetPlaySceneType() : PlaySceneType::Runner;
-  if (scene != PlaySceneType::Arena) views->SetVisibilityByOptions(VisibilityOptions::New().Show(ViewTypes<RunnerUICanvasView>()));
+  if (scene != PlaySceneType::Arena)
+    views->SetVisibilityByOptions(VisibilityOptions::New().Show(ViewTypes<RunnerUICanvasView>()));
   if (scene == PlaySceneType::Hub) {
-    views->SetVisibilityByOptions(VisibilityOptions::New().Hide(
-        ViewTypes<HubJoystickCanvasPointerView, HubCanvasPointerView, HubSideButtonsView, MainMenuButtonsView>()));
+    views->SetVisibilityByOptions(
+        VisibilityOptions::New().Hide(ViewTypes<HubJoystickCanvasPointerView, HubCanvasPointerView,
+                                                HubSideButtonsView, MainMenuButtonsView>()));
     if (auto* offers = OfferManager::I()) offers->HideAllNonHubRelatedOffers();
   }
 }
@@ -148,9 +155,10 @@ void UIManager::SetTotalDamage(int amount) {
   engine::Transform& t = parent->transform();
   engine::tween::Kill(&t, true);
   engine::Vec3 rest = initScale;
-  engine::tween::DOPunchScale(t, rest * 0.05f, 0.2f, 1, 0).OnComplete([h = engine::Handle<engine::SceneObject>(parent), rest] {
-    if (h) h->transform().SetLocalScale(rest);
-  });
+  engine::tween::DOPunchScale(t, rest * 0.05f, 0.2f, 1, 0)
+      .OnComplete([h = engine::Handle<engine::SceneObject>(parent), rest] {
+        if (h) h->transform().SetLocalScale(rest);
+      });
 }
 
 void UIManager::SetHighScoreText(int score) {

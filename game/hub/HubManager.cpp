@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tween/Tweens.h"
 #include "game/arena/BattlefieldConfigSO.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/SFXManager.h"
+#include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
@@ -40,13 +42,15 @@ void HubManager::Start() {
     playSceneCycleController->runnerCycleTriggerCount = cycle.subsequentRunnerPlayCountForRunnerCycle;
     playSceneCycleController->runnerCycleLimit = cycle.runnerCycleLimit;
   }
-  if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) && fadePanelCanvas)
+  if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) &&
+      fadePanelCanvas)
     fadePanelCanvas->SetActive(false);
   onHubLoaded.Invoke();
 }
 
 void HubManager::CameraCut(const char* camId) {
-  if (camTransitionHandler) camTransitionHandler->CamTransitionVirtual(camId, 0, engine::camera::BlendStyle::EaseIn);
+  if (camTransitionHandler)
+    camTransitionHandler->CamTransitionVirtual(camId, 0, engine::camera::BlendStyle::EaseIn);
 }
 
 void HubManager::FadeTo(float alpha, float delay, float duration, std::function<void()> done) {
@@ -99,9 +103,10 @@ void HubManager::OnHubEnabled() {
   GameManager* gm = GameManager::I();
   Tracker::I()->TrackSpawnOnHub(gm->GetPlaySceneType());
   StatisticsManager* stats = StatisticsManager::I();
-  if (stats && stats->IsFirstTimePlayerEnteredHub()) Tracker::I()->Track("first_time_spawn_on_hub", LevelNumber());
+  if (stats && stats->IsFirstTimePlayerEnteredHub())
+    Tracker::I()->Track("first_time_spawn_on_hub", LevelNumber());
   HapticManager::I()->Haptic("Warning");
-  if (signalBus) signalBus->Fire(EnteredHubEvent{});
+  if (signalBus) signalBus->Fire(sword::events::EnteredHubEvent{});
   if (stats) stats->IncreaseEnteredHubSessionCountNonSaved();
   gm->SetPlaySceneType(PlaySceneType::Hub);
   if (hubEnvironmentParent) hubEnvironmentParent->SetActive(true);
@@ -123,7 +128,7 @@ void HubManager::PassToRunner() {
     if (!self) return;
     HapticManager::I()->Haptic("Warning");
     GameManager::I()->SetPlaySceneType(PlaySceneType::Runner);
-    if (self->signalBus) self->signalBus->Fire(EnteredRunnerEvent{});
+    if (self->signalBus) self->signalBus->Fire(sword::events::EnteredRunnerEvent{});
     if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
     if (self->battleFieldArena) self->battleFieldArena->SetActive(false);
     self->FadeTo(0, 0, 0.5f, [self] {
@@ -135,9 +140,10 @@ void HubManager::PassToRunner() {
                       {{"hub_elapsed_time", hubElapsedSeconds},
                        {"sequential_runner_play_count", sequentialRunnerPlayCount},
                        {"sequential_arena_play_count", sequentialArenaPlayCount}});
-  engine::Log::Error(fmt::format(
-      "sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, sequential_arena_play_count: {2}",
-      level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
+  engine::Log::Error(
+      fmt::format("sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, "
+                  "sequential_arena_play_count: {2}",
+                  level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
   sequentialRunnerPlayCount += 1;
   sequentialArenaPlayCount = 0;
 }
@@ -151,7 +157,7 @@ void HubManager::PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArena
   if (!config.isFirstTimeInArena) HubCanvasSetActiveToggle(true);
   CameraCut("ArenaCharacterJumpOutOfThePortalCam");
   UIManager::I()->SetState(UIState::ArenaView);
-  if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::PortalTransport);
+  if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::PortalTransport, GetInstanceID());
   int level = LevelNumber();
   if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
   engine::Handle<HubManager> self(this);
@@ -160,7 +166,7 @@ void HubManager::PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArena
     if (!self) return;
     HapticManager::I()->Haptic("Warning");
     Tracker::I()->TrackedEnteredArena(arenaType, self->hubElapsedSeconds);
-    if (self->signalBus) self->signalBus->Fire(EnteredArenaEvent{arenaType});
+    if (self->signalBus) self->signalBus->Fire(sword::events::EnteredArenaEvent{arenaType});
     GameManager::I()->SetPlaySceneType(PlaySceneType::Arena);
     if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
     if (self->battleFieldArena) self->battleFieldArena->SetActive(true);
@@ -173,9 +179,10 @@ void HubManager::PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArena
   Tracker::I()->Track("sequential_play_count", level,
                       {{"sequential_runner_play_count", sequentialRunnerPlayCount},
                        {"sequential_arena_play_count", sequentialArenaPlayCount}});
-  engine::Log::Info(fmt::format(
-      "sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, sequential_arena_play_count: {2}",
-      level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
+  engine::Log::Info(
+      fmt::format("sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, "
+                  "sequential_arena_play_count: {2}",
+                  level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
   sequentialRunnerPlayCount = 0;
   sequentialArenaPlayCount += 1;
 }

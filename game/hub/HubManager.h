@@ -12,7 +12,9 @@
 #include "game/flow/PlaySceneCycleController.h"
 
 class CamTransitionHandler;
+namespace CurrencySystem {
 class CurrencyManager;
+}
 class HubCurrencyPanelView;
 struct BattlefieldConfigSO;
 
@@ -33,7 +35,7 @@ class HubManager : public engine::Component, public engine::di::Injectable {
   const BattlefieldConfigSO* forestBattleFieldSo = nullptr;
   engine::Handle<HubCurrencyPanelView> hubCurrencyPanelView;
   engine::Handle<CamTransitionHandler> camTransitionHandler;
-  engine::Handle<CurrencyManager> currencyManager;
+  engine::Handle<CurrencySystem::CurrencyManager> currencyManager;
   float firstSessionFadeDuration = 1.0f;
   bool disableCurrencySystemInHub = false;
   int sequentialRunnerPlayCount = 0;

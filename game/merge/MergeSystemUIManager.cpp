@@ -10,14 +10,15 @@
 void MergeSystemUIManager::ShowPanel() {
   if (mergePanel) mergePanel->Show();
   Managers::UIManager::I()->SetState(Managers::UIState::MergePanelView);
-  if (dollarText && CurrencyManager::I())
-    dollarText->SetText("$" + AbbrevationUtility::KFormatNumber(CurrencyManager::I()->GetCurrentDollarAmount()));
+  if (dollarText && CurrencySystem::CurrencyManager::I())
+    dollarText->SetText("$" + AbbrevationUtility::KFormatNumber(
+                                  CurrencySystem::CurrencyManager::I()->GetCurrentDollarAmount()));
   if (auto* board = MergeSystemSaveManager::I()) board->ShowPanel();
-  if (auto* ads = AdManager::I()) ads->DisableBanner();
+  if (auto* ads = AdIntegration::AdManager::I()) ads->DisableBanner();
 }
 
 void MergeSystemUIManager::HidePanel() {
   if (mergePanel) mergePanel->gameObject().SetActive(false);
-  if (auto* ads = AdManager::I()) ads->EnabledBanner();
+  if (auto* ads = AdIntegration::AdManager::I()) ads->EnabledBanner();
   Managers::UIManager::I()->SetState(Managers::UIState::Init);
 }

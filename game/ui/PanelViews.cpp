@@ -4,5 +4,6 @@
 #include "game/foundation/SaveManager.h"
 
 void GamePanelView::OnEnable() {
-  if (!SaveManager::LoadValue<bool>(Keys::IS_VERY_FIRST_INTER_SHOWN, false)) GamePanelNoAdsButtonToggle(false);
+  if (!SaveManager::LoadValue<bool>(Keys::IS_VERY_FIRST_INTER_SHOWN, false))
+    GamePanelNoAdsButtonToggle(false);
 }

@@ -5,7 +5,8 @@
 
 namespace ui_build {
 
-engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int sortingOrder, engine::SceneObject* parent) {
+engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int sortingOrder,
+                           engine::SceneObject* parent) {
   engine::SceneObject* obj = engine::ui::CreateUIObject(world, name, parent);
   auto* scaler = obj->AddComponent<engine::ui::CanvasScaler>();
   scaler->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
@@ -16,7 +17,8 @@ engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int so
   return canvas;
 }
 
-engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p) {
+engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                          const Place& p) {
   engine::SceneObject* obj = engine::ui::CreateUIObject(world, name, parent);
   auto& rt = engine::ui::RequireRectTransform(*obj);
   rt.SetAnchors(p.anchorMin, p.anchorMax);
@@ -26,15 +28,15 @@ engine::SceneObject* Rect(engine::World& world, const std::string& name, engine:
   return obj;
 }
 
-engine::ui::Image* Image(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
-                         engine::Color color) {
+engine::ui::Image* Image(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                         const Place& p, engine::Color color) {
   auto* image = Rect(world, name, parent, p)->AddComponent<engine::ui::Image>();
   image->SetColor(color);
   return image;
 }
 
-engine::ui::Text* Text(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
-                       const std::string& text, float fontSize, engine::Color color) {
+engine::ui::Text* Text(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                       const Place& p, const std::string& text, float fontSize, engine::Color color) {
   auto* t = Rect(world, name, parent, p)->AddComponent<engine::ui::Text>();
   t->SetText(text);
   t->SetFontSize(fontSize);

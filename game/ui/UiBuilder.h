@@ -27,11 +27,13 @@ struct Place {
 
 engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int sortingOrder,
                            engine::SceneObject* parent = nullptr);
-engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p);
-engine::ui::Image* Image(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
-                         engine::Color color);
-engine::ui::Text* Text(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
-                       const std::string& text, float fontSize, engine::Color color = engine::Color::White());
+engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                          const Place& p);
+engine::ui::Image* Image(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                         const Place& p, engine::Color color);
+engine::ui::Text* Text(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                       const Place& p, const std::string& text, float fontSize,
+                       engine::Color color = engine::Color::White());
 // A coloured button with a centred label.
 engine::ui::Button* Button(engine::World& world, const std::string& name, engine::SceneObject* parent,
                            const Place& p, const std::string& label, engine::Color color);

@@ -33,7 +33,8 @@ engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, c
   Box(w, "Ground", root, {0, -0.6f, l.roadLength * 0.5f}, {60, 0.2f, l.roadLength + 60}, l.groundColor);
   Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor);
   // The finish line: a trigger across the road, tagged for the runner player.
-  auto* finish = Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
+  auto* finish =
+      Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
   finish->SetTag(Keys::TAG_FINISH);
   finish->AddComponent<engine::Collider>()->SetIsTrigger(true);
   return root;
@@ -78,9 +79,10 @@ bool RegisterLevelTemplates(std::string& error) {
   auto layouts = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
   if (layouts.empty()) return false;
   for (const auto& layout : layouts) {
-    engine::Templates::Register(layout.name, [layout](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
-      return BuildLevel(w, parent, layout);
-    });
+    engine::Templates::Register(
+        layout.name, [layout](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
+          return BuildLevel(w, parent, layout);
+        });
   }
   return true;
 }

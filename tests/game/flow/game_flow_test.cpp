@@ -50,8 +50,7 @@ class GameFlowTest : public ::testing::Test {
   }
   static int EventCount(const std::string& name) {
     int n = 0;
-    for (auto& e : engine::services::EventLog::Default().Events())
-      n += e.event == name ? 1 : 0;
+    for (auto& e : engine::services::EventLog::Default().Events()) n += e.event == name ? 1 : 0;
     return n;
   }
 };
@@ -106,6 +105,63 @@ TEST_F(GameFlowTest, NextLevelButtonSetsUpTheNextRunnerLevel) {
   // Level 2 after a completed level opens the merge panel on the start screen.
   EXPECT_EQ(UIManager::I()->currentState, UIState::MergePanelView);
   EXPECT_EQ(EventCount("level_currency_data"), 4);
+}
+
+}  // namespace
+
+#include "game/hub/HubCanvasPointerView.h"
+#include "game/merge/MergeViews.h"
+#include "game/monetisation/MonetisationViews.h"
+
+namespace {
+
+template <class V>
+bool Shown() {
+  auto* v = ViewManager::I()->GetView<V>();
+  return v && v->gameObject().activeSelf();
+}
+
+TEST_F(GameFlowTest, EveryInterfaceStateShowsItsViewsAndHidesTheOthers) {
+  Launch();
+  struct Case {
+    UIState state;
+    bool start, game, win, lost, merge, hub;
+  } cases[] = {
+      {UIState::Playing, false, true, false, false, false, false},
+      {UIState::LevelEnd, false, true, false, false, false, false},
+      {UIState::Won, false, false, true, false, false, false},
+      {UIState::Lost, false, false, false, true, false, false},
+      {UIState::Init, true, true, false, false, false, false},
+      {UIState::MergePanelView, false, false, false, false, true, false},
+      {UIState::HubView, false, false, false, false, true, true},  // neither list names the merge panel
+  };
+  for (auto& c : cases) {
+    UIManager::I()->SetState(c.state);
+    const char* name = Managers::UIStateName(c.state);
+    EXPECT_EQ(Shown<StartPanelView>(), c.start) << name;
+    EXPECT_EQ(Shown<GamePanelView>(), c.game) << name;
+    EXPECT_EQ(Shown<WinPanelView>(), c.win) << name;
+    EXPECT_EQ(Shown<LostPanelView>(), c.lost) << name;
+    EXPECT_EQ(Shown<MergePanelView>(), c.merge) << name;
+    EXPECT_EQ(Shown<HubCanvasPointerView>(), c.hub) << name;
+  }
+  // The same state again runs the table again and becomes the previous state.
+  UIManager::I()->SetState(UIState::HubView);
+  EXPECT_EQ(UIManager::I()->previousState, UIState::HubView);
+  UIManager::I()->BackToPrevState();
+  EXPECT_EQ(UIManager::I()->currentState, UIState::HubView);
+}
+
+TEST_F(GameFlowTest, DamageAndScoreTextsAndTheNoAdsButton) {
+  Launch();
+  UIManager::I()->SetTotalDamage(1234);
+  EXPECT_EQ(UIManager::I()->totalDamageText->text(), "Damage:    1234");
+  UIManager::I()->SetHighScoreText(7);
+  EXPECT_EQ(UIManager::I()->highScoreText->text(), "Best:    7");
+  SaveManager::SaveValue(Keys::NO_ADS_PURCHASED, true);
+  UIManager::I()->SetNoAdsButton();
+  EXPECT_FALSE(UIManager::I()->noAdsButton->gameObject().activeSelf());
+  EXPECT_EQ(UIManager::I()->settingsButton->anchoredPosition().y, -350.0f);
 }
 
 }  // namespace
