@@ -7,9 +7,9 @@
 
 #include "app/InputScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/services/Ads.h"
 #include "game/Game.h"

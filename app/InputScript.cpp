@@ -42,8 +42,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     InputEvent ev;
     ev.t = e["t"].get<double>();
     int kinds = 0;
-    for (auto [key, kind] : {std::pair{"down", InputEvent::Kind::Down}, std::pair{"move", InputEvent::Kind::Move},
-                             std::pair{"up", InputEvent::Kind::Up}}) {
+    for (auto [key, kind] :
+         {std::pair{"down", InputEvent::Kind::Down}, std::pair{"move", InputEvent::Kind::Move},
+          std::pair{"up", InputEvent::Kind::Up}}) {
       if (!e.contains(key)) continue;
       ++kinds;
       const auto& p = e[key];
@@ -80,12 +81,19 @@ bool InputScript::Deliver(engine::World& world, double now, std::string& error) 
     const InputEvent& e = events_[next_++];
     engine::Vec2 p = engine::Screen::FromNormalizedTopLeft(e.point);
     switch (e.kind) {
-      case InputEvent::Kind::Down: events.PointerDown(p); break;
-      case InputEvent::Kind::Move: events.PointerMove(p); break;
-      case InputEvent::Kind::Up: events.PointerUp(p); break;
+      case InputEvent::Kind::Down:
+        events.PointerDown(p);
+        break;
+      case InputEvent::Kind::Move:
+        events.PointerMove(p);
+        break;
+      case InputEvent::Kind::Up:
+        events.PointerUp(p);
+        break;
       case InputEvent::Kind::Click:
         if (!engine::ui::ClickByName(world, e.name)) {
-          error = "input: no active canvas object named '" + e.name + "' to click at t=" + std::to_string(e.t);
+          error =
+              "input: no active canvas object named '" + e.name + "' to click at t=" + std::to_string(e.t);
           return false;
         }
         break;

@@ -81,15 +81,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                                 "banner=ready|none, result=finished|skipped|failed, revenue=N, seconds=N")
                      ->check(kAdSettings);
   int memory = 0, cpu = 0;
-  auto* memoryOpt = cli.add_option("--device-memory", memory, "device memory in MB")->check(CLI::PositiveNumber);
-  auto* cpuOpt = cli.add_option("--device-cpu", cpu, "device processor frequency in MHz")->check(CLI::PositiveNumber);
+  auto* memoryOpt =
+      cli.add_option("--device-memory", memory, "device memory in MB")->check(CLI::PositiveNumber);
+  auto* cpuOpt =
+      cli.add_option("--device-cpu", cpu, "device processor frequency in MHz")->check(CLI::PositiveNumber);
   std::string screen;
-  auto* screenOpt = cli.add_option("--screen", screen, "device screen as WxH@DPI, e.g. 1080x1920@400")
-                        ->check(CLI::Validator(
-                            [](std::string& v) -> std::string {
-                              return ParseScreenSpec(v) ? "" : "must look like 1080x1920@400, not '" + v + "'";
-                            },
-                            "WxH@DPI"));
+  auto* screenOpt =
+      cli.add_option("--screen", screen, "device screen as WxH@DPI, e.g. 1080x1920@400")
+          ->check(CLI::Validator(
+              [](std::string& v) -> std::string {
+                return ParseScreenSpec(v) ? "" : "must look like 1080x1920@400, not '" + v + "'";
+              },
+              "WxH@DPI"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
