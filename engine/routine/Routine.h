@@ -11,6 +11,13 @@
 // phase (after Update) of a later frame; EndOfFrame resumes at the end of the same
 // frame. A routine may co_await another Routine, which runs to its end first.
 // The scheduler stops a routine when its owning object is deactivated or destroyed.
+//
+// g++ 12 destroys the temporaries of a co_await operand twice. A WaitUntil/WaitWhile whose
+// predicate captures anything that owns memory (a shared_ptr, a Handle, a string) must be
+// a named local that is then awaited:
+//   auto done = engine::WaitUntil{[op] { return op->isDone; }};
+//   co_await done;
+// Captures of `this`, references and plain pointers are safe either way.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

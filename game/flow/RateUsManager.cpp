@@ -30,10 +30,12 @@ void RateUsManager::RateUsPopup() {
 engine::Routine RateUsManager::RequestReview() {
   reviewClient = std::make_unique<engine::services::StoreReviewClient>(world());
   auto request = reviewClient->RequestReviewFlow();
-  co_await engine::WaitUntil{[request] { return request->isDone; }};
+  auto requestDone = engine::WaitUntil{[request] { return request->isDone; }};
+  co_await requestDone;
   if (request->hasError()) co_return;
   reviewToken = request->token;
   auto launch = reviewClient->LaunchReviewFlow(*reviewToken);
-  co_await engine::WaitUntil{[launch] { return launch->isDone; }};
+  auto launchDone = engine::WaitUntil{[launch] { return launch->isDone; }};
+  co_await launchDone;
   reviewToken.reset();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
 
@@ -35,6 +37,11 @@ struct Host : engine::Component {
   engine::Routine Until(bool* flag) {
     co_await engine::WaitUntil{[flag] { return *flag; }};
     log.push_back("until");
+  }
+  engine::Routine OwnsItsCapture(std::shared_ptr<bool> flag) {
+    auto wait = engine::WaitUntil{[flag] { return *flag; }};
+    co_await wait;
+    log.push_back("owned");
   }
   engine::Routine Throws() {
     co_await engine::NextFrame{};
@@ -84,6 +91,16 @@ TEST_F(RoutineTest, WaitUntilChecksFromTheNextFrame) {
   EXPECT_TRUE(host->log.empty());
   Step();
   EXPECT_EQ(host->log, std::vector<std::string>{"until"});
+}
+
+TEST_F(RoutineTest, AwaitedPredicateKeepsWhatItCapturesExactlyOnce) {
+  auto flag = std::make_shared<bool>(false);
+  host->StartRoutine(host->OwnsItsCapture(flag));
+  Step();
+  *flag = true;
+  Step();
+  EXPECT_EQ(host->log, std::vector<std::string>{"owned"});
+  EXPECT_EQ(flag.use_count(), 1);  // the routine's copies are gone, no more and no fewer
 }
 
 TEST_F(RoutineTest, StopsWhenObjectDeactivatedOrDestroyedOrStopped) {
