@@ -1,0 +1,78 @@
+#include "engine/render/DebugConsole.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Window.h"
+
+namespace engine::render {
+
+DebugConsole::DebugConsole(Window& window) : window_(window) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini beside wherever the game was started
+  ImGui::StyleColorsDark();
+  ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+DebugConsole::~DebugConsole() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+bool DebugConsole::ProcessEvent(const SDL_Event& event) {
+  if (!open_) return false;
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
+  }
+}
+
+void DebugConsole::Draw() {
+  if (!open_) return;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  Vec2 size = window_.size();
+  ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(size.x - 16, size.y * 0.45f), ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Console", &open_)) {
+    ImGui::Checkbox("Follow", &follow_);
+    ImGui::SameLine();
+    ImGui::TextDisabled("%.0f fps", static_cast<double>(ImGui::GetIO().Framerate));
+    ImGui::Separator();
+    ImGui::BeginChild("lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    for (const LogLine& line : Log::Recent()) {
+      ImVec4 colour = line.level == LogLevel::Error     ? ImVec4(1.0f, 0.45f, 0.4f, 1)
+                      : line.level == LogLevel::Warning ? ImVec4(1.0f, 0.85f, 0.35f, 1)
+                                                        : ImVec4(0.85f, 0.85f, 0.85f, 1);
+      ImGui::PushStyleColor(ImGuiCol_Text, colour);
+      ImGui::TextUnformatted(line.text.c_str());
+      ImGui::PopStyleColor();
+    }
+    if (follow_) ImGui::SetScrollHereY(1.0f);
+    ImGui::EndChild();
+  }
+  ImGui::End();
+  ImGui::Render();
+  Vec2 drawable = window_.drawableSize();
+  glViewport(0, 0, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine::render
