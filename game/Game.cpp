@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyedStore.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ bool Game::Boot() {
     engine::Log::Error("cannot create the data folder " + setup_.dataDir + ": " + ec.message());
     return false;
   }
+  engine::KeyedStore::SetDefault(engine::KeyedStore::Open(setup_.dataDir));
   world_.RegisterScene(0, "Start", [](engine::World&, engine::Scene&) {});
   world_.LoadSceneNow(0);
   return true;
@@ -28,6 +30,7 @@ void Game::Quit() {
   if (quit_) return;
   quit_ = true;
   world_.SendApplicationQuit();
+  engine::KeyedStore::SetDefault(nullptr);
 }
 
 void Game::FillReport(nlohmann::json&) const {}

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
@@ -18,7 +19,7 @@ void Component::SetEnabled(bool enabled) {
     world().Activate(this);
   else if (enableDelivered_) {
     enableDelivered_ = false;
-    OnDisable();
+    Guarded("OnDisable", [this] { OnDisable(); });
   }
 }
 

@@ -23,6 +23,7 @@ class SceneObject;
 class Transform;
 class World;
 class Collider;
+class Collision;
 
 class Component : public Object {
  public:
@@ -76,6 +77,9 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(Collision&) {}
+  virtual void OnCollisionStay(Collision&) {}
+  virtual void OnCollisionExit(Collision&) {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
 

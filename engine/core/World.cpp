@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -112,13 +113,13 @@ void World::Activate(Component* c) {
   Handle<Component> alive(c);
   if (!c->awoken_) {
     c->awoken_ = true;
-    beforeAwake.Invoke(*c);
-    c->Awake();
+    Guarded("beforeAwake", [&] { beforeAwake.Invoke(*c); });
+    Guarded("Awake", [&] { c->Awake(); });
     if (!alive || !c->owner_->activeInHierarchy()) return;
   }
   if (c->enabled_ && !c->enableDelivered_) {
     c->enableDelivered_ = true;
-    c->OnEnable();
+    Guarded("OnEnable", [&] { c->OnEnable(); });
     if (alive && !c->started_ && !c->queuedStart_) {
       c->queuedStart_ = true;
       pendingStart_.push_back(c);
@@ -129,7 +130,7 @@ void World::Activate(Component* c) {
 void World::Deactivate(Component* c) {
   if (c->enableDelivered_) {
     c->enableDelivered_ = false;
-    c->OnDisable();
+    Guarded("OnDisable", [&] { c->OnDisable(); });
   }
   routines_.StopAll(c);
 }
@@ -144,7 +145,7 @@ void World::RunPendingStarts() {
       c->queuedStart_ = false;
       if (c->started_ || !c->enableDelivered_ || c->destroying_) continue;
       c->started_ = true;
-      c->Start();
+      Guarded("Start", [&] { c->Start(); });
     }
   }
 }
@@ -245,7 +246,7 @@ void World::RunInvocations() {
     if (c->IsBeingDestroyed()) continue;
     if (auto* m = c->FindMethod(name)) {
       auto fn = *m;
-      fn();
+      Guarded("Invoke", fn);
     }
   }
   std::erase_if(invocations_, [](const Invocation& inv) { return !inv.owner; });
@@ -272,7 +273,7 @@ void World::DestroyCallbacks(SceneObject* obj) {
     Component* c = obj->components_[i].get();
     c->destroying_ = true;
     routines_.StopAll(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
   }
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
 }
@@ -288,10 +289,10 @@ void World::DestroyNow(Component* comp) {
   SceneObject* owner = comp->owner_;
   if (comp->enableDelivered_) {
     comp->enableDelivered_ = false;
-    comp->OnDisable();
+    Guarded("OnDisable", [&] { comp->OnDisable(); });
   }
   routines_.StopAll(comp);
-  if (comp->awoken_) comp->OnDestroy();
+  if (comp->awoken_) Guarded("OnDestroy", [&] { comp->OnDestroy(); });
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [comp](auto& p) { return p.get() == comp; });
   if (it == list.end()) return;
@@ -342,7 +343,7 @@ void World::Step(float dt) {
   clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
-  inputHook.Invoke();
+  Guarded("input", [&] { inputHook.Invoke(); });
 
   clock_.fixedAccumulator += clock_.deltaTime;
   // Keep a long hitch from turning into an avalanche of fixed steps.
@@ -353,8 +354,8 @@ void World::Step(float dt) {
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
     RunPendingStarts();
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    fixedStepHook.Invoke();
+    ForEachRunning([](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
+    Guarded("fixed step", [&] { fixedStepHook.Invoke(); });
     routines_.Step(RoutineScheduler::Phase::Fixed, routineClock());
     clock_.inFixedStep = false;
     ++steps;
@@ -362,17 +363,17 @@ void World::Step(float dt) {
   if (steps == maxSteps) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
 
   RunPendingStarts();
-  ForEachRunning([](Component* c) { c->Update(); });
+  ForEachRunning([](Component* c) { Guarded("Update", [c] { c->Update(); }); });
   routines_.Step(RoutineScheduler::Phase::Update, routineClock());
   RunInvocations();
-  afterUpdateHook.Invoke();
+  Guarded("after update", [&] { afterUpdateHook.Invoke(); });
 
   RunPendingStarts();
-  ForEachRunning([](Component* c) { c->LateUpdate(); });
-  lateHook.Invoke();
+  ForEachRunning([](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
+  Guarded("late", [&] { lateHook.Invoke(); });
 
   routines_.Step(RoutineScheduler::Phase::EndOfFrame, routineClock());
-  endOfFrameHook.Invoke();
+  Guarded("end of frame", [&] { endOfFrameHook.Invoke(); });
 
   FlushDestruction();
   CompactComponents();
@@ -390,12 +391,13 @@ void World::Run(int frames, float dt) {
 
 void World::SendApplicationPause(bool paused) {
   for (std::size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->awoken_ && c->owner_->activeInHierarchy()) c->OnApplicationPause(paused);
+    if (Component* c = components_[i]; c && c->awoken_ && c->owner_->activeInHierarchy())
+      Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
   for (std::size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->awoken_) c->OnApplicationQuit();
+    if (Component* c = components_[i]; c && c->awoken_) Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

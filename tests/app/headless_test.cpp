@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "TempDir.h"
+#include "StoreFixture.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ int RunGame(const std::string& args) {
 
 TEST(HeadlessTest, FixedFramesWriteAJsonReport) {
   testing_support::TempDir dir;
-  std::string report = dir.path() + "/report.json";
-  ASSERT_EQ(RunGame("--headless --frames 10 --data-dir " + dir.path() + "/data --report " + report), 0);
+  std::string report = (dir.path() / "report.json").string();
+  ASSERT_EQ(RunGame("--headless --frames 10 --data-dir " + dir.path().string() + "/data --report " + report), 0);
   std::ifstream in(report);
   auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["frames"], 10);

@@ -265,3 +265,21 @@ TEST(RandomTest, SeededSequenceRepeatsAndRangesHold) {
   EXPECT_EQ(engine::Random::Range(2.0f, 1.0f), 2.0f);
 }
 }  // namespace
+
+namespace {
+TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+  struct Faulty : engine::Component {
+    void Update() override { throw std::out_of_range("no such currencyType"); }
+  };
+  struct Counter : engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  engine::LogCapture log;
+  world.CreateObject("f")->AddComponent<Faulty>();
+  auto* c = world.CreateObject("c")->AddComponent<Counter>();
+  Step(2);
+  EXPECT_EQ(c->updates, 2);
+  EXPECT_EQ(log.Count("Update: no such currencyType"), 2);
+}
+}  // namespace
