@@ -1,8 +1,7 @@
 #include "app/Headless.h"
 
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "app/Report.h"
+#include "app/Signals.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,21 +28,10 @@ int RunHeadless(const Options& options) {
     frames = static_cast<long>(*options.seconds * 60.0 + 0.5);
   else
     frames = 60L * 60L * 60L;  // an hour of game time when nothing is asked for
-  for (long i = 0; i < frames && !session.quitRequested(); ++i) world.Step(kStep);
+  for (long i = 0; i < frames && !session.quitRequested() && !QuitSignalled(); ++i) world.Step(kStep);
   session.Quit();
 
-  if (!options.report.empty()) {
-    nlohmann::json report = nlohmann::json::object();
-    report["frames"] = world.clock().frameCount;
-    report["time"] = world.clock().time;
-    session.FillReport(report);
-    std::ofstream out(options.report);
-    out << report.dump(2) << "\n";
-    if (!out) {
-      std::fprintf(stderr, "tarnwick: cannot write report %s\n", options.report.c_str());
-      return 1;
-    }
-  }
+  if (!options.report.empty() && !WriteReport(options.report, world, session)) return 1;
   return 0;
 }
 

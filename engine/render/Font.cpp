@@ -19,7 +19,7 @@ struct Range {
   std::uint32_t first, count;
 };
 // Latin with its accents and the punctuation and symbols interface texts use.
-constexpr Range kRanges[] = {{32, 95},      {160, 224},   {0x2010, 0x18}, {0x2030, 0x0C}, {0x20AC, 1},
+constexpr Range kRanges[] = {{32, 95},       {160, 224},  {0x2010, 0x18}, {0x2030, 0x0C}, {0x20AC, 1},
                              {0x2190, 0x04}, {0x2605, 1}, {0x2713, 2},    {0x221E, 1}};
 
 std::uint32_t Decode(std::string_view s, std::size_t& i) {
@@ -56,14 +56,16 @@ struct Font::Face {
   // The baked glyph of a code point; '?' for one that was not baked.
   const stbtt_packedchar* Glyph(std::uint32_t cp) const {
     for (std::size_t r = 0; r < std::size(kRanges); ++r)
-      if (cp >= kRanges[r].first && cp < kRanges[r].first + kRanges[r].count) return &ranges[r][cp - kRanges[r].first];
+      if (cp >= kRanges[r].first && cp < kRanges[r].first + kRanges[r].count)
+        return &ranges[r][cp - kRanges[r].first];
     return cp == '?' ? nullptr : Glyph('?');
   }
 };
 
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::Load(std::string& error, const std::string& regularPath, const std::string& boldPath) {
+std::unique_ptr<Font> Font::Load(std::string& error, const std::string& regularPath,
+                                 const std::string& boldPath) {
   std::unique_ptr<Font> font(new Font());
   AtlasImage& a = font->atlas_;
   a.width = kAtlasWidth;
@@ -111,7 +113,9 @@ std::unique_ptr<Font> Font::Load(std::string& error, const std::string& regularP
   font->lineGap_ = static_cast<float>(gap) * perEm;
 
   // White block and disc in the rows below the glyphs.
-  auto at = [&](int x, int y) -> std::uint8_t& { return a.pixels[static_cast<std::size_t>(y) * a.width + x]; };
+  auto at = [&](int x, int y) -> std::uint8_t& {
+    return a.pixels[static_cast<std::size_t>(y) * a.width + x];
+  };
   for (int y = kFontRows + 8; y < kFontRows + 24; ++y)
     for (int x = 8; x < 24; ++x) at(x, y) = 255;
   a.whiteUv = {16.0f / a.width, (kFontRows + 16.0f) / a.height};
@@ -136,8 +140,10 @@ float Font::Advance(const Face& f, std::uint32_t cp, std::uint32_t next, float s
   const stbtt_packedchar* pc = f.Glyph(cp);
   float k = size / kBakeSize;
   float adv = pc->xadvance * k;
-  if (next) adv += static_cast<float>(stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(cp), static_cast<int>(next))) *
-                   f.emScale * k;
+  if (next)
+    adv += static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(cp), static_cast<int>(next))) *
+           f.emScale * k;
   return adv;
 }
 

@@ -21,8 +21,8 @@ enum class FontStyle { Regular = 0, Bold = 1 };
 
 struct AtlasImage {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;  // coverage, row 0 first (texture coordinate v = row / height)
-  Vec2 whiteUv{0, 0};                // a texel that is fully covered
+  std::vector<std::uint8_t> pixels;   // coverage, row 0 first (texture coordinate v = row / height)
+  Vec2 whiteUv{0, 0};                 // a texel that is fully covered
   Vec2 discUv0{0, 0}, discUv1{0, 0};  // a round, soft-edged dot
 };
 

@@ -19,7 +19,9 @@ Mixer::Samples Mixer::SamplesFor(const MixRequest& r) {
     samples = std::move(*recorded);
   } else {
     samples = RenderTone(ToneFor(r.clip), sampleRate_);
-    if (r.loop) samples.resize(std::max(samples.size(), static_cast<std::size_t>(std::max(r.clipLength, 0.5f) * sampleRate_)));
+    if (r.loop)
+      samples.resize(
+          std::max(samples.size(), static_cast<std::size_t>(std::max(r.clipLength, 0.5f) * sampleRate_)));
   }
   auto shared = std::make_shared<const std::vector<float>>(std::move(samples));
   cache_[key] = shared;
@@ -68,7 +70,9 @@ void Mixer::Mix(float* out, int frames) {
       v.position += v.pitch;
     }
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.samples->size()); });
+  std::erase_if(voices_, [](const Voice& v) {
+    return !v.loop && v.position >= static_cast<double>(v.samples->size());
+  });
   // Many voices at once must not wrap around.
   for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

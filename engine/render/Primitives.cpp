@@ -61,7 +61,8 @@ void AddCap(MeshData& m, float y, float radius, float facing) {
     float a = 2 * kPi * static_cast<float>(s) / kSlices;
     m.vertices.push_back({{radius * std::sin(a), y, radius * std::cos(a)}, n});
   }
-  for (std::uint32_t s = 0; s < kSlices; ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+  for (std::uint32_t s = 0; s < kSlices; ++s)
+    m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
 }
 
 // Half a sphere's rings from the equator to a pole, shifted up or down by offset.
@@ -70,7 +71,8 @@ void AddHemisphereRings(std::vector<Ring>& rings, float radius, float offset, bo
     float t = static_cast<float>(i) / (kStacks / 2);
     float a = (top ? t : 1 - t) * kPi / 2;  // latitude
     float sign = top ? 1.0f : -1.0f;
-    rings.push_back({radius * std::cos(a), offset + sign * radius * std::sin(a), std::cos(a), sign * std::sin(a)});
+    rings.push_back(
+        {radius * std::cos(a), offset + sign * radius * std::sin(a), std::cos(a), sign * std::sin(a)});
   }
 }
 
@@ -108,10 +110,14 @@ MeshData Capsule() {
 MeshData BuildPrimitive(PrimitiveType type) {
   MeshData m;
   switch (type) {
-    case PrimitiveType::Box: return Box();
-    case PrimitiveType::Sphere: return Sphere();
-    case PrimitiveType::Cylinder: return Cylinder();
-    case PrimitiveType::Capsule: return Capsule();
+    case PrimitiveType::Box:
+      return Box();
+    case PrimitiveType::Sphere:
+      return Sphere();
+    case PrimitiveType::Cylinder:
+      return Cylinder();
+    case PrimitiveType::Capsule:
+      return Capsule();
     case PrimitiveType::Plane:
       AddQuad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, vec::up);
       return m;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRegistry.h"
+#include "engine/core/World.h"
+
 namespace engine::render {
 
 Mat4 RenderCamera::View() const {
@@ -16,6 +20,30 @@ Mat4 RenderCamera::Projection(float aspect) const {
   float farPlane = std::max(farClip, nearPlane * 1.001f);
   float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
   return glm::perspective(glm::radians(fov), aspect > 0 ? aspect : 1.0f, nearPlane, farPlane);
+}
+
+RenderCamera LiveCamera(World& world, Vec2 screenSize) {
+  camera::Camera* cam = camera::Camera::main(world);
+  if (!cam) {
+    if (auto* registry = world.FindService<camera::CameraRegistry>()) {
+      for (camera::Camera* c : registry->cameras()) {
+        if (!c->IsBeingDestroyed()) {
+          cam = c;
+          break;
+        }
+      }
+    }
+  }
+  if (!cam) return {};
+  // Keep the camera's screen-point conversions in line with what is drawn.
+  cam->SetScreenSize(RoundToInt(screenSize.x), RoundToInt(screenSize.y));
+  RenderCamera r;
+  r.position = cam->transform().position();
+  r.rotation = cam->transform().rotation();
+  r.fieldOfView = cam->lens.fieldOfView;
+  r.nearClip = cam->lens.nearClipPlane;
+  r.farClip = cam->lens.farClipPlane;
+  return r;
 }
 
 }  // namespace engine::render

@@ -3,6 +3,10 @@
 // +Z, +X is screen right, +Y screen up), and the matrices GL needs for it.
 #include "engine/core/Math.h"
 
+namespace engine {
+class World;
+}
+
 namespace engine::render {
 
 struct RenderCamera {
@@ -20,5 +24,9 @@ struct RenderCamera {
   Vec3 up() const { return rotation * vec::up; }
   Vec3 forward() const { return rotation * vec::forward; }
 };
+
+// The world's main camera (the first enabled one when none is tagged main), told the
+// screen size it draws to; the default view when the world has no camera at all.
+RenderCamera LiveCamera(World& world, Vec2 screenSize);
 
 }  // namespace engine::render

@@ -32,6 +32,7 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 
+  camera_ = LiveCamera(world, box.screenSize());
   const float aspect = box.screenSize().x / box.screenSize().y;
   batch_.ResetStats();
   scene_.Draw(world, camera_, aspect);

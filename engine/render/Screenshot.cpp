@@ -1,5 +1,6 @@
 #include "engine/render/Screenshot.h"
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -17,8 +18,7 @@ Image ReadFramebuffer(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
   img.rgb.resize(upsideDown.size());
   const std::size_t row = static_cast<std::size_t>(width) * 3;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&upsideDown[(height - 1 - y) * row], row, &img.rgb[y * row]);
+  for (int y = 0; y < height; ++y) std::copy_n(&upsideDown[(height - 1 - y) * row], row, &img.rgb[y * row]);
   return img;
 }
 
@@ -32,6 +32,17 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
     return false;
   }
   return true;
+}
+
+Image ReadImageFile(const std::string& path) {
+  Image img;
+  int n = 0;
+  stbi_set_flip_vertically_on_load(0);
+  unsigned char* pixels = stbi_load(path.c_str(), &img.width, &img.height, &n, 3);
+  if (!pixels) return {};
+  img.rgb.assign(pixels, pixels + static_cast<std::size_t>(img.width) * img.height * 3);
+  stbi_image_free(pixels);
+  return img;
 }
 
 }  // namespace engine::render

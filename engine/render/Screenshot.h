@@ -17,5 +17,7 @@ struct Image {
 Image ReadFramebuffer(int width, int height);
 // False with a reason when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image, std::string& error);
+// An image file read back (empty when it cannot be read).
+Image ReadImageFile(const std::string& path);
 
 }  // namespace engine::render

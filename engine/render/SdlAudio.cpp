@@ -28,7 +28,8 @@ std::optional<std::vector<float>> LoadWav(const std::string& path) {
     SDL_FreeWAV(data);
     return std::nullopt;
   }
-  std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                            static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
   std::copy_n(data, length, buffer.data());
   SDL_FreeWAV(data);
   cvt.buf = buffer.data();
@@ -48,10 +49,11 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(const std::string& soundsDir, std::stri
     return nullptr;
   }
   std::unique_ptr<SdlAudio> a(new SdlAudio());
-  a->mixer_ = std::make_unique<Mixer>(kRate, [soundsDir](const std::string& clip) -> std::optional<std::vector<float>> {
-    if (soundsDir.empty() || clip.find('/') != std::string::npos) return std::nullopt;
-    return LoadWav(soundsDir + "/" + clip + ".wav");
-  });
+  a->mixer_ = std::make_unique<Mixer>(
+      kRate, [soundsDir](const std::string& clip) -> std::optional<std::vector<float>> {
+        if (soundsDir.empty() || clip.find('/') != std::string::npos) return std::nullopt;
+        return LoadWav(soundsDir + "/" + clip + ".wav");
+      });
   SDL_AudioSpec want{}, have{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;

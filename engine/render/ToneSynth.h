@@ -9,10 +9,10 @@
 namespace engine::render {
 
 struct ToneShape {
-  float frequency = 440;   // Hz, of the first note
-  float glideTo = 440;     // Hz, of the second note
-  float seconds = 0.15f;   // length of the whole tone
-  int harmonics = 1;       // 1: a pure sine; more adds odd overtones (brighter)
+  float frequency = 440;  // Hz, of the first note
+  float glideTo = 440;    // Hz, of the second note
+  float seconds = 0.15f;  // length of the whole tone
+  int harmonics = 1;      // 1: a pure sine; more adds odd overtones (brighter)
   bool operator==(const ToneShape&) const = default;
 };
 

@@ -21,7 +21,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
   std::unique_ptr<Window> w(new Window());
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 settings.width, settings.height, flags);
   if (!w->window_) {

@@ -69,12 +69,15 @@ inline Rgb PixelAt(const engine::render::Image& img, int x, int y) {
   return {p[0], p[1], p[2]};
 }
 inline bool Near(Rgb a, Rgb b, int tolerance = 3) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 inline Rgb ToRgb(engine::Color c) {
   auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
   return {ch(c.r), ch(c.g), ch(c.b)};
 }
-inline std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+inline std::ostream& operator<<(std::ostream& o, Rgb c) {
+  return o << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 }  // namespace render_test

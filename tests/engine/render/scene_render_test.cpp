@@ -25,7 +25,8 @@ class SceneRenderTest : public RenderTest {
 };
 
 TEST_F(SceneRenderTest, PrimitiveAppearsWhereTheCameraLooksAndNowhereElse) {
-  Add(PrimitiveType::Sphere, renderer().camera().position + renderer().camera().forward() * 5.0f, Color::Red());
+  Add(PrimitiveType::Sphere, renderer().camera().position + renderer().camera().forward() * 5.0f,
+      Color::Red());
   auto img = Draw(world, Box());
   Rgb centre = PixelAt(img, kWidth / 2, kHeight / 2);
   EXPECT_GT(centre.r, 100) << centre;

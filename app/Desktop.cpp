@@ -1,0 +1,133 @@
+#include "app/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Report.h"
+#include "app/Signals.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/DebugConsole.h"
+#include "engine/render/DesktopInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlAudio.h"
+#include "engine/render/Window.h"
+#include "game/Game.h"
+
+namespace app {
+namespace {
+
+namespace render = engine::render;
+
+constexpr float kMaxFrameTime = 0.1f;         // a stall never jumps the game further than this
+constexpr double kPacedFrame = 1.0 / 60.0;    // without vsync the loop waits out the rest of this
+const engine::Vec2 kPhoneScreen{1080, 1920};  // the game's screen, shown scaled in the window
+
+class Clock {
+ public:
+  Clock() : last_(SDL_GetPerformanceCounter()) {}
+  double Lap() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double s = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    return s;
+  }
+  double Peek() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+ private:
+  Uint64 last_;
+};
+
+bool RunOver(const Options& o, long frames, double seconds) {
+  if (o.frames) return frames >= *o.frames;
+  if (o.seconds) return seconds >= *o.seconds;
+  return false;
+}
+
+bool Screenshot(const std::string& path, render::Renderer& renderer, render::Window& window,
+                engine::World& world, const render::Letterbox& box) {
+  renderer.DrawFrame(world, box);
+  engine::Vec2 d = window.drawableSize();
+  std::string error;
+  if (render::WritePng(path, render::ReadFramebuffer(static_cast<int>(d.x), static_cast<int>(d.y)), error))
+    return true;
+  std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to quit properly
+  std::string error;
+  auto window = render::Window::Open({}, error);
+  if (!window) {
+    std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", error.c_str());
+    return 1;
+  }
+  auto renderer = render::Renderer::Create(error);
+  if (!renderer) {
+    std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+    return 1;
+  }
+  render::DebugConsole console(*window);
+  auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
+  if (!audio) engine::Log::Warning("Playing without sound: " + error);
+
+  engine::World world;
+  if (options.seed) engine::Random::Seed(*options.seed);
+  game::GameSetup setup;
+  setup.dataDir = options.dataDir;
+  setup.remoteConfigFile = options.remoteConfig;
+  game::Game session(world, setup);
+  if (!session.Boot()) return 1;
+
+  render::DesktopInput input(world, nullptr);
+  Clock clock;
+  long frames = 0;
+  double elapsed = 0;
+  bool ok = true;
+  for (;;) {
+    render::Letterbox box(kPhoneScreen, window->drawableSize(), window->size());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+          (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_BACKQUOTE))
+        console.Toggle();
+      if (console.ProcessEvent(e)) continue;
+      input.Handle(e, box);
+    }
+    if (input.quitRequested() || session.quitRequested() || QuitSignalled()) break;
+
+    float dt = static_cast<float>(std::min(clock.Lap(), static_cast<double>(kMaxFrameTime)));
+    world.Step(dt);
+    ++frames;
+    elapsed += dt;
+    if (RunOver(options, frames, elapsed)) break;
+
+    renderer->DrawFrame(world, box);
+    console.Draw();
+    window->Swap();
+    if (!window->vsync()) {
+      double rest = kPacedFrame - clock.Peek();
+      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    }
+  }
+  if (!options.screenshot.empty())
+    ok = Screenshot(options.screenshot, *renderer, *window, world,
+                    render::Letterbox(kPhoneScreen, window->drawableSize(), window->size()));
+  session.Quit();
+  if (!options.report.empty() && !WriteReport(options.report, world, session)) ok = false;
+  return ok ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+// The real game binary with its window: offscreen (EGL, no display) and under a private
+// X server with real X mouse events.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ChildProcess.h"
+#include "StoreFixture.h"
+#include "XServer.h"
+#include "engine/render/Screenshot.h"
+
+namespace desktop_test {
+namespace {
+
+bool Required() {
+  const char* v = std::getenv("TARNWICK_REQUIRE_WINDOW_TESTS");
+  return v && *v && std::string(v) != "0";
+}
+
+#define SKIP_OR_FAIL(why)          \
+  do {                             \
+    if (Required()) FAIL() << why; \
+    GTEST_SKIP() << why;           \
+  } while (0)
+
+// Output of a shell command (stdout only).
+std::string Capture(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  return out;
+}
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  std::string data() const { return (dir.path() / "data").string(); }
+  std::string report() const { return (dir.path() / "report.json").string(); }
+  std::vector<std::string> Game(std::vector<std::string> extra) const {
+    std::vector<std::string> argv = {TARNWICK_BINARY, "--data-dir", data(), "--report", report()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+  }
+  nlohmann::json Report() const {
+    std::ifstream in(report());
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  }
+};
+
+TEST_F(DesktopTest, OffscreenRunWritesTheWindowAsAPngAfterTheGivenSeconds) {
+  std::string shot = (dir.path() / "shot.png").string();
+  ChildProcess game(Game({"--seconds", "0.5", "--screenshot", shot}),
+                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  auto code = game.Wait(60);
+  ASSERT_TRUE(code.has_value()) << game.output();
+  if (*code != 0 && game.output().find("cannot") != std::string::npos && !Required())
+    GTEST_SKIP() << "no offscreen GL: " << game.output();
+  ASSERT_EQ(*code, 0) << game.output();
+  auto img = engine::render::ReadImageFile(shot);
+  EXPECT_EQ(img.width, 540);
+  EXPECT_EQ(img.height, 960);
+  auto r = Report();
+  ASSERT_TRUE(r.is_object()) << game.output();
+  EXPECT_GE(r["time"].get<double>(), 0.5);
+}
+
+TEST_F(DesktopTest, WindowUnderXQuitsThroughTheGameOnSigterm) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool"))
+    SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
+  XServer x;
+  if (x.display().empty()) SKIP_OR_FAIL("Xvfb did not start: " << x.log());
+  ChildProcess game(Game({}), {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(game.started());
+  std::string window =
+      Capture("DISPLAY=" + x.display() +
+              " timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick$' 2>/dev/null");
+  ASSERT_FALSE(window.empty()) << game.output();
+  game.Signal(SIGTERM);
+  auto code = game.Wait(60);
+  ASSERT_TRUE(code.has_value()) << "the game did not quit on SIGTERM\n" << game.output();
+  EXPECT_EQ(*code, 0) << game.output();
+  EXPECT_TRUE(Report().is_object()) << "the quit path writes the report\n" << game.output();
+}
+
+}  // namespace
+}  // namespace desktop_test
