@@ -5,7 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/EventLog.h"
+#include "engine/services/PublisherRemoteConfig.h"
 #include "engine/store/KeyedStore.h"
+#include "game/foundation/RemoteConfigData.h"
 
 namespace game {
 
@@ -20,7 +23,20 @@ bool Game::Boot() {
     engine::Log::Error("cannot create the data folder " + setup_.dataDir + ": " + ec.message());
     return false;
   }
+  // Shipped data that does not parse is our fault, not the player's: stop with the file named.
+  std::string error;
+  if (!RemoteConfigData::CheckDefaults(error)) {
+    engine::Log::Error("the built-in remote configuration is malformed: " + error);
+    return false;
+  }
   engine::KeyedStore::SetDefault(engine::KeyedStore::Open(setup_.dataDir));
+  engine::services::EventLog::Default().Open(setup_.dataDir);
+  auto& remote = engine::services::PublisherRemoteConfig::Default();
+  if (setup_.remoteConfigFile.empty()) {
+    remote.LoadFromDataDir(setup_.dataDir);
+  } else if (remote.Load(setup_.remoteConfigFile) == engine::services::PublisherRemoteConfig::LoadResult::Missing) {
+    engine::Log::Error("the remote configuration file " + setup_.remoteConfigFile + " does not exist");
+  }
   world_.RegisterScene(0, "Start", [](engine::World&, engine::Scene&) {});
   world_.LoadSceneNow(0);
   return true;
@@ -31,6 +47,7 @@ void Game::Quit() {
   quit_ = true;
   world_.SendApplicationQuit();
   engine::KeyedStore::SetDefault(nullptr);
+  engine::services::EventLog::Default().Close();
 }
 
 void Game::FillReport(nlohmann::json&) const {}

@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/core/Screen.h"
+
 #include "engine/camera/CameraRegistry.h"
 #include "engine/core/World.h"
 
@@ -20,7 +22,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return WorldToViewport(sta
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   Vec3 v = WorldToViewportPoint(world);
-  return {v.x * pixelWidth_, v.y * pixelHeight_, v.z};
+  return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
@@ -28,7 +30,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  return ViewportToWorldPoint({screen.x / pixelWidth_, screen.y / pixelHeight_, screen.z});
+  return ViewportToWorldPoint({screen.x / pixelWidth(), screen.y / pixelHeight(), screen.z});
 }
 
 Ray Camera::ViewportPointToRay(Vec3 viewport) const {
@@ -36,7 +38,7 @@ Ray Camera::ViewportPointToRay(Vec3 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
-  return ViewportPointToRay({screen.x / pixelWidth_, screen.y / pixelHeight_, 0});
+  return ViewportPointToRay({screen.x / pixelWidth(), screen.y / pixelHeight(), 0});
 }
 
 Camera* Camera::main() {
@@ -54,5 +56,8 @@ Camera* Camera::main(World& world) {
 
 void Camera::OnEnable() { world().Service<CameraRegistry>().Add(this); }
 void Camera::OnDisable() { world().Service<CameraRegistry>().Remove(this); }
+
+int Camera::pixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : ScreenOf(world()).width; }
+int Camera::pixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : ScreenOf(world()).height; }
 
 }  // namespace engine::camera

@@ -14,11 +14,11 @@ class Camera : public Component {
  public:
   Lens lens;
 
-  // Pixels of the screen it draws to; portrait phone until the front end says otherwise.
-  int pixelWidth() const { return pixelWidth_; }
-  int pixelHeight() const { return pixelHeight_; }
+  // Pixels of the screen it draws to: the world's screen unless a size was set for this camera.
+  int pixelWidth() const;
+  int pixelHeight() const;
   void SetScreenSize(int width, int height);
-  float aspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
+  float aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
   CameraState state() const;
   Mat4 worldToCameraMatrix() const;
@@ -40,8 +40,8 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
-  int pixelWidth_ = 1080;
-  int pixelHeight_ = 1920;
+  int pixelWidth_ = 0;  // 0: follow the world's screen
+  int pixelHeight_ = 0;
 };
 
 }  // namespace engine::camera

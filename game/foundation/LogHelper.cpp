@@ -64,7 +64,7 @@ LogHelper::Caller LogHelper::ParseCaller(std::string_view sig) {
 }
 
 void LogHelper::Write(engine::LogLevel level, std::string_view message, engine::Color c,
-                      const std::source_location& loc) {
+                      const LogSourceLocation& loc) {
   Caller caller = ParseCaller(loc.function_name());
   int line = caller.methodName == "EMPTY_METHOD_NAME" ? 0 : static_cast<int>(loc.line());
   engine::Log::Write(level, FormatLine(message, c, caller.className, caller.methodName, line));

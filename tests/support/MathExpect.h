@@ -6,6 +6,11 @@
 
 namespace testing_support {
 
+inline void ExpectNear(engine::Vec2 actual, engine::Vec2 expected, float eps = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, eps);
+  EXPECT_NEAR(actual.y, expected.y, eps);
+}
+
 inline void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float eps = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, eps);
   EXPECT_NEAR(actual.y, expected.y, eps);

@@ -1,0 +1,57 @@
+#pragma once
+// The root of an interface tree. A root overlay canvas covers the screen: its rectangle
+// is the screen size divided by its scale factor (from a CanvasScaler on the same object,
+// when there is one) and its Transform is placed so that world units under it are screen
+// pixels (origin bottom left). A world-space canvas is placed and sized by its owner like
+// any object (health bars, labels) and drawn in the 3D scene. A canvas lives on a
+// RectTransform (one is added when it wakes without one).
+//
+// Draw order: canvases by sortingOrder (higher on top; ties in the order they woke), and
+// within one canvas parents before children, earlier siblings before later ones. A
+// nested canvas with overrideSorting is sorted on its own with its sortingOrder; any
+// other nested canvas is part of its parent's. Overlay canvases draw over world-space ones.
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+  // Canvas units to screen pixels (1 for world-space canvases).
+  float scaleFactor() const;
+  // Used when there is no CanvasScaler.
+  void SetScaleFactor(float s) { scaleFactor_ = s > 0 ? s : scaleFactor_; }
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // Sorted by itself: a root canvas, or a nested one that overrides sorting.
+  bool sortsItself() const { return isRootCanvas() || overrideSorting_; }
+  bool isOverlay() const { return rootCanvas()->renderMode_ == RenderMode::ScreenSpaceOverlay; }
+
+  // The nearest canvas on this object or above it, or null.
+  static Canvas* Of(const SceneObject& obj);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  friend class RectTransform;
+  Handle<RectTransform> host_;
+  void DriveRootRect(const RectTransform& rt) const;
+
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  float scaleFactor_ = 1;
+};
+
+}  // namespace engine::ui

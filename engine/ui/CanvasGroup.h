@@ -1,0 +1,47 @@
+#pragma once
+// Alpha, interactability and raycast blocking for a whole subtree. Enabled groups on an
+// object and its ancestors combine: alphas multiply, and any group that is not
+// interactable (or does not block raycasts) switches that off below it. A group with
+// ignoreParentGroups ends the walk upwards. A group lives on a RectTransform (one is added
+// when it wakes without one).
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+struct CanvasGroupState {
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+class CanvasGroup : public Component {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = Clamp01(a); }
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool v) { interactable_ = v; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+
+  // The combined state at obj, given the combined state at its parent (for passes that
+  // walk down the tree).
+  static CanvasGroupState Apply(const SceneObject& obj, const CanvasGroupState& parent);
+  static float CombinedAlpha(const SceneObject& obj);
+  static bool CombinedInteractable(const SceneObject& obj);
+  static bool CombinedBlocksRaycasts(const SceneObject& obj);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Handle<RectTransform> host_;
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine::ui
