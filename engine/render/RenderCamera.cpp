@@ -22,7 +22,7 @@ Mat4 RenderCamera::Projection(float aspect) const {
   return glm::perspective(glm::radians(fov), aspect > 0 ? aspect : 1.0f, nearPlane, farPlane);
 }
 
-RenderCamera LiveCamera(World& world, Vec2 screenSize) {
+RenderCamera LiveCamera(World& world) {
   camera::Camera* cam = camera::Camera::main(world);
   if (!cam) {
     if (auto* registry = world.FindService<camera::CameraRegistry>()) {
@@ -35,8 +35,6 @@ RenderCamera LiveCamera(World& world, Vec2 screenSize) {
     }
   }
   if (!cam) return {};
-  // Keep the camera's screen-point conversions in line with what is drawn.
-  cam->SetScreenSize(RoundToInt(screenSize.x), RoundToInt(screenSize.y));
   RenderCamera r;
   r.position = cam->transform().position();
   r.rotation = cam->transform().rotation();

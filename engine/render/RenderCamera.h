@@ -25,8 +25,8 @@ struct RenderCamera {
   Vec3 forward() const { return rotation * vec::forward; }
 };
 
-// The world's main camera (the first enabled one when none is tagged main), told the
-// screen size it draws to; the default view when the world has no camera at all.
-RenderCamera LiveCamera(World& world, Vec2 screenSize);
+// The world's main camera (the first enabled one when none is tagged main); the default
+// view when the world has no camera at all.
+RenderCamera LiveCamera(World& world);
 
 }  // namespace engine::render

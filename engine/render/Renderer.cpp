@@ -2,17 +2,25 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Gl.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine::render {
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (font_) ui::Text::ResetMetrics();
+}
 
-std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string& error, std::string spriteFolder) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->font_ = Font::Load(error);
   if (!r->font_) return nullptr;
   r->atlas_.CreateCoverage(r->font_->atlas());
   if (!r->scene_.Init(error) || !r->batch_.Init(error)) return nullptr;
+  r->sprites_ = std::make_unique<SpriteLibrary>(std::move(spriteFolder));
+  r->canvas_ = std::make_unique<CanvasDrawer>(r->batch_, *r->font_, r->atlas_, *r->sprites_);
+  const Font* font = r->font_.get();
+  ui::Text::SetMetrics({[font](std::string_view s, float size) { return font->Measure(s, size); }, font->lineHeight()});
   return r;
 }
 
@@ -32,10 +40,27 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 
-  camera_ = LiveCamera(world, box.screenSize());
+  camera_ = LiveCamera(world);
   const float aspect = box.screenSize().x / box.screenSize().y;
   batch_.ResetStats();
   scene_.Draw(world, camera_, aspect);
+
+  auto* canvases = world.FindService<ui::CanvasSystem>();
+  std::vector<ui::CanvasElement> elements = canvases ? canvases->Collect() : std::vector<ui::CanvasElement>{};
+  auto overlayStart = std::stable_partition(elements.begin(), elements.end(),
+                                            [](const ui::CanvasElement& e) { return e.worldSpace; });
+  std::vector<ui::CanvasElement> overlay(overlayStart, elements.end());
+  elements.erase(overlayStart, elements.end());
+
+  // Translucent 3D: tested against the scene's depth, never hiding each other.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  canvas_->DrawWorld(std::move(elements), camera_, aspect);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  canvas_->DrawOverlay(overlay, box);
 }
 
 }  // namespace engine::render

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/render/Font.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -22,7 +24,9 @@ namespace engine::render {
 class Renderer {
  public:
   // Needs a current GL 3.3 context. Null with a reason (a missing font names its file).
-  static std::unique_ptr<Renderer> Create(std::string& error);
+  // Sprites are looked up in spriteFolder. While the renderer lives, the text model
+  // measures with its font, so the layout matches what is drawn.
+  static std::unique_ptr<Renderer> Create(std::string& error, std::string spriteFolder = {});
   ~Renderer();
 
   void DrawFrame(World& world, const Letterbox& box);
@@ -44,6 +48,8 @@ class Renderer {
   Texture atlas_;
   SceneRenderer scene_;
   QuadBatch batch_;
+  std::unique_ptr<SpriteLibrary> sprites_;
+  std::unique_ptr<CanvasDrawer> canvas_;
   RenderCamera camera_;
 };
 

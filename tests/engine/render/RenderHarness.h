@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -20,7 +21,7 @@ inline bool WindowTestsRequired() {
   return v && *v && std::string(v) != "0";
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing_support::UiTest {
  protected:
   static constexpr int kWidth = 270;  // a small portrait window: half of the default
   static constexpr int kHeight = 480;
@@ -39,6 +40,7 @@ class RenderTest : public ::testing::Test {
     window_.reset();
   }
   void SetUp() override {
+    UiTest::SetUp();
     if (renderer_) return;
     if (WindowTestsRequired()) FAIL() << "no offscreen GL: " << error_;
     GTEST_SKIP() << "no offscreen GL: " << error_;
@@ -48,6 +50,7 @@ class RenderTest : public ::testing::Test {
   engine::render::Letterbox Box(engine::Vec2 screen = {1080, 1920}) const {
     return {screen, window_->drawableSize(), window_->size()};
   }
+  engine::render::Image Draw(const engine::render::Letterbox& box) { return Draw(world, box); }
   engine::render::Image Draw(engine::World& world, const engine::render::Letterbox& box) {
     renderer_->DrawFrame(world, box);
     engine::Vec2 d = window_->drawableSize();

@@ -15,7 +15,6 @@ using engine::Vec3;
 
 class SceneRenderTest : public RenderTest {
  protected:
-  engine::World world;
   engine::SceneObject* Add(PrimitiveType type, Vec3 position, Color color) {
     auto* obj = world.CreateObject("Primitive");
     obj->transform().SetPosition(position);
