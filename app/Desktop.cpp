@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Report.h"
-#include "app/Signals.h"
+#include "app/Session.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/DebugConsole.h"
 #include "engine/render/DesktopInput.h"
@@ -18,16 +17,15 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/Window.h"
-#include "game/Game.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app {
 namespace {
 
 namespace render = engine::render;
 
-constexpr float kMaxFrameTime = 0.1f;         // a stall never jumps the game further than this
-constexpr double kPacedFrame = 1.0 / 60.0;    // without vsync the loop waits out the rest of this
-const engine::Vec2 kPhoneScreen{1080, 1920};  // the game's screen, shown scaled in the window
+constexpr float kMaxFrameTime = 0.1f;       // a stall never jumps the game further than this
+constexpr double kPacedFrame = 1.0 / 60.0;  // without vsync the loop waits out the rest of this
 
 class Clock {
  public:
@@ -74,7 +72,7 @@ int RunDesktop(const Options& options) {
     std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", error.c_str());
     return 1;
   }
-  auto renderer = render::Renderer::Create(error);
+  auto renderer = render::Renderer::Create(error, TARNWICK_ASSETS_DIR "/sprites");
   if (!renderer) {
     std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
     return 1;
@@ -83,21 +81,34 @@ int RunDesktop(const Options& options) {
   auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
   if (!audio) engine::Log::Warning("Playing without sound: " + error);
 
-  engine::World world;
-  if (options.seed) engine::Random::Seed(*options.seed);
-  game::GameSetup setup;
-  setup.dataDir = options.dataDir;
-  setup.remoteConfigFile = options.remoteConfig;
-  game::Game session(world, setup);
-  if (!session.Boot()) return 1;
+  Session run(options);
+  int exitCode = 0;
+  if (!run.Start(exitCode)) return exitCode;
+  engine::World& world = run.world();
+  auto letterbox = [&] {
+    return render::Letterbox(engine::ScreenOf(world).size(), window->drawableSize(), window->size());
+  };
+  // The mouse is the finger: the same pointer path the headless input script takes.
+  render::DesktopInput input(world, [&world](const render::PointerInput& p) {
+    auto& events = world.Service<engine::ui::EventSystem>();
+    switch (p.phase) {
+      case render::PointerPhase::Down:
+        events.PointerDown(p.screen);
+        break;
+      case render::PointerPhase::Move:
+        events.PointerMove(p.screen);
+        break;
+      case render::PointerPhase::Up:
+        events.PointerUp(p.screen);
+        break;
+    }
+  });
 
-  render::DesktopInput input(world, nullptr);
   Clock clock;
   long frames = 0;
   double elapsed = 0;
-  bool ok = true;
   for (;;) {
-    render::Letterbox box(kPhoneScreen, window->drawableSize(), window->size());
+    render::Letterbox box = letterbox();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_KEYDOWN && !e.key.repeat &&
@@ -106,8 +117,11 @@ int RunDesktop(const Options& options) {
       if (console.ProcessEvent(e)) continue;
       input.Handle(e, box);
     }
-    if (input.quitRequested() || session.quitRequested() || QuitSignalled()) break;
-
+    if (input.quitRequested() || run.quitRequested()) break;
+    if (!run.BeforeStep()) {
+      exitCode = 1;
+      break;
+    }
     float dt = static_cast<float>(std::min(clock.Lap(), static_cast<double>(kMaxFrameTime)));
     world.Step(dt);
     ++frames;
@@ -122,12 +136,9 @@ int RunDesktop(const Options& options) {
       if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
     }
   }
-  if (!options.screenshot.empty())
-    ok = Screenshot(options.screenshot, *renderer, *window, world,
-                    render::Letterbox(kPhoneScreen, window->drawableSize(), window->size()));
-  session.Quit();
-  if (!options.report.empty() && !WriteReport(options.report, world, session)) ok = false;
-  return ok ? 0 : 1;
+  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, *window, world, letterbox()))
+    exitCode = 1;
+  return run.Finish(exitCode);
 }
 
 }  // namespace app

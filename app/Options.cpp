@@ -26,6 +26,32 @@ const CLI::Validator kNonNegative(
     "NUMBER>=0");
 }  // namespace
 
+std::optional<Options::ScreenSpec> ParseScreenSpec(const std::string& text) {
+  Options::ScreenSpec spec;
+  char x = 0;
+  std::size_t at = text.find('@');
+  std::string size = text.substr(0, at);
+  try {
+    std::size_t used = 0;
+    spec.width = std::stoi(size, &used);
+    if (used >= size.size() || (size[used] != 'x' && size[used] != 'X')) return std::nullopt;
+    x = size[used];
+    std::string rest = size.substr(used + 1);
+    spec.height = std::stoi(rest, &used);
+    if (used != rest.size()) return std::nullopt;
+    if (at != std::string::npos) {
+      std::string dpi = text.substr(at + 1);
+      spec.dpi = std::stof(dpi, &used);
+      if (used != dpi.size()) return std::nullopt;
+    }
+  } catch (...) {
+    return std::nullopt;
+  }
+  (void)x;
+  if (spec.width <= 0 || spec.height <= 0 || spec.dpi < 0) return std::nullopt;
+  return spec;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   CLI::App cli{"tarnwick: the spinning swordman"};
@@ -42,6 +68,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
+  int memory = 0, cpu = 0;
+  auto* memoryOpt =
+      cli.add_option("--device-memory", memory, "device memory in MB")->check(CLI::PositiveNumber);
+  auto* cpuOpt =
+      cli.add_option("--device-cpu", cpu, "device processor frequency in MHz")->check(CLI::PositiveNumber);
+  std::string screen;
+  auto* screenOpt =
+      cli.add_option("--screen", screen, "device screen as WxH@DPI, e.g. 1080x1920@400")
+          ->check(CLI::Validator(
+              [](std::string& v) -> std::string {
+                return ParseScreenSpec(v) ? "" : "must look like 1080x1920@400, not '" + v + "'";
+              },
+              "WxH@DPI"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -56,6 +95,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (seedOpt->count()) o.seed = seed;
   if (secondsOpt->count()) o.seconds = seconds;
   if (framesOpt->count()) o.frames = frames;
+  if (memoryOpt->count()) o.deviceMemoryMB = memory;
+  if (cpuOpt->count()) o.deviceCpuMHz = cpu;
+  if (screenOpt->count()) o.screen = ParseScreenSpec(screen);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return o;
 }

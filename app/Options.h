@@ -16,7 +16,17 @@ struct Options {
   std::string report;
   std::string input;
   std::string screenshot;
+  std::optional<int> deviceMemoryMB;
+  std::optional<int> deviceCpuMHz;
+  struct ScreenSpec {
+    int width = 1080, height = 1920;
+    float dpi = 400;
+  };
+  std::optional<ScreenSpec> screen;
 };
+
+// "WxH@DPI" (the @DPI part optional); nullopt when malformed.
+std::optional<Options::ScreenSpec> ParseScreenSpec(const std::string& text);
 
 // Parses argv; on a bad flag or value prints one line to stderr and returns nullopt
 // with exitCode 2 (0 for --help, which prints the usage).

@@ -38,7 +38,8 @@ RectFrame FrameOf(const ui::CanvasElement& e, const Mat4& place) {
 PixelRect ClipToDrawable(const ui::Rect& clip, const Letterbox& box) {
   PixelRect vp = box.viewport();
   Vec2 s = Vec2(vp.width, vp.height) / box.screenSize();
-  int x0 = static_cast<int>(std::floor(vp.x + clip.x * s.x)), y0 = static_cast<int>(std::floor(vp.y + clip.y * s.y));
+  int x0 = static_cast<int>(std::floor(vp.x + clip.x * s.x)),
+      y0 = static_cast<int>(std::floor(vp.y + clip.y * s.y));
   int x1 = static_cast<int>(std::ceil(vp.x + (clip.x + clip.width) * s.x));
   int y1 = static_cast<int>(std::ceil(vp.y + (clip.y + clip.height) * s.y));
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -55,15 +56,17 @@ Mat4 CanvasDrawer::FacingCamera(const ui::CanvasElement& e, const RenderCamera& 
   return facing * toRoot;
 }
 
-void CanvasDrawer::DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera, float aspect) {
+void CanvasDrawer::DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera,
+                             float aspect) {
   auto distance = [&](const ui::CanvasElement& e) {
     return e.canvas ? Distance(e.canvas->rootCanvas()->transform().position(), camera.position) : 0.0f;
   };
   // Farther canvases first; within a canvas its own draw order.
-  std::stable_sort(elements.begin(), elements.end(), [&](const ui::CanvasElement& a, const ui::CanvasElement& b) {
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    return distance(a) > distance(b);
-  });
+  std::stable_sort(elements.begin(), elements.end(),
+                   [&](const ui::CanvasElement& a, const ui::CanvasElement& b) {
+                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                     return distance(a) > distance(b);
+                   });
   batch_.Begin(camera.ViewProjection(aspect));
   batch_.SetClip(std::nullopt);
   for (const auto& e : elements) Draw(e, FacingCamera(e, camera));
@@ -89,8 +92,10 @@ void CanvasDrawer::Draw(const ui::CanvasElement& e, const Mat4& place) {
   }
   // Any other graphic than an image draws as its rectangle in its colour.
   auto* image = dynamic_cast<const ui::Image*>(e.graphic);
-  DrawImage(image ? ImageLook{image->sprite(), image->type() == ui::ImageType::Filled,
-                              {image->fillMethod(), image->fillAmount(), image->fillOrigin(), image->fillClockwise()},
+  DrawImage(image ? ImageLook{image->sprite(),
+                              image->type() == ui::ImageType::Filled,
+                              {image->fillMethod(), image->fillAmount(), image->fillOrigin(),
+                               image->fillClockwise()},
                               image->preserveAspect()}
                   : ImageLook{},
             e, place);
@@ -140,7 +145,9 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
   const int align = static_cast<int>(text.alignment());
   const int column = align % 3, row = align / 3;  // 0 left / upper, 1 centre, 2 right / lower
   const float block = lineAdvance * static_cast<float>(lines.size());
-  float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + block) / 2 : rect.y + block;
+  float top = row == 0   ? rect.y + rect.height
+              : row == 1 ? rect.y + (rect.height + block) / 2
+                         : rect.y + block;
 
   // Where each run starts in the plain text.
   std::vector<std::size_t> runStart;
@@ -171,8 +178,11 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
       pieces.push_back({line, &runs.front()});
     }
     float width = 0;
-    for (auto& p : pieces) width += font_.Measure(p.text, size, p.run->bold ? FontStyle::Bold : FontStyle::Regular);
-    float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) / 2 : rect.x + rect.width - width;
+    for (auto& p : pieces)
+      width += font_.Measure(p.text, size, p.run->bold ? FontStyle::Bold : FontStyle::Regular);
+    float x = column == 0   ? rect.x
+              : column == 1 ? rect.x + (rect.width - width) / 2
+                            : rect.x + rect.width - width;
     const float lineTop = top - lineAdvance * static_cast<float>(li);
     const float baseline = lineTop - (lineAdvance - (ascent - descent)) / 2 - ascent;
     for (auto& p : pieces) {

@@ -44,7 +44,8 @@ std::vector<Vec2> Wedge(Vec2 centre, float start, float sweep) {
   }
   std::sort(rim.begin(), rim.end(), [](const Rim& a, const Rim& b) { return a.along < b.along; });
   std::vector<Vec2> tris;
-  for (std::size_t i = 0; i + 1 < rim.size(); ++i) tris.insert(tris.end(), {centre, rim[i].point, rim[i + 1].point});
+  for (std::size_t i = 0; i + 1 < rim.size(); ++i)
+    tris.insert(tris.end(), {centre, rim[i].point, rim[i + 1].point});
   return tris;
 }
 

@@ -20,7 +20,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, std::string sprit
   r->sprites_ = std::make_unique<SpriteLibrary>(std::move(spriteFolder));
   r->canvas_ = std::make_unique<CanvasDrawer>(r->batch_, *r->font_, r->atlas_, *r->sprites_);
   const Font* font = r->font_.get();
-  ui::Text::SetMetrics({[font](std::string_view s, float size) { return font->Measure(s, size); }, font->lineHeight()});
+  ui::Text::SetMetrics(
+      {[font](std::string_view s, float size) { return font->Measure(s, size); }, font->lineHeight()});
   return r;
 }
 

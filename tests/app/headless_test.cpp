@@ -29,7 +29,9 @@ TEST(HeadlessTest, FixedFramesWriteAJsonReport) {
 
 TEST(HeadlessTest, BadFlagsExitWithTwo) {
   const char* cases[] = {"--headless --bogus", "--headless --frames abc", "--headless --seconds -1",
-                         "--headless --seconds 1 --frames 2", "--headless --seed nope"};
+                         "--headless --seconds 1 --frames 2", "--headless --seed nope",
+                         "--headless --screen 12", "--headless --device-memory -5",
+                         "--headless --input /nonexistent/input.json"};
   for (auto* c : cases) EXPECT_EQ(RunGame(c), 2) << c;
 }
 

@@ -33,7 +33,8 @@ class CanvasRenderTest : public RenderTest {
     title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     button = MakeButton("PlayButton", Obj(canvas), {{0, -450}, {520, 200}});
     button->GetComponent<engine::ui::Image>()->SetColor(kGreen);
-    auto* label = MakeRect("Label", &button->gameObject(), {{0, 0}, {520, 200}})->AddComponent<engine::ui::Text>();
+    auto* label =
+        MakeRect("Label", &button->gameObject(), {{0, 0}, {520, 200}})->AddComponent<engine::ui::Text>();
     label->SetText("PLAY");
     label->SetFontSize(90);
     label->SetColor(Color::Black());
@@ -65,11 +66,13 @@ TEST_F(CanvasRenderTest, ButtonIsDrawnInItsColourExactlyOverItsRectangle) {
   auto r = ScreenRectOf(&button->gameObject());
   const Rgb green = ToRgb(kGreen);
   // Inside its edges: the button's colour (the label sits in the middle, so look near the edges).
-  for (Vec2 p : {Vec2(r.x + 12, r.y + 12), Vec2(r.x + r.width - 12, r.y + r.height - 12), Vec2(r.x + 12, r.center().y)})
+  for (Vec2 p : {Vec2(r.x + 12, r.y + 12), Vec2(r.x + r.width - 12, r.y + r.height - 12),
+                 Vec2(r.x + 12, r.center().y)})
     EXPECT_TRUE(Near(At(img, p), green)) << At(img, p);
   // Just outside them: the background.
   const Rgb sky = ToRgb(renderer().background);
-  for (Vec2 p : {Vec2(r.x - 12, r.center().y), Vec2(r.x + r.width + 12, r.center().y), Vec2(r.center().x, r.y - 12)})
+  for (Vec2 p :
+       {Vec2(r.x - 12, r.center().y), Vec2(r.x + r.width + 12, r.center().y), Vec2(r.center().x, r.y - 12)})
     EXPECT_TRUE(Near(At(img, p), sky)) << At(img, p);
 }
 
@@ -111,7 +114,7 @@ TEST_F(CanvasRenderTest, FillsGroupAlphaAndDrawOrderShowAsSet) {
   Rgb half = At(img, ScreenRectOf(&faded->gameObject()).center());
   EXPECT_TRUE(Near(half, {(255 + sky.r) / 2, (255 + sky.g) / 2, (255 + sky.b) / 2}, 4)) << half;
   const float y = 960 + 800;
-  EXPECT_TRUE(Near(At(img, {540 + 340, y}), {255, 0, 0}));  // only Under
+  EXPECT_TRUE(Near(At(img, {540 + 340, y}), {255, 0, 0}));       // only Under
   EXPECT_TRUE(Near(At(img, {540 + 420, y + 40}), {0, 0, 255}));  // Over on Under
   EXPECT_TRUE(Near(At(img, {540 + 480, y}), ToRgb(Color::Yellow())));
 }

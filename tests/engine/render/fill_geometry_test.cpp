@@ -17,7 +17,7 @@ bool Inside(const std::vector<Vec2>& tris, Vec2 p) {
   for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
     float d1 = cross(tris[i], tris[i + 1], p), d2 = cross(tris[i + 1], tris[i + 2], p),
           d3 = cross(tris[i + 2], tris[i], p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return true;
   }
   return false;
@@ -56,8 +56,8 @@ TEST(FillGeometryTest, ShownPartFollowsMethodOriginAndDirection) {
   };
   for (const Case& c : cases) {
     auto tris = FillTriangles(c.fill);
-    SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method) << " origin " << c.fill.origin
-                                    << " clockwise " << c.fill.clockwise);
+    SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method) << " origin "
+                                    << c.fill.origin << " clockwise " << c.fill.clockwise);
     EXPECT_TRUE(Inside(tris, c.shown));
     EXPECT_FALSE(Inside(tris, c.hidden));
   }

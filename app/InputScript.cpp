@@ -1,0 +1,105 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasQueries.h"
+#include "engine/ui/EventSystem.h"
+
+namespace app {
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read input file " + path;
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto script = Parse(ss.str(), error);
+  if (!script) error = path + ": " + error;
+  return script;
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) {
+    error = "the input must be a JSON list of events";
+    return std::nullopt;
+  }
+  InputScript script;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const auto& e = j[i];
+    std::string where = "event " + std::to_string(i);
+    if (!e.is_object() || !e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0) {
+      error = where + ": needs a time \"t\" of 0 or more";
+      return std::nullopt;
+    }
+    InputEvent ev;
+    ev.t = e["t"].get<double>();
+    int kinds = 0;
+    for (auto [key, kind] :
+         {std::pair{"down", InputEvent::Kind::Down}, std::pair{"move", InputEvent::Kind::Move},
+          std::pair{"up", InputEvent::Kind::Up}}) {
+      if (!e.contains(key)) continue;
+      ++kinds;
+      const auto& p = e[key];
+      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+        error = where + ": \"" + key + "\" takes [x, y] in 0..1";
+        return std::nullopt;
+      }
+      ev.kind = kind;
+      ev.point = {p[0].get<float>(), p[1].get<float>()};
+    }
+    if (e.contains("click")) {
+      ++kinds;
+      if (!e["click"].is_string() || e["click"].get<std::string>().empty()) {
+        error = where + ": \"click\" takes the name of a canvas object";
+        return std::nullopt;
+      }
+      ev.kind = InputEvent::Kind::Click;
+      ev.name = e["click"].get<std::string>();
+    }
+    if (kinds != 1) {
+      error = where + ": needs exactly one of \"down\", \"move\", \"up\" or \"click\"";
+      return std::nullopt;
+    }
+    script.events_.push_back(ev);
+  }
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.t < b.t; });
+  return script;
+}
+
+bool InputScript::Deliver(engine::World& world, double now, std::string& error) {
+  auto& events = world.Service<engine::ui::EventSystem>();
+  while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+    const InputEvent& e = events_[next_++];
+    engine::Vec2 p = engine::Screen::FromNormalizedTopLeft(e.point);
+    switch (e.kind) {
+      case InputEvent::Kind::Down:
+        events.PointerDown(p);
+        break;
+      case InputEvent::Kind::Move:
+        events.PointerMove(p);
+        break;
+      case InputEvent::Kind::Up:
+        events.PointerUp(p);
+        break;
+      case InputEvent::Kind::Click:
+        if (!engine::ui::ClickByName(world, e.name)) {
+          error =
+              "input: no active canvas object named '" + e.name + "' to click at t=" + std::to_string(e.t);
+          return false;
+        }
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

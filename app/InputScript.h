@@ -1,0 +1,44 @@
+#pragma once
+// Timed pointer events and clicks for a headless run (--input FILE), fed through the
+// same pointer path as the desktop window:
+//   [{"t":0.5,"down":[0.5,0.8]},{"t":0.6,"move":[0.4,0.8]},{"t":1.2,"up":[0.4,0.8]},
+//    {"t":2,"click":"NextLevelButton"}]
+// Coordinates are normalised (0..1, origin top left); t is seconds since the run began.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct InputEvent {
+  enum class Kind { Down, Move, Up, Click };
+  double t = 0;
+  Kind kind = Kind::Down;
+  engine::Vec2 point{0, 0};
+  std::string name;  // Click
+};
+
+class InputScript {
+ public:
+  // Parses the file; on a problem returns nullopt with a one-line reason in error.
+  static std::optional<InputScript> Load(const std::string& path, std::string& error);
+  static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+
+  // Delivers every event due by `now`. False (with error set) when a click names no
+  // canvas object: the run must stop.
+  bool Deliver(engine::World& world, double now, std::string& error);
+  bool done() const { return next_ >= events_.size(); }
+  const std::vector<InputEvent>& events() const { return events_; }
+
+ private:
+  std::vector<InputEvent> events_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace app

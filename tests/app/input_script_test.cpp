@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
+  std::string error;
+  auto ok = app::InputScript::Parse(
+      R"([{"t":0.6,"move":[0.4,0.8]},{"t":0.5,"down":[0.5,0.8]},{"t":1.2,"up":[0.4,0.8]},{"t":2,"click":"NextLevelButton"}])",
+      error);
+  ASSERT_TRUE(ok) << error;
+  ASSERT_EQ(ok->events().size(), 4u);
+  EXPECT_EQ(ok->events()[0].kind, app::InputEvent::Kind::Down);  // sorted by time
+  EXPECT_EQ(ok->events()[3].name, "NextLevelButton");
+  const char* bad[] = {"{}", "[{\"down\":[0,0]}]", "[{\"t\":-1,\"down\":[0,0]}]", "[{\"t\":1}]",
+                       "[{\"t\":1,\"down\":[0]}]", "[{\"t\":1,\"down\":[0,0],\"up\":[0,0]}]", "[{\"t\":1,\"click\":\"\"}]",
+                       "not json"};
+  for (auto* text : bad) {
+    error.clear();
+    EXPECT_FALSE(app::InputScript::Parse(text, error)) << text;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+class InputDeliveryTest : public testing_support::WorldTest {};
+
+TEST_F(InputDeliveryTest, EventsArriveWhenDueAndUnknownClicksStopTheRun) {
+  std::string error;
+  auto script = app::InputScript::Parse(R"([{"t":0.5,"down":[0.5,0.25]},{"t":1,"click":"Nope"}])", error);
+  ASSERT_TRUE(script);
+  EXPECT_TRUE(script->Deliver(world, 0.4, error));
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+  EXPECT_TRUE(script->Deliver(world, 0.5, error));
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  engine::Vec2 expected(0.5f * engine::Screen::width(), 0.75f * engine::Screen::height());
+  EXPECT_EQ(engine::Input::mousePosition(), expected);  // origin top left in the file, bottom left on screen
+  EXPECT_FALSE(script->Deliver(world, 1.0, error));
+  EXPECT_NE(error.find("'Nope'"), std::string::npos);
+}
+
+TEST(ScreenSpecTest, Table) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int w, h;
+    float dpi;
+  } cases[] = {{"1080x1920@400", true, 1080, 1920, 400}, {"1600X2560@240", true, 1600, 2560, 240},
+               {"720x1280", true, 720, 1280, 400},       {"0x100@1", false, 0, 0, 0},
+               {"100x", false, 0, 0, 0},                 {"axb", false, 0, 0, 0},
+               {"100x200@", false, 0, 0, 0},             {"100x200@x", false, 0, 0, 0}};
+  for (auto& c : cases) {
+    auto spec = app::ParseScreenSpec(c.text);
+    EXPECT_EQ(spec.has_value(), c.ok) << c.text;
+    if (!spec || !c.ok) continue;
+    EXPECT_EQ(spec->width, c.w);
+    EXPECT_EQ(spec->height, c.h);
+    EXPECT_EQ(spec->dpi, c.dpi);
+  }
+}
+
+}  // namespace
