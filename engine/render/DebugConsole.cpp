@@ -31,10 +31,18 @@ bool DebugConsole::ProcessEvent(const SDL_Event& event) {
   if (!open_) return false;
   ImGui_ImplSDL2_ProcessEvent(&event);
   const ImGuiIO& io = ImGui::GetIO();
+  // Where the console was drawn decides, so a press on it never reaches the game even
+  // before ImGui has seen the mouse there.
+  auto over = [&](int x, int y) {
+    return io.WantCaptureMouse ||
+           (x >= area_[0] && y >= area_[1] && x < area_[0] + area_[2] && y < area_[1] + area_[3]);
+  };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      return over(event.button.x, event.button.y);
     case SDL_MOUSEMOTION:
+      return over(event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL:
       return io.WantCaptureMouse;
     case SDL_KEYDOWN:
@@ -47,6 +55,7 @@ bool DebugConsole::ProcessEvent(const SDL_Event& event) {
 }
 
 void DebugConsole::Draw() {
+  area_ = {};
   if (!open_) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -54,7 +63,10 @@ void DebugConsole::Draw() {
   Vec2 size = window_.size();
   ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(size.x - 16, size.y * 0.45f), ImGuiCond_FirstUseEver);
-  if (ImGui::Begin("Console", &open_)) {
+  bool visible = ImGui::Begin("Console", &open_);
+  ImVec2 pos = ImGui::GetWindowPos(), extent = ImGui::GetWindowSize();
+  area_ = {pos.x, pos.y, extent.x, extent.y};
+  if (visible) {
     ImGui::Checkbox("Follow", &follow_);
     ImGui::SameLine();
     ImGui::TextDisabled("%.0f fps", static_cast<double>(ImGui::GetIO().Framerate));

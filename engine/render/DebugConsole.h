@@ -2,7 +2,7 @@
 // The debug console: a Dear ImGui window over the game showing the engine's recent log,
 // toggled by a key (F1 or the backquote). While it is open it takes the mouse and keys
 // that land on it; closed, it costs nothing.
-#include <memory>
+#include <array>
 
 union SDL_Event;
 
@@ -28,7 +28,8 @@ class DebugConsole {
  private:
   Window& window_;
   bool open_ = false;
-  bool follow_ = true;  // keep the newest line in view
+  bool follow_ = true;           // keep the newest line in view
+  std::array<float, 4> area_{};  // x, y, width, height last drawn, in window units
 };
 
 }  // namespace engine::render
