@@ -24,6 +24,13 @@ const CLI::Validator kNonNegative(
       return "must be a number of 0 or more, not '" + v + "'";
     },
     "NUMBER>=0");
+
+const CLI::Validator kAdSettings(
+    [](std::string& v) -> std::string {
+      std::string error;
+      return engine::services::AdNetworkSettings::Parse(v, error) ? std::string() : error;
+    },
+    "KEY=VALUE,...");
 }  // namespace
 
 std::optional<Options::ScreenSpec> ParseScreenSpec(const std::string& text) {
@@ -68,6 +75,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
+  std::string ads;
+  auto* adsOpt = cli.add_option("--ads", ads,
+                                "simulated ad network: interstitial=ready|none, rewarded=ready|none, "
+                                "banner=ready|none, result=finished|skipped|failed, revenue=N, seconds=N")
+                     ->check(kAdSettings);
   int memory = 0, cpu = 0;
   auto* memoryOpt =
       cli.add_option("--device-memory", memory, "device memory in MB")->check(CLI::PositiveNumber);
@@ -95,6 +107,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (seedOpt->count()) o.seed = seed;
   if (secondsOpt->count()) o.seconds = seconds;
   if (framesOpt->count()) o.frames = frames;
+  if (adsOpt->count()) {
+    std::string error;
+    o.ads = engine::services::AdNetworkSettings::Parse(ads, error);
+  }
   if (memoryOpt->count()) o.deviceMemoryMB = memory;
   if (cpuOpt->count()) o.deviceCpuMHz = cpu;
   if (screenOpt->count()) o.screen = ParseScreenSpec(screen);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/Ads.h"
+
 namespace app {
 
 struct Options {
@@ -16,6 +18,7 @@ struct Options {
   std::string report;
   std::string input;
   std::string screenshot;
+  std::optional<engine::services::AdNetworkSettings> ads;  // --ads: the simulated ad network
   std::optional<int> deviceMemoryMB;
   std::optional<int> deviceCpuMHz;
   struct ScreenSpec {

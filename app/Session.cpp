@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/services/Ads.h"
 #include "game/Game.h"
 
 namespace app {
@@ -17,6 +18,7 @@ Session::Session(const Options& options) : options_(options) {}
 Session::~Session() = default;
 
 bool Session::Start(int& exitCode) {
+  if (options_.ads) engine::services::AdNetwork::DefaultSettings() = *options_.ads;
   if (!options_.input.empty()) {
     std::string error;
     input_ = InputScript::Load(options_.input, error);

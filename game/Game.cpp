@@ -8,6 +8,7 @@
 #include "engine/services/EventLog.h"
 #include "engine/services/PublisherRemoteConfig.h"
 #include "engine/store/KeyedStore.h"
+#include "game/data/AssetLibrary.h"
 #include "game/foundation/RemoteConfigData.h"
 
 namespace game {
@@ -27,6 +28,12 @@ bool Game::Boot() {
   std::string error;
   if (!RemoteConfigData::CheckDefaults(error)) {
     engine::Log::Error("the built-in remote configuration is malformed: " + error);
+    return false;
+  }
+  try {
+    AssetLibrary::Shipped().LoadAll();
+  } catch (const AssetError& e) {
+    engine::Log::Error(e.what());
     return false;
   }
   engine::KeyedStore::SetDefault(engine::KeyedStore::Open(setup_.dataDir));

@@ -2,6 +2,7 @@
 // Weak references between scene objects and components.
 // Every engine object owns a small life block; a Handle shares it and reads null
 // once the object is destroyed, so a stale reference is detected, never dereferenced.
+#include <atomic>
 #include <memory>
 
 namespace engine {
@@ -14,15 +15,22 @@ struct LifeBlock {
 
 class Object {
  public:
-  Object() : life_(std::make_shared<LifeBlock>(LifeBlock{this})) {}
+  Object() : life_(std::make_shared<LifeBlock>(LifeBlock{this})), instanceId_(NextInstanceId()) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { life_->ptr = nullptr; }
 
   const std::shared_ptr<LifeBlock>& life() const { return life_; }
+  // Unique for the process and never 0, so callers can pass 0 for "no object".
+  int GetInstanceID() const { return instanceId_; }
 
  private:
+  static int NextInstanceId() {
+    static std::atomic<int> next{0};
+    return ++next;
+  }
   std::shared_ptr<LifeBlock> life_;
+  int instanceId_;
 };
 
 template <class T>

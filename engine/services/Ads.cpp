@@ -1,0 +1,263 @@
+#include "engine/services/Ads.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/services/EventLog.h"
+
+namespace engine::services {
+
+const char* RewardedAdResultName(RewardedAdResult result) {
+  switch (result) {
+    case RewardedAdResult::Failed:
+      return "Failed";
+    case RewardedAdResult::Skipped:
+      return "Skipped";
+    case RewardedAdResult::Finished:
+      return "Finished";
+  }
+  return "Failed";
+}
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<double> NonNegativeNumber(std::string_view text) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<bool> Readiness(std::string_view text) {
+  if (text == "ready") return true;
+  if (text == "none") return false;
+  return std::nullopt;
+}
+
+std::optional<RewardedAdResult> Result(std::string_view text) {
+  if (text == "finished") return RewardedAdResult::Finished;
+  if (text == "skipped") return RewardedAdResult::Skipped;
+  if (text == "failed") return RewardedAdResult::Failed;
+  return std::nullopt;
+}
+
+// Applies one "key=value"; false with `error` set when either part is not understood.
+bool ApplyPair(AdNetworkSettings& s, std::string_view key, std::string_view value, std::string& error) {
+  auto bad = [&](const char* expected) {
+    error = "ads: " + std::string(key) + " takes " + expected + ", not '" + std::string(value) + "'";
+    return false;
+  };
+  if (key == "interstitial" || key == "rewarded" || key == "banner") {
+    auto ready = Readiness(value);
+    if (!ready) return bad("ready or none");
+    (key == "interstitial" ? s.interstitialReady
+     : key == "rewarded"   ? s.rewardedReady
+                           : s.bannerReady) = *ready;
+    return true;
+  }
+  if (key == "result") {
+    auto result = Result(value);
+    if (!result) return bad("finished, skipped or failed");
+    s.rewardedResult = *result;
+    return true;
+  }
+  if (key == "revenue" || key == "seconds") {
+    auto number = NonNegativeNumber(value);
+    if (!number) return bad("a number of 0 or more");
+    if (key == "revenue")
+      s.revenuePerImpression = *number;
+    else
+      s.adSeconds = static_cast<float>(*number);
+    return true;
+  }
+  error = "ads: unknown setting '" + std::string(key) +
+          "' (interstitial, rewarded, banner, result, revenue, seconds)";
+  return false;
+}
+
+}  // namespace
+
+std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view spec, std::string& error) {
+  AdNetworkSettings settings;
+  while (!spec.empty()) {
+    std::size_t comma = spec.find(',');
+    std::string_view pair = Trim(spec.substr(0, comma));
+    spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    if (pair.empty()) continue;
+    std::size_t eq = pair.find('=');
+    if (eq == std::string_view::npos) {
+      error = "ads: expected key=value, not '" + std::string(pair) + "'";
+      return std::nullopt;
+    }
+    if (!ApplyPair(settings, Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)), error)) return std::nullopt;
+  }
+  return settings;
+}
+
+AdNetworkSettings& AdNetwork::DefaultSettings() {
+  static AdNetworkSettings settings;
+  return settings;
+}
+
+AdNetwork::AdNetwork(World& world) : world_(world), settings_(DefaultSettings()) {
+  hook_ = world_.inputHook.Add([this] { Tick(); });
+}
+
+AdNetwork::~AdNetwork() { world_.inputHook.Remove(hook_); }
+
+void AdNetwork::Configure(const AdNetworkSettings& settings) {
+  SetInterstitialReady(settings.interstitialReady);
+  SetRewardedReady(settings.rewardedReady);
+  settings_ = settings;
+}
+
+void AdNetwork::SetInterstitialReady(bool ready) {
+  bool becameReady = ready && !settings_.interstitialReady;
+  settings_.interstitialReady = ready;
+  if (becameReady) Later(0, [this] { onInterstitialLoaded.Invoke(kInterstitialUnit); });
+}
+
+void AdNetwork::SetRewardedReady(bool ready) {
+  bool becameReady = ready && !settings_.rewardedReady;
+  settings_.rewardedReady = ready;
+  if (becameReady) Later(0, [this] { onRewardedLoaded.Invoke(kRewardedUnit); });
+}
+
+double AdNetwork::Now() const { return world_.clock().unscaledTime; }
+
+void AdNetwork::Later(double seconds, std::function<void()> fire) {
+  pending_.push_back({Now() + seconds, std::move(fire)});
+}
+
+void AdNetwork::Tick() {
+  const double now = Now();
+  std::vector<Pending> due;
+  auto notDue = std::stable_partition(pending_.begin(), pending_.end(),
+                                      [now](const Pending& p) { return p.at <= now; });
+  std::move(pending_.begin(), notDue, std::back_inserter(due));
+  pending_.erase(pending_.begin(), notDue);
+  std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.at < b.at; });
+  for (Pending& p : due) p.fire();  // answers scheduled from here wait for the next frame
+}
+
+void AdNetwork::Record(const std::string& event, std::vector<std::pair<std::string, std::string>> params) {
+  std::vector<EventParam> out;
+  for (auto& [key, value] : params) out.push_back({key, value});
+  EventLog::Default().Append(kService, event, std::nullopt, std::move(out));
+}
+
+void AdNetwork::PayImpression(const std::string& unit) {
+  const double revenue = settings_.revenuePerImpression;
+  EventLog::Default().Append(kService, "ad_revenue_paid", std::nullopt,
+                             {{"ad_unit", unit}, {"revenue", revenue}});
+  onRevenuePaid.Invoke(unit, revenue);
+}
+
+void AdNetwork::Initialize() {
+  Record("initialize");
+  Later(0, [this] {
+    initialized_ = true;
+    Record("initialized");
+    onInitialized.Invoke();
+    if (settings_.interstitialReady) onInterstitialLoaded.Invoke(kInterstitialUnit);
+    if (settings_.rewardedReady) onRewardedLoaded.Invoke(kRewardedUnit);
+  });
+}
+
+bool AdNetwork::IsInterstitialReady() const { return settings_.interstitialReady; }
+
+bool AdNetwork::IsRewardedAvailable() const { return settings_.rewardedReady; }
+
+const std::string& AdNetwork::adOnScreen() const {
+  static const std::string none;
+  return onScreen_ ? onScreen_->unit : none;
+}
+
+float AdNetwork::secondsLeftOnScreen() const {
+  return onScreen_ ? static_cast<float>(std::max(0.0, onScreen_->closesAt - Now())) : 0.0f;
+}
+
+void AdNetwork::ShowInterstitial(const std::string& placement) {
+  if (onScreen_ || !settings_.interstitialReady) {
+    Record("interstitial_show_failed",
+           {{"placement", placement}, {"reason", onScreen_ ? "an ad is on screen" : "not ready"}});
+    return;
+  }
+  const double seconds = settings_.adSeconds;
+  onScreen_ = OnScreen{kInterstitialUnit, Now() + seconds};
+  Record("interstitial_shown", {{"placement", placement}});
+  Later(0, [this] {
+    onInterstitialDisplayed.Invoke(kInterstitialUnit);
+    PayImpression(kInterstitialUnit);
+  });
+  Later(seconds, [this] {
+    onScreen_.reset();
+    Record("interstitial_closed");
+    onInterstitialHidden.Invoke(kInterstitialUnit);
+  });
+}
+
+void AdNetwork::ShowRewarded(const std::string& category, const std::string& source,
+                             const std::string& itemId) {
+  if (onScreen_ || !settings_.rewardedReady) {
+    Record("rewarded_show_failed",
+           {{"item_id", itemId}, {"reason", onScreen_ ? "an ad is on screen" : "not ready"}});
+    Later(0, [this] { onRewardedResult.Invoke(RewardedAdResult::Failed); });
+    return;
+  }
+  const double seconds = settings_.adSeconds;
+  const RewardedAdResult result = settings_.rewardedResult;
+  onScreen_ = OnScreen{kRewardedUnit, Now() + seconds};
+  Record("rewarded_shown", {{"category", category}, {"source", source}, {"item_id", itemId}});
+  Later(0, [this] { PayImpression(kRewardedUnit); });
+  Later(seconds, [this, result] {
+    onScreen_.reset();
+    Record("rewarded_result", {{"result", RewardedAdResultName(result)}});
+    onRewardedResult.Invoke(result);
+  });
+}
+
+void AdNetwork::LoadBanner(bool autoShow) {
+  if (autoShow) bannerWanted_ = true;
+  if (bannerLoaded_ || bannerLoading_) return;
+  Record("banner_load");
+  if (!settings_.bannerReady) return;  // no fill: nothing ever loads
+  bannerLoading_ = true;
+  Later(0, [this] {
+    bannerLoading_ = false;
+    bannerLoaded_ = true;
+    Record("banner_loaded");
+    ShowBannerIfLoaded();
+    onBannerLoaded.Invoke();
+  });
+}
+
+void AdNetwork::ShowBanner() {
+  bannerWanted_ = true;
+  ShowBannerIfLoaded();
+}
+
+void AdNetwork::ShowBannerIfLoaded() {
+  if (!bannerWanted_ || !bannerLoaded_ || bannerShown_) return;
+  bannerShown_ = true;
+  Record("banner_shown");
+  PayImpression(kBannerUnit);
+}
+
+void AdNetwork::HideBanner() {
+  bannerWanted_ = false;
+  if (!bannerShown_) return;
+  bannerShown_ = false;
+  Record("banner_hidden");
+}
+
+}  // namespace engine::services

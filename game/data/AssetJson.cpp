@@ -1,0 +1,478 @@
+// JSON reading of every data asset. The only file that sees nlohmann::json for
+// assets: each record lists its fields once in a Fields overload, and the generic
+// Read below walks values by their C++ type, so every error can name the field.
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/AssetLibrary.h"
+#include "game/data/AuraAssets.h"
+#include "game/data/ClothesConfig.h"
+#include "game/data/CourseAssets.h"
+#include "game/data/DamageTextConfig.h"
+#include "game/data/FeedbackAssets.h"
+#include "game/data/LevelAssets.h"
+#include "game/data/OfferSpriteConfig.h"
+#include "game/data/SwordAssets.h"
+#include "game/data/TarnwickConfig.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view file, const std::string& field, const std::string& problem) {
+  throw AssetError(std::string(file), field, problem);
+}
+
+template <class T>
+void Read(const json& j, const std::string& path, std::string_view file, T& out);
+
+// One JSON object being read into a record.
+class Obj {
+ public:
+  Obj(const json& j, std::string path, std::string_view file) : j_(j), path_(std::move(path)), file_(file) {
+    if (!j.is_object()) Fail(file_, path_, "expected an object");
+  }
+  template <class T>
+  void operator()(const char* key, T& out) {
+    used_.push_back(key);
+    auto it = j_.find(key);
+    if (it != j_.end()) Read(*it, Sub(key), file_, out);
+  }
+  template <class T>
+  void NonEmpty(const char* key, const std::vector<T>& list) {
+    if (list.empty()) Fail(file_, Sub(key), "needs at least one entry");
+  }
+  // Every key must be a field: a misspelt key would otherwise be lost silently.
+  void Finish() {
+    for (auto& [key, value] : j_.items()) {
+      bool known = false;
+      for (const char* u : used_) known = known || key == u;
+      if (!known) Fail(file_, Sub(key), "is not a field of this asset");
+    }
+  }
+  std::string Sub(std::string_view key) const {
+    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  }
+  std::string_view file() const { return file_; }
+
+ private:
+  const json& j_;
+  std::string path_;
+  std::string_view file_;
+  std::vector<const char*> used_;
+};
+
+}  // namespace
+
+// In the global namespace so it may read the private fields of the assets that have them.
+struct AssetFields {
+  static void Tower(Obj& o, TowerFloorData& t) {
+    o("name", t.name);
+    o("towerFloorPrefab", t.towerFloorPrefab);
+    o("expValue", t.expValue);
+    o("particleType", t.particleType);
+    o("soundType", t.soundType);
+    o("health", t.health);
+    o("towerLevel", t.towerLevel);
+  }
+};
+
+namespace {
+
+void Fields(Obj& o, TarnwickConfig& c) {
+  o("sceneModeEnabled", c.sceneModeEnabled);
+  o("fpsDisplayEnabled", c.fpsDisplayEnabled);
+  o("debugConsoleEnabled", c.debugConsoleEnabled);
+  o("modifiedGameSpeed", c.modifiedGameSpeed);
+  o("screenOrientation", c.screenOrientation);
+}
+
+void Fields(Obj& o, Material& m) {
+  o("name", m.name);
+  o("color", m.color);
+}
+
+void Fields(Obj& o, GameLevelData& d) {
+  o("name", d.name);
+  o("levelPrefab", d.levelPrefab);
+}
+
+void Fields(Obj& o, EnvironmentOptions& d) {
+  o("name", d.name);
+  o("bgColor", d.bgColor);
+  o("levelEnvironment", d.levelEnvironment);
+}
+
+void Fields(Obj& o, ClothesConfig& c) {
+  o("name", c.name);
+  o("clothName", c.clothName);
+  o("clothLevel", c.clothLevel);
+  o("year", c.year);
+  o("initialDamage", c.initialDamage);
+  o("auraDamage", c.auraDamage);
+  o("initialRotateSpeed", c.initialRotateSpeed);
+  o("lenght", c.lenght);
+  o("stamina", c.stamina);
+  o("stickmanSprite", c.stickmanSprite);
+  o("stickmanSpriteSilhouette", c.stickmanSpriteSilhouette);
+  o("stickmanFullLenghtSprite", c.stickmanFullLenghtSprite);
+  o("stickmanFullSpriteWithoutStand", c.stickmanFullSpriteWithoutStand);
+  o("isOnlySkinEffective", c.isOnlySkinEffective);
+}
+
+void Fields(Obj& o, SwordmanData& d) {
+  o("maxSwordmanRotateSpeed", d.maxSwordmanRotateSpeed);
+  o("minSwordmanRotateSpeed", d.minSwordmanRotateSpeed);
+  o("collectableSwordOffset", d.collectableSwordOffset);
+  o("maxSwordRange", d.maxSwordRange);
+  o("maxDamage", d.maxDamage);
+  o("collectableSwordCount", d.collectableSwordCount);
+  o("swordIdleRot", d.swordIdleRot);
+  o("swordIdlePos", d.swordIdlePos);
+  o("swordDefaultRot", d.swordDefaultRot);
+  o("swordDefaultPos", d.swordDefaultPos);
+  o("secondSwordDefaultPos", d.secondSwordDefaultPos);
+}
+
+void Fields(Obj& o, MainSwordData& d) {
+  o("name", d.name);
+  o("swordLevel", d.swordLevel);
+  o("initialDamage", d.initialDamage);
+  o("auraDamage", d.auraDamage);
+  o("initialRotateSpeed", d.initialRotateSpeed);
+  o("lenght", d.lenght);
+}
+
+void Fields(Obj& o, CollectableSwordData& d) {
+  o("minDamage", d.minDamage);
+  o("collectableSwordPrefab", d.collectableSwordPrefab);
+}
+
+void Fields(Obj& o, CollectableSwordContainerData& d) {
+  o("collectableSwordDataList", d.collectableSwordDataList);
+  o.NonEmpty("collectableSwordDataList", d.collectableSwordDataList);
+}
+
+void Fields(Obj& o, SwordSkillConfig& s) {
+  o("swordSkillType", s.swordSkillType);
+  o("swordSkillObject", s.swordSkillObject);
+  o("skillDamage", s.skillDamage);
+  o("bonusSkillDamage", s.bonusSkillDamage);
+  o("skillName", s.skillName);
+  o("skillDescription", s.skillDescription);
+  o("damageFeedbackColor", s.damageFeedbackColor);
+  o("damageOverTimeValue", s.damageOverTimeValue);
+  o("damageEffectTime", s.damageEffectTime);
+  o("damagePeriod", s.damagePeriod);
+}
+
+void Fields(Obj& o, LevelEndSwordConfig& c) {
+  o("levelEndSwordModel", c.levelEndSwordModel);
+  o("levelEndSwordSprite", c.levelEndSwordSprite);
+  o("levelEndSwordImageMat", c.levelEndSwordImageMat);
+  o("levelEndSwordSkillConfig", c.levelEndSwordSkillConfig);
+}
+
+void Fields(Obj& o, LevelEndSwordAreaData& d) { o("levelEndSwordConfigs", d.levelEndSwordConfigs); }
+
+void Fields(Obj& o, AuraConfig& a) {
+  o("name", a.name);
+  o("auraType", a.auraType);
+  o("auraEffect", a.auraEffect);
+  o("bonusValuePercent", a.bonusValuePercent);
+}
+
+void Fields(Obj& o, OrbitalOrbConfig& a) {
+  o("orbPrefab", a.orbPrefab);
+  o("bonusDamagePercent", a.bonusDamagePercent);
+}
+
+void Fields(Obj& o, IndicatorText& t) {
+  o("text", t.text);
+  o("hitAmount", t.hitAmount);
+  o("color", t.color);
+  o("spawnSize", t.spawnSize);
+  o("punchAmount", t.punchAmount);
+  o("spawnOffset", t.spawnOffset);
+}
+
+void Fields(Obj& o, DamageTextConfig& d) {
+  o("comboResetTime", d.comboResetTime);
+  o("indicatorTexts", d.indicatorTexts);
+}
+
+void Fields(Obj& o, BambooStruct& b) {
+  o("bambooPart", b.bambooPart);
+  o("bambooLastPart", b.bambooLastPart);
+  o("gateIncreaseAmount", b.gateIncreaseAmount);
+}
+
+void Fields(Obj& o, BambooConfig& b) {
+  o("bambooConfigs", b.bambooConfigs);
+  o.NonEmpty("bambooConfigs", b.bambooConfigs);
+}
+
+void Fields(Obj& o, GateStruct& g) {
+  o("maxValue", g.maxValue);
+  o("gateColor", g.gateColor);
+  o("areaColor", g.areaColor);
+}
+
+void Fields(Obj& o, IncrementalGateConfig& g) {
+  o("gateStructs", g.gateStructs);
+  o.NonEmpty("gateStructs", g.gateStructs);
+}
+
+void Fields(Obj& o, TowerFloorData& t) { AssetFields::Tower(o, t); }
+
+void Fields(Obj& o, MaterialContainerSO& m) {
+  o("chestMaterials", m.chestMaterials);
+  o.NonEmpty("chestMaterials", m.chestMaterials);
+}
+
+void Fields(Obj& o, OfferStruct& s) {
+  o("offerSprite", s.offerSprite);
+  o("offerAmount", s.offerAmount);
+  o("name", s.name);
+}
+
+void Fields(Obj& o, OfferSpriteConfig& c) {
+  o("name", c.name);
+  o("offer", c.offer);
+  o.NonEmpty("offer", c.offer);
+}
+
+void Fields(Obj& o, engine::AudioClip& c) {
+  o("name", c.name);
+  o("length", c.length);
+  if (c.length < 0) Fail(o.file(), o.Sub("length"), "must not be negative");
+}
+
+void Fields(Obj& o, AudioClipInfo& a) {
+  o("volume", a.volume);
+  o("soundType", a.soundType);
+  o("audioClip", a.audioClip);
+}
+
+void Fields(Obj& o, AudioClipList& l) { o("allSounds", l.allSounds); }
+
+void Fields(Obj& o, engine::ParticleEmission& e) {
+  o("enabled", e.enabled);
+  o("rateOverTime", e.rateOverTime);
+  o("burstCount", e.burstCount);
+}
+
+// The template of an effect keeps its name beside the particle system's settings.
+void Fields(Obj& o, ParticleEffect& p) {
+  engine::ParticleSettings& s = p.settings;
+  o("name", p.name);
+  o("duration", s.duration);
+  o("loop", s.loop);
+  o("startLifetime", s.startLifetime);
+  o("startSpeed", s.startSpeed);
+  o("startSize", s.startSize);
+  o("startColor", s.startColor);
+  o("gravityModifier", s.gravityModifier);
+  o("shapeRadius", s.shapeRadius);
+  o("maxParticles", s.maxParticles);
+  o("useUnscaledTime", s.useUnscaledTime);
+  o("emission", s.emission);
+}
+
+void Fields(Obj& o, Particle& p) {
+  o("usePooling", p.usePooling);
+  o("particleType", p.particleType);
+  o("prefab", p.prefab);
+  o("duration", p.duration);
+}
+
+void Fields(Obj& o, ParticlesConfig& c) { o("particles", c.particles); }
+
+void Fields(Obj& o, HapticData& h) {
+  o("hapticName", h.hapticName);
+  o("hapticType", h.hapticType);
+  o("isContinuousHaptic", h.isContinuousHaptic);
+  o("continuousHapticAmplitude", h.continuousHapticAmplitude);
+  o("continuousHapticFrequency", h.continuousHapticFrequency);
+  o("continuousHapticDuration", h.continuousHapticDuration);
+  o("lockedEnum", h.lockedEnum);
+}
+
+void Fields(Obj& o, HapticSettings& h) {
+  o("hapticPermissionPeriod", h.hapticPermissionPeriod);
+  o("hapticData", h.hapticData);
+}
+
+void Fields(Obj& o, BattlefieldConfigSO& b) {
+  o("battleFieldTitle", b.battleFieldTitle);
+  o("battlefieldPrefab", b.battlefieldPrefab);
+  o("battlefieldGateSprite", b.battlefieldGateSprite);
+  o("bossSprite", b.bossSprite);
+  o("arenaType", b.arenaType);
+  o("mapStyle", b.mapStyle);
+}
+
+// Lists whose entries must sit at the place their level names.
+template <class T>
+void CheckList(const std::vector<T>&, std::string_view) {}
+
+template <class T, class Level>
+void CheckLevels(const std::vector<T>& list, std::string_view file, const char* key, Level level) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].*level != static_cast<int>(i))
+      Fail(file, "[" + std::to_string(i) + "]." + key,
+           "must be " + std::to_string(i) + ", its place in the list");
+}
+void CheckList(const std::vector<ClothesConfig>& l, std::string_view file) {
+  CheckLevels(l, file, "clothLevel", &ClothesConfig::clothLevel);
+}
+void CheckList(const std::vector<MainSwordData>& l, std::string_view file) {
+  CheckLevels(l, file, "swordLevel", &MainSwordData::swordLevel);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+float ReadNumber(const json& j, const std::string& path, std::string_view file) {
+  if (!j.is_number()) Fail(file, path, "expected a number");
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    Fail(file, path, "is out of range");
+  return static_cast<float>(v);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+engine::Color ReadColor(const json& j, const std::string& path, std::string_view file) {
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+      Fail(file, path, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+    float ch[4] = {0, 0, 0, 1};
+    for (std::size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+      int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+      if (hi < 0 || lo < 0) Fail(file, path, "has a character that is not a hex digit");
+      ch[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return {ch[0], ch[1], ch[2], ch[3]};
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+    Fail(file, path, "expected a colour [r, g, b] or [r, g, b, a]");
+  float ch[4] = {0, 0, 0, 1};
+  for (std::size_t i = 0; i < j.size(); ++i)
+    ch[i] = ReadNumber(j[i], path + "[" + std::to_string(i) + "]", file);
+  return {ch[0], ch[1], ch[2], ch[3]};
+}
+
+template <class T>
+void Read(const json& j, const std::string& path, std::string_view file, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) Fail(file, path, "expected true or false");
+    out = j.get<bool>();
+  } else if constexpr (std::is_same_v<T, int>) {
+    if (!j.is_number_integer()) Fail(file, path, "expected a whole number");
+    bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
+                                       : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+    if (!fits) Fail(file, path, "is out of range");
+    out = static_cast<int>(j.get<std::int64_t>());
+  } else if constexpr (std::is_same_v<T, float>) {
+    out = ReadNumber(j, path, file);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!j.is_string()) Fail(file, path, "expected a string");
+    out = j.get<std::string>();
+  } else if constexpr (std::is_same_v<T, engine::services::HapticPreset>) {
+    auto preset =
+        j.is_string() ? engine::services::ParseHapticPreset(j.get_ref<const std::string&>()) : std::nullopt;
+    if (!preset) Fail(file, path, "expected the name of a haptic preset");
+    out = *preset;
+  } else if constexpr (std::is_enum_v<T>) {
+    auto value = j.is_string() ? EnumFromName<T>(j.get_ref<const std::string&>()) : std::nullopt;
+    if (!value) Fail(file, path, "expected one of the names of its enumeration");
+    out = *value;
+  } else if constexpr (std::is_same_v<T, engine::MinMaxCurve>) {
+    out = ReadNumber(j, path, file);
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    out = ReadColor(j, path, file);
+  } else if constexpr (std::is_same_v<T, engine::Vec3>) {
+    if (!j.is_array() || j.size() != 3) Fail(file, path, "expected a 3-vector [x, y, z]");
+    for (int i = 0; i < 3; ++i) out[i] = ReadNumber(j[i], path + "[" + std::to_string(i) + "]", file);
+  } else if constexpr (IsVector<T>::value) {
+    if (!j.is_array()) Fail(file, path, "expected a list");
+    out.clear();
+    out.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) Read(j[i], path + "[" + std::to_string(i) + "]", file, out[i]);
+  } else {
+    Obj o(j, path, file);
+    Fields(o, out);
+    o.Finish();
+  }
+}
+
+json ParseJson(std::string_view text, std::string_view file) {
+  try {
+    return json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {
+    Fail(file, "", std::string("is not valid JSON: ") + e.what());
+  }
+}
+
+}  // namespace
+
+AssetError::AssetError(std::string file, std::string field, const std::string& problem)
+    : std::runtime_error(field.empty() ? file + ": " + problem : file + ": field '" + field + "' " + problem),
+      file_(std::move(file)),
+      field_(std::move(field)) {}
+
+template <class T>
+T ParseAsset(std::string_view text, std::string_view file) {
+  json j = ParseJson(text, file);
+  T out{};
+  Read(j, "", file, out);
+  return out;
+}
+
+template <class T>
+std::vector<T> ParseAssetList(std::string_view text, std::string_view file) {
+  json j = ParseJson(text, file);
+  std::vector<T> out;
+  Read(j, "", file, out);
+  CheckList(out, file);
+  return out;
+}
+
+#define TARNWICK_ASSET(T)                                       \
+  template T ParseAsset<T>(std::string_view, std::string_view); \
+  template std::vector<T> ParseAssetList<T>(std::string_view, std::string_view);
+TARNWICK_ASSET(TarnwickConfig)
+TARNWICK_ASSET(GameLevelData)
+TARNWICK_ASSET(EnvironmentOptions)
+TARNWICK_ASSET(ClothesConfig)
+TARNWICK_ASSET(SwordmanData)
+TARNWICK_ASSET(MainSwordData)
+TARNWICK_ASSET(CollectableSwordContainerData)
+TARNWICK_ASSET(SwordSkillConfig)
+TARNWICK_ASSET(LevelEndSwordAreaData)
+TARNWICK_ASSET(AuraConfig)
+TARNWICK_ASSET(OrbitalOrbConfig)
+TARNWICK_ASSET(DamageTextConfig)
+TARNWICK_ASSET(BambooConfig)
+TARNWICK_ASSET(IncrementalGateConfig)
+TARNWICK_ASSET(TowerFloorData)
+TARNWICK_ASSET(MaterialContainerSO)
+TARNWICK_ASSET(OfferSpriteConfig)
+TARNWICK_ASSET(AudioClipList)
+TARNWICK_ASSET(ParticlesConfig)
+TARNWICK_ASSET(HapticSettings)
+TARNWICK_ASSET(BattlefieldConfigSO)
+#undef TARNWICK_ASSET

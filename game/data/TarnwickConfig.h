@@ -1,0 +1,20 @@
+#pragma once
+// The studio configuration, loaded by the name "TarnwickConfig".
+#include "game/data/EnumTable.h"
+
+// The engine's screen orientations (kept here until the engine has a screen module).
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+template <>
+struct EnumTable<ScreenOrientation> {
+  static constexpr std::array<std::string_view, 5> names = {"Portrait", "PortraitUpsideDown", "LandscapeLeft",
+                                                            "LandscapeRight", "AutoRotation"};
+};
+
+struct TarnwickConfig {
+  bool sceneModeEnabled = false;
+  bool fpsDisplayEnabled = false;
+  bool debugConsoleEnabled = true;
+  float modifiedGameSpeed = 0;  // 0 to 5; nothing reads it
+  ScreenOrientation screenOrientation = ScreenOrientation::Portrait;
+};

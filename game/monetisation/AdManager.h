@@ -1,0 +1,69 @@
+#pragma once
+// The game's one road to the advertising service: decides when an interstitial may show
+// (a countdown of game seconds with a first delay and a repeat interval, a minimum-level
+// gate and the ads-off switch), shows rewarded ads for the rewarded buttons and shows and
+// hides the banner. Survives scene loads.
+//
+// Countdown: on the first frame the counter's configured value becomes the repeat interval
+// and the counter starts at the first delay; every second of game time (it stands still
+// while the time scale is 0) it drops by 1 while the level gate is open, with no lower
+// bound, until a shown interstitial or rewarded ad sets it back to the interval.
+// Ads are off when "noAdsPurchaseSaveKey" is stored true or ads were bought in this launch.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/services/Ads.h"
+#include "game/foundation/Singleton.h"
+
+namespace AdIntegration {
+
+class AdManager : public Singleton<AdManager> {
+ public:
+  // The interstitial source every caller passes.
+  static constexpr const char* LevelCompleteSource = "LevelComplete";
+
+  bool interLoopEnabled = true;
+  bool interstitialStartingLevelEnabled = true;
+  float interstitialCounter = 30;
+  float interFirstDisplayAfterStart = 90;
+  int interstitialMinStartingLevel = 0;
+  bool isNoAdsBought = false;
+  bool isBannerShown = false;
+  float interShowInterval = 30;
+  engine::RoutineId interLoopRoutine = 0;
+
+  // True when an interstitial was shown. Does not wait for it to close.
+  bool ShowInterstitialIfCan(const std::string& source);
+  bool ShouldInterCountStart() const;
+  bool CanShowInterstitial() const;
+  void ShowInterstitial(const std::string& source);
+  void ResetInterstitialCounter();
+  static void TrackInterCount();
+  // Shows a rewarded ad when one is available; its result reaches the callback the
+  // requesting button registered with the network.
+  void ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
+
+  void EnabledBanner();
+  void DisableBanner();
+  void OnBrenxoBannerLoaded();
+  void OnBrenxoAdsSdkInitialized();
+  // Ads bought during this launch; the caller stores the flag.
+  void OnNoAdsPurchased();
+  void StopInterRoutine();
+
+  bool AreAdsOff() const;
+  engine::services::AdNetwork& network() const;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine InterstitialCountdown();
+  bool TryShowInterstitial(const std::string& source);
+
+  engine::Event<>::Id initializedId_ = 0;
+  engine::Event<>::Id bannerLoadedId_ = 0;
+};
+
+}  // namespace AdIntegration

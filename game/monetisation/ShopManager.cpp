@@ -1,0 +1,30 @@
+#include "game/monetisation/ShopManager.h"
+
+#include "game/foundation/RemoteConfigData.h"
+#include "game/foundation/StatisticsManager.h"
+#include "game/foundation/Tracker.h"
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/MonetisationSeams.h"
+
+void ShopManager::AutoShowShop() {
+  RemoteConfigData* remote = RemoteConfigData::I();
+  if (!remote) return;
+  const IAPConfig& config = remote->IAPConfig.value;
+  const PlaySceneType scene = MonetisationSeams::CurrentPlaySceneType();
+  if (scene == PlaySceneType::Runner &&
+      config.runnerShopLandingLevel == MonetisationSeams::LevelCounter() + 1)
+    ShowShopContainer();
+  if (scene == PlaySceneType::Hub && openHubShopView) {
+    StatisticsManager* stats = StatisticsManager::I();
+    if (stats && config.arenaShopLandingThreshold == stats->enteredHubCount) openHubShopView();
+  }
+}
+
+void ShopManager::ShowShopContainer() {
+  if (engine::SceneObject* container = shopContainer.get()) container->SetActive(true);
+  if (auto* ads = AdIntegration::AdManager::I()) ads->DisableBanner();
+  const PlaySceneType scene = MonetisationSeams::CurrentPlaySceneType();
+  if (Tracker* tracker = Tracker::I())
+    tracker->Track("shop_tapped", MonetisationSeams::LevelCounter() + 1,
+                   {{"play_scene_type", std::string(PlaySceneTypeName(scene))}});
+}

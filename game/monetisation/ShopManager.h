@@ -1,0 +1,21 @@
+#pragma once
+// The shop's self-opening at its landing points: in the runner at the remote landing level,
+// in the hub at the remote count of hub entries. No flag remembers an earlier opening: the
+// shop opens every time a call finds its landing point.
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "game/foundation/Singleton.h"
+
+class ShopManager : public Singleton<ShopManager> {
+ public:
+  engine::Handle<engine::SceneObject> shopContainer;
+  // Seam: the hub's shop button view sets its OpenShopView here.
+  std::function<void()> openHubShopView;
+
+  // Called whenever the game flow sets up the next runner level and when the hub has faded in.
+  void AutoShowShop();
+  // Opens the runner shop.
+  void ShowShopContainer();
+};
