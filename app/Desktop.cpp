@@ -8,9 +8,11 @@
 #include <string>
 
 #include "app/Session.h"
+#include "engine/anim/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/AudioOutput.h"
 #include "engine/render/DebugConsole.h"
 #include "engine/render/DesktopInput.h"
 #include "engine/render/Renderer.h"
@@ -82,6 +84,8 @@ int RunDesktop(const Options& options) {
   if (!audio) engine::Log::Warning("Playing without sound: " + error);
 
   Session run(options);
+  // Sounds of the boot already go to the speakers.
+  if (audio) run.world().Service<engine::AudioSystem>().SetDevice(render::MakeAudioDevice(audio->mixer()));
   int exitCode = 0;
   if (!run.Start(exitCode)) return exitCode;
   engine::World& world = run.world();

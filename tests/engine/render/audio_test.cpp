@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Audio.h"
+#include "engine/core/World.h"
+#include "engine/render/AudioOutput.h"
 #include "engine/render/Mixer.h"
 #include "engine/render/ToneSynth.h"
 
@@ -97,6 +100,25 @@ TEST_F(MixerTest, LoopsKeepPlayingUntilStoppedAndLoudMixesAreClamped) {
   mixer.Stop(1);
   EXPECT_EQ(mixer.playing(), 0);
   EXPECT_EQ(Pull(10)[0], 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's audio sources reach the desktop mixer.
+TEST(AudioOutputTest, AudioSourcesPlayThroughTheMixer) {
+  engine::World world;
+  Mixer mixer(8000);
+  world.Service<engine::AudioSystem>().SetDevice(engine::render::MakeAudioDevice(mixer));
+  auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
+  source->clip = {"MoveConveyor", 1.0f};
+  source->loop = true;
+  source->Play();
+  source->PlayOneShot({"ButtonClick", 0.2f});
+  EXPECT_EQ(mixer.playing(), 2);
+  source->Stop();
+  EXPECT_EQ(mixer.playing(), 1) << "the one-shot plays out";
 }
 
 }  // namespace
