@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "app/WindowCheck.h"
 #include "engine/anim/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -27,7 +28,9 @@ namespace {
 namespace render = engine::render;
 
 constexpr float kMaxFrameTime = 0.1f;       // a stall never jumps the game further than this
-constexpr double kPacedFrame = 1.0 / 60.0;  // without vsync the loop waits out the rest of this
+// Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
+// then swap at once, which would spin the software renderer flat out.
+constexpr double kPacedFrame = 1.0 / 60.0;
 
 class Clock {
  public:
@@ -89,6 +92,7 @@ int RunDesktop(const Options& options) {
   int exitCode = 0;
   if (!run.Start(exitCode)) return exitCode;
   engine::World& world = run.world();
+  if (options.windowCheck) ShowWindowCheck(world);
   auto letterbox = [&] {
     return render::Letterbox(engine::ScreenOf(world).size(), window->drawableSize(), window->size());
   };
@@ -135,10 +139,8 @@ int RunDesktop(const Options& options) {
     renderer->DrawFrame(world, box);
     console.Draw();
     window->Swap();
-    if (!window->vsync()) {
-      double rest = kPacedFrame - clock.Peek();
-      if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-    }
+    double rest = kPacedFrame - clock.Peek();
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
   }
   if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, *window, world, letterbox()))
     exitCode = 1;

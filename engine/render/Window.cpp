@@ -65,8 +65,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return nullptr;
   }
   KeepLoadedLibraries();
-  w->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
   return w;
 }
 

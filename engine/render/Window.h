@@ -31,8 +31,6 @@ class Window {
   // SDL window units (mouse coordinates) and GL pixels (may differ on dense displays).
   Vec2 size() const;
   Vec2 drawableSize() const;
-  // Whether the swap interval took: without it the loop paces itself.
-  bool vsync() const { return vsync_; }
   std::string videoDriver() const;
   void Swap();
 
@@ -40,7 +38,6 @@ class Window {
   Window() = default;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool vsync_ = false;
 };
 
 }  // namespace engine::render

@@ -53,9 +53,15 @@ class DesktopTest : public ::testing::Test {
   }
 };
 
-TEST_F(DesktopTest, OffscreenRunWritesTheWindowAsAPngAfterTheGivenSeconds) {
+// The window check canvas: a 600 x 240 button in the middle of a 1080 x 1920 screen, shown
+// in the default 540 x 960 window at half size.
+constexpr int kButtonLeftInWindow = 270 - 150;
+constexpr int kButtonRightInWindow = 270 + 150;
+constexpr int kButtonMiddleInWindow = 480;
+
+TEST_F(DesktopTest, OffscreenRunDrawsTheCanvasAndWritesItAsAPngAfterTheGivenSeconds) {
   std::string shot = (dir.path() / "shot.png").string();
-  ChildProcess game(Game({"--seconds", "0.5", "--screenshot", shot}),
+  ChildProcess game(Game({"--seconds", "0.5", "--screenshot", shot, "--window-check"}),
                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
   auto code = game.Wait(60);
   ASSERT_TRUE(code.has_value()) << game.output();
@@ -63,29 +69,52 @@ TEST_F(DesktopTest, OffscreenRunWritesTheWindowAsAPngAfterTheGivenSeconds) {
     GTEST_SKIP() << "no offscreen GL: " << game.output();
   ASSERT_EQ(*code, 0) << game.output();
   auto img = engine::render::ReadImageFile(shot);
-  EXPECT_EQ(img.width, 540);
-  EXPECT_EQ(img.height, 960);
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 960);
+  auto green = [&](int x, int y) {
+    const auto* p = img.at(x, y);
+    return p[1] > 150 && p[0] < 80 && p[2] < 120;
+  };
+  // The button is drawn exactly over its rectangle, and nowhere beside it.
+  EXPECT_TRUE(green(kButtonLeftInWindow + 4, kButtonMiddleInWindow));
+  EXPECT_TRUE(green(kButtonRightInWindow - 4, kButtonMiddleInWindow));
+  EXPECT_FALSE(green(kButtonLeftInWindow - 4, kButtonMiddleInWindow));
+  EXPECT_FALSE(green(kButtonRightInWindow + 4, kButtonMiddleInWindow));
   auto r = Report();
   ASSERT_TRUE(r.is_object()) << game.output();
   EXPECT_GE(r["time"].get<double>(), 0.5);
 }
 
-TEST_F(DesktopTest, WindowUnderXQuitsThroughTheGameOnSigterm) {
-  if (!OnPath("Xvfb") || !OnPath("xdotool"))
-    SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
+TEST_F(DesktopTest, RealMouseClickUnderXFiresTheDrawnButtonAndSigtermQuitsThroughTheGame) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
   XServer x;
   if (x.display().empty()) SKIP_OR_FAIL("Xvfb did not start: " << x.log());
-  ChildProcess game(Game({}), {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+  ChildProcess game(Game({"--window-check"}),
+                    {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(game.started());
-  std::string window =
-      Capture("DISPLAY=" + x.display() +
-              " timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick$' 2>/dev/null");
+  const std::string xdo = "DISPLAY=" + x.display() + " timeout 60 xdotool ";
+  std::string window = Capture(xdo + "search --sync --onlyvisible --name '^Tarnwick$' 2>/dev/null");
   ASSERT_FALSE(window.empty()) << game.output();
+  window = window.substr(0, window.find('\n'));
+  // A click beside the button hits the backdrop; one inside it fires the button.
+  std::string click = " click --window " + window + " 1";
+  ASSERT_EQ(std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow - 10) + " " +
+                         std::to_string(kButtonMiddleInWindow) + click)
+                            .c_str()),
+            0);
+  ASSERT_EQ(std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow + 10) + " " +
+                         std::to_string(kButtonMiddleInWindow) + click)
+                            .c_str()),
+            0);
+  EXPECT_TRUE(game.WaitForOutput("window check: button clicked", 60)) << game.output();
   game.Signal(SIGTERM);
   auto code = game.Wait(60);
   ASSERT_TRUE(code.has_value()) << "the game did not quit on SIGTERM\n" << game.output();
   EXPECT_EQ(*code, 0) << game.output();
-  EXPECT_TRUE(Report().is_object()) << "the quit path writes the report\n" << game.output();
+  const std::string& out = game.output();
+  EXPECT_EQ(out.find("window check: button clicked"), out.rfind("window check: button clicked"))
+      << "only the click on the button fires it\n" << out;
+  EXPECT_TRUE(Report().is_object()) << "the quit path writes the report\n" << out;
 }
 
 }  // namespace
