@@ -83,6 +83,13 @@ TEST_F(DesktopTest, OffscreenRunDrawsTheCanvasAndWritesItAsAPngAfterTheGivenSeco
   auto r = Report();
   ASSERT_TRUE(r.is_object()) << game.output();
   EXPECT_GE(r["time"].get<double>(), 0.5);
+
+  // The same picture comes out of another run, to the bit.
+  std::string again = (dir.path() / "again.png").string();
+  ChildProcess second(Game({"--frames", "3", "--screenshot", again, "--window-check"}),
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_EQ(second.Wait(60), 0) << second.output();
+  EXPECT_EQ(engine::render::ReadImageFile(again).rgb, img.rgb);
 }
 
 TEST_F(DesktopTest, RealMouseClickUnderXFiresTheDrawnButtonAndSigtermQuitsThroughTheGame) {
