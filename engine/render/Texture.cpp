@@ -20,37 +20,29 @@ Texture& Texture::operator=(Texture&& o) noexcept {
   return *this;
 }
 
-void Texture::CreateCoverage(const AtlasImage& image) {
+void Texture::Upload(bool coverage, int width, int height, const std::uint8_t* pixels) {
   if (!id_) glGenTextures(1, &id_);
-  coverage_ = true;
-  width_ = image.width;
-  height_ = image.height;
-  glBindTexture(GL_TEXTURE_2D, id_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // Mip levels past the glyph padding would smear neighbours together.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-}
-
-void Texture::CreateRgba(int width, int height, const std::uint8_t* pixels) {
-  if (!id_) glGenTextures(1, &id_);
-  coverage_ = false;
+  coverage_ = coverage;
   width_ = width;
   height_ = height;
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels);
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+void Texture::CreateCoverage(const AtlasImage& image) {
+  Upload(true, image.width, image.height, image.pixels.data());
+  // Mip levels past the glyph padding would smear neighbours together.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+}
+
+void Texture::CreateRgba(int width, int height, const std::uint8_t* pixels) { Upload(false, width, height, pixels); }
 
 bool Texture::LoadImageFile(const std::string& path) {
   int w = 0, h = 0, n = 0;

@@ -29,6 +29,7 @@ class Texture {
   int height() const { return height_; }
 
  private:
+  void Upload(bool coverage, int width, int height, const std::uint8_t* pixels);
   GLuint id_ = 0;
   bool coverage_ = false;
   int width_ = 0, height_ = 0;
