@@ -27,7 +27,7 @@ namespace {
 
 namespace render = engine::render;
 
-constexpr float kMaxFrameTime = 0.1f;       // a stall never jumps the game further than this
+constexpr float kMaxFrameTime = 0.1f;  // a stall never jumps the game further than this
 // Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
 // then swap at once, which would spin the software renderer flat out.
 constexpr double kPacedFrame = 1.0 / 60.0;

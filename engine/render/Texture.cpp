@@ -42,7 +42,9 @@ void Texture::CreateCoverage(const AtlasImage& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
 }
 
-void Texture::CreateRgba(int width, int height, const std::uint8_t* pixels) { Upload(false, width, height, pixels); }
+void Texture::CreateRgba(int width, int height, const std::uint8_t* pixels) {
+  Upload(false, width, height, pixels);
+}
 
 bool Texture::LoadImageFile(const std::string& path) {
   int w = 0, h = 0, n = 0;

@@ -93,7 +93,8 @@ TEST_F(DesktopTest, OffscreenRunDrawsTheCanvasAndWritesItAsAPngAfterTheGivenSeco
 }
 
 TEST_F(DesktopTest, RealMouseClickUnderXFiresTheDrawnButtonAndSigtermQuitsThroughTheGame) {
-  if (!OnPath("Xvfb") || !OnPath("xdotool")) SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
+  if (!OnPath("Xvfb") || !OnPath("xdotool"))
+    SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
   XServer x;
   if (x.display().empty()) SKIP_OR_FAIL("Xvfb did not start: " << x.log());
   ChildProcess game(Game({"--window-check"}),
@@ -105,14 +106,16 @@ TEST_F(DesktopTest, RealMouseClickUnderXFiresTheDrawnButtonAndSigtermQuitsThroug
   window = window.substr(0, window.find('\n'));
   // A click beside the button hits the backdrop; one inside it fires the button.
   std::string click = " click --window " + window + " 1";
-  ASSERT_EQ(std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow - 10) + " " +
-                         std::to_string(kButtonMiddleInWindow) + click)
-                            .c_str()),
-            0);
-  ASSERT_EQ(std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow + 10) + " " +
-                         std::to_string(kButtonMiddleInWindow) + click)
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow - 10) +
+                   " " + std::to_string(kButtonMiddleInWindow) + click)
+                      .c_str()),
+      0);
+  ASSERT_EQ(
+      std::system((xdo + "mousemove --window " + window + " " + std::to_string(kButtonLeftInWindow + 10) +
+                   " " + std::to_string(kButtonMiddleInWindow) + click)
+                      .c_str()),
+      0);
   EXPECT_TRUE(game.WaitForOutput("window check: button clicked", 60)) << game.output();
   game.Signal(SIGTERM);
   auto code = game.Wait(60);
@@ -120,7 +123,8 @@ TEST_F(DesktopTest, RealMouseClickUnderXFiresTheDrawnButtonAndSigtermQuitsThroug
   EXPECT_EQ(*code, 0) << game.output();
   const std::string& out = game.output();
   EXPECT_EQ(out.find("window check: button clicked"), out.rfind("window check: button clicked"))
-      << "only the click on the button fires it\n" << out;
+      << "only the click on the button fires it\n"
+      << out;
   EXPECT_TRUE(Report().is_object()) << "the quit path writes the report\n" << out;
 }
 
