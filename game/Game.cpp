@@ -9,6 +9,12 @@
 #include "engine/services/PublisherRemoteConfig.h"
 #include "engine/store/KeyedStore.h"
 #include "game/data/AssetLibrary.h"
+#include "engine/core/SystemInfo.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameScenes.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 
 namespace game {
@@ -44,7 +50,8 @@ bool Game::Boot() {
   } else if (remote.Load(setup_.remoteConfigFile) == engine::services::PublisherRemoteConfig::LoadResult::Missing) {
     engine::Log::Error("the remote configuration file " + setup_.remoteConfigFile + " does not exist");
   }
-  world_.RegisterScene(0, "Start", [](engine::World&, engine::Scene&) {});
+  engine::SystemInfo::SetVersion(TARNWICK_VERSION);
+  if (!RegisterScenes(world_)) return false;
   world_.LoadSceneNow(0);
   return true;
 }
@@ -57,6 +64,29 @@ void Game::Quit() {
   engine::services::EventLog::Default().Close();
 }
 
-void Game::FillReport(nlohmann::json&) const {}
+void Game::FillReport(nlohmann::json& report) const {
+  report["playScene"] = nullptr;
+  report["gameState"] = nullptr;
+  report["uiState"] = nullptr;
+  report["levelCounter"] = nullptr;
+  report["levelIndex"] = nullptr;
+  report["currencies"] = nlohmann::json::object();
+  report["qualityLevel"] = engine::SystemInfo::qualityLevel();
+  report["scene"] = world_.activeScene().name();
+  if (auto* gm = Managers::GameManager::Peek()) {
+    static const char* states[] = {"Init", "Playing", "Paused", "Finished"};
+    report["gameState"] = states[static_cast<int>(gm->State)];
+    report["playScene"] = PlaySceneTypeName(gm->GetPlaySceneType());
+  }
+  if (auto* ui = Managers::UIManager::Peek()) report["uiState"] = Managers::UIStateName(ui->currentState);
+  if (auto* lm = Managers::LevelManager::Peek()) {
+    report["levelCounter"] = lm->levelCounter;
+    report["levelIndex"] = lm->currentLevelIndex;
+  }
+  if (auto* cm = CurrencySystem::CurrencyManager::Peek()) {
+    for (const auto* asset : cm->CurrencySOList)
+      if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
+  }
+}
 
 }  // namespace game

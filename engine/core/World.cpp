@@ -278,13 +278,6 @@ void World::DestroyCallbacks(SceneObject* obj) {
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
 }
 
-void World::DestroyNow(SceneObject* obj) {
-  DisableTree(obj);
-  DestroyCallbacks(obj);
-  auto self = obj->DetachSelf();
-  self.reset();
-}
-
 void World::DestroyNow(Component* comp) {
   SceneObject* owner = comp->owner_;
   if (comp->enableDelivered_) {
@@ -311,14 +304,24 @@ void World::FlushDestruction() {
       if (Component* c = h.get(); c && !c->owner_->IsBeingDestroyed()) DestroyNow(c);
     auto objs = std::move(destroyObjects_);
     destroyObjects_.clear();
+    std::vector<Handle<SceneObject>> roots;
     for (auto& h : objs) {
       SceneObject* o = h.get();
       if (!o) continue;
       // An ancestor also being destroyed takes this one with it.
       bool ancestorPending = false;
       for (SceneObject* p = o->parent_; p; p = p->parent_) ancestorPending |= p->destroying_;
-      if (!ancestorPending) DestroyNow(o);
+      if (!ancestorPending) roots.push_back(h);
     }
+    // Every OnDisable, then every OnDestroy, then the memory: objects going in the same
+    // flush may still talk to each other from their callbacks (a manager unsubscribing
+    // from a bus owned by another object of the same scene).
+    for (auto& h : roots)
+      if (SceneObject* o = h.get()) DisableTree(o);
+    for (auto& h : roots)
+      if (SceneObject* o = h.get()) DestroyCallbacks(o);
+    for (auto& h : roots)
+      if (SceneObject* o = h.get()) o->DetachSelf().reset();
   }
 }
 

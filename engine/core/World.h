@@ -156,7 +156,6 @@ class World {
   void RunPendingStarts();
   void RunInvocations();
   void FlushDestruction();
-  void DestroyNow(SceneObject* obj);
   void DestroyNow(Component* comp);
   void DisableTree(SceneObject* obj);
   void DestroyCallbacks(SceneObject* obj);

@@ -18,6 +18,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
+#include "game/flow/CurrencySO.h"
 
 namespace {
 
@@ -307,6 +308,18 @@ void Fields(Obj& o, HapticSettings& h) {
   o("hapticData", h.hapticData);
 }
 
+void Fields(Obj& o, CurrencySystem::CurrencySO& c) {
+  o("name", c.name);
+  o("CurrencyType", c.CurrencyType);
+  o("SoftCurrencyType", c.SoftCurrencyType);
+  o("HardCurrencyType", c.HardCurrencyType);
+  o("Icon", c.Icon);
+  o("Description", c.Description);
+  o("DisplayName", c.DisplayName);
+  o("UniqueSaveKey", c.UniqueSaveKey);
+  o("InitialAmount", c.InitialAmount);
+}
+
 void Fields(Obj& o, BattlefieldConfigSO& b) {
   o("battleFieldTitle", b.battleFieldTitle);
   o("battlefieldPrefab", b.battlefieldPrefab);
@@ -332,6 +345,24 @@ void CheckList(const std::vector<ClothesConfig>& l, std::string_view file) {
 }
 void CheckList(const std::vector<MainSwordData>& l, std::string_view file) {
   CheckLevels(l, file, "swordLevel", &MainSwordData::swordLevel);
+}
+
+// Lookups compare all three kinds, so the other sub-kind must be Null; amounts of two
+// currencies under one key would overwrite each other.
+void CheckList(const std::vector<CurrencySystem::CurrencySO>& l, std::string_view file) {
+  using CurrencySystem::CurrencyType;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const auto& c = l[i];
+    std::string at = "[" + std::to_string(i) + "].";
+    if (c.CurrencyType == CurrencyType::Soft && c.HardCurrencyType != CurrencySystem::HardCurrencyType::Null)
+      Fail(file, at + "HardCurrencyType", "must be Null for a soft currency");
+    if (c.CurrencyType == CurrencyType::Hard && c.SoftCurrencyType != CurrencySystem::SoftCurrencyType::Null)
+      Fail(file, at + "SoftCurrencyType", "must be Null for a hard currency");
+    if (c.UniqueSaveKey.empty()) Fail(file, at + "UniqueSaveKey", "needs a key");
+    for (std::size_t k = 0; k < i; ++k)
+      if (l[k].UniqueSaveKey == c.UniqueSaveKey)
+        Fail(file, at + "UniqueSaveKey", "is already used by another currency");
+  }
 }
 
 template <class T>
@@ -475,4 +506,5 @@ TARNWICK_ASSET(AudioClipList)
 TARNWICK_ASSET(ParticlesConfig)
 TARNWICK_ASSET(HapticSettings)
 TARNWICK_ASSET(BattlefieldConfigSO)
+TARNWICK_ASSET(CurrencySystem::CurrencySO)
 #undef TARNWICK_ASSET

@@ -13,6 +13,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
+#include "game/flow/CurrencySO.h"
 
 AssetLibrary& AssetLibrary::Shipped() {
   static AssetLibrary library(TARNWICK_ASSETS_DIR "/data");
@@ -53,4 +54,5 @@ void AssetLibrary::LoadAll() {
   Load<ParticlesConfig>(GameAssets::Particles);
   Load<HapticSettings>(GameAssets::Haptics);
   LoadList<BattlefieldConfigSO>(GameAssets::Battlefields);
+  LoadList<CurrencySystem::CurrencySO>(GameAssets::Currencies);
 }

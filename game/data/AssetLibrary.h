@@ -102,4 +102,5 @@ inline constexpr std::string_view Sounds = "AudioClipList";
 inline constexpr std::string_view Particles = "ParticlesConfig";
 inline constexpr std::string_view Haptics = "HapticSettings";
 inline constexpr std::string_view Battlefields = "BattlefieldConfigs";
+inline constexpr std::string_view Currencies = "Currencies";
 }  // namespace GameAssets

@@ -13,12 +13,14 @@ int PositiveModulo(int a, int n) {
   return m < 0 ? m + n : m;
 }
 
-LevelLists BuildLevelLists(int levelCount, int& levelToLoopFrom, const std::vector<LevelEnableEntry>& levelConfigs) {
+LevelLists BuildLevelLists(int levelCount, int& levelToLoopFrom,
+                           const std::vector<LevelEnableEntry>& levelConfigs) {
   LevelLists lists;
   lists.maxLevelCount = levelCount;
   if (lists.maxLevelCount < levelToLoopFrom) {
     engine::Log::Warning(
-        "'levelToLoopFrom' variable on Remote Manager Level Config should assign to be between '1' & maxLevelCount ! "
+        "'levelToLoopFrom' variable on Remote Manager Level Config should assign to be between '1' & "
+        "maxLevelCount ! "
         "It has been set as '1' to loop from start level");
     levelToLoopFrom = 1;
   }

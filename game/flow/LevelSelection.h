@@ -18,7 +18,8 @@ struct LevelLists {
 
 // The loop-from check (levelToLoopFrom is set back to 1 when above the level count),
 // then the index lists without the disabled levels.
-LevelLists BuildLevelLists(int levelCount, int& levelToLoopFrom, const std::vector<LevelEnableEntry>& levelConfigs);
+LevelLists BuildLevelLists(int levelCount, int& levelToLoopFrom,
+                           const std::vector<LevelEnableEntry>& levelConfigs);
 
 struct LevelPick {
   int position = 0;    // becomes the manager's currentLevelIndex

@@ -5,7 +5,7 @@
 namespace Managers {
 
 struct QualityTier {
-  float fixedDeltaTime;   // physics step
+  float fixedDeltaTime;  // physics step
   int qualityLevel;
   std::string eventName;  // sent to the publisher's analytics
   int eventLevel;         // the level field of that event: memory or frequency

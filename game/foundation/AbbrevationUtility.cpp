@@ -118,6 +118,8 @@ const std::map<std::int64_t, std::string>& abbrevations() {
   return table;
 }
 
+std::string GeneralFormat(float number) { return General(number); }
+
 std::string KFormatNumber(float number) {
   if (number < 1000) return General(number);
   return Fixed(number / 1000.0f, 0, 1) + "K";

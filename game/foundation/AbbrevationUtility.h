@@ -14,6 +14,9 @@ namespace AbbrevationUtility {
 // Unit -> suffix, ascending: 1000 "k", 1000000 "m", 1000000000 "b", 1000000000000 "t".
 const std::map<std::int64_t, std::string>& abbrevations();
 
+// The float's default text: at most 7 significant digits, fixed point for exponents -5 < x < 7,
+// otherwise "d.dddE+XX": 12.5 -> "12.5", 0 -> "0".
+std::string GeneralFormat(float number);
 // Below 1000 (negatives included) the plain number (at most 7 significant digits);
 // from 1000 the number / 1000 with at most one decimal and "K": 1500 -> "1.5K".
 std::string KFormatNumber(float number);

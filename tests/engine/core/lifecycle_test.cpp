@@ -283,3 +283,32 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(log.Count("Update: no such currencyType"), 2);
 }
 }  // namespace
+
+namespace {
+TEST_F(LifecycleTest, ObjectsDestroyedTogetherAreStillThereForEachOthersOnDestroy) {
+  struct Bus : engine::Component {
+    int unsubscribed = 0;
+  };
+  struct Listener : engine::Component {
+    Bus* bus = nullptr;  // owned by another object of the same scene
+    void OnDestroy() override { bus->unsubscribed += 1; }
+  };
+  struct Probe : engine::Component {
+    int* seen;
+    Bus* bus;
+    void OnDestroy() override { *seen = bus->unsubscribed; }
+  };
+  auto* bus = world.CreateObject("bus")->AddComponent<Bus>();
+  auto* listener = world.CreateObject("listener")->AddComponent<Listener>();
+  listener->bus = bus;
+  int seen = -1;
+  auto* probe = world.CreateObject("probe")->AddComponent<Probe>();
+  probe->seen = &seen;
+  probe->bus = bus;
+  world.Destroy(&bus->gameObject());
+  world.Destroy(&listener->gameObject());
+  world.Destroy(&probe->gameObject());
+  Step();  // under AddressSanitizer a use after free would stop here
+  EXPECT_EQ(seen, 1);
+}
+}  // namespace

@@ -61,15 +61,17 @@ TEST_F(TextFeedbackTest, WorldTextFacesTheCameraRisesAndIsBiggestHalfway) {
   ExpectNear(feedback->transform().forward(), {0, 0, -1});
   ExpectNear(text->transform().position(), {0, 1, 0});
 
-  float biggest = 0, biggestAt = 0;
+  float biggest = 0, biggestAt = 0, lastY = 0;
   while (alive && world.clock().time < 0.99) {
     Step();
+    if (!alive) break;  // the text went with its feedback object
     const float s = text->transform().localScale().x;
     if (s > biggest) biggest = s, biggestAt = static_cast<float>(world.clock().time);
+    lastY = text->transform().position().y;
   }
   EXPECT_NEAR(biggest, 2, 1e-3f);
   EXPECT_NEAR(biggestAt, 0.5f, 1.5f * kDt);
-  EXPECT_GT(text->transform().position().y, 3.9f);
+  EXPECT_GT(lastY, 3.9f);
   StepSeconds(0.05f);
   EXPECT_FALSE(alive);
 }

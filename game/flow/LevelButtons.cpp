@@ -1,0 +1,45 @@
+#include "game/flow/LevelButtons.h"
+
+#include "engine/core/World.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManagerSOMode.h"
+#include "game/foundation/Keys.h"
+#include "game/foundation/SaveManager.h"
+#include "game/hub/HubManager.h"
+#include "game/monetisation/AdManager.h"
+
+void TarnwickUIButtonNextLevel::GoOn(HubManager* hub, PlaySceneCycleController* cycle) {
+  if (auto* ads = AdIntegration::AdManager::I())
+    ads->ShowInterstitialIfCan(AdIntegration::AdManager::LevelCompleteSource);
+  auto* gm = Managers::GameManager::I();
+  if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) || !cycle) {
+    gm->PassToNextLevel();
+    return;
+  }
+  if (!gm->PassToNextLevelByPlaySceneCycle(*cycle) && hub) hub->PassToHub();
+}
+
+void TarnwickUIButtonNextLevel::Start() {
+  if (!button) button = GetComponent<engine::ui::Button>();
+  if (button) click_ = button->onClick.Add([this] { OnClick(); });
+}
+
+void TarnwickUIButtonNextLevel::OnDestroy() {
+  if (button) button->onClick.Clear();
+}
+
+void TarnwickUIButtonReloadLevel::Start() {
+  if (!button) button = GetComponent<engine::ui::Button>();
+  if (button) button->onClick.Add([this] { OnClick(); });
+}
+
+void TarnwickUIButtonReloadLevel::OnClick() {
+  if (auto* lm = Managers::LevelManager::I()) lm->isRestarted = true;
+  world().LoadScene(2);
+}
+
+void SoModeLevelSetupHandler::Start() {
+  auto* gm = Managers::GameManager::I();
+  if (gm->levelManager && gm->levelManager == static_cast<Managers::LevelManager*>(gm->lmSoMode.get()))
+    gm->SetupStartLevel();
+}

@@ -1,0 +1,39 @@
+#include "game/flow/RateUsManager.h"
+
+#include "engine/store/KeyedStore.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/RemoteConfigData.h"
+
+void RateUsManager::Awake() { levelManager = Managers::LevelManager::I(); }
+
+void RateUsManager::OnEnable() {
+  if (levelManager && !afterLevelLoadedSubscription_)
+    afterLevelLoadedSubscription_ = levelManager->OnAfterLevelLoaded.Add([this] { RateUsPopup(); });
+}
+
+void RateUsManager::OnDisable() {
+  if (levelManager && afterLevelLoadedSubscription_)
+    levelManager->OnAfterLevelLoaded.Remove(afterLevelLoadedSubscription_);
+  afterLevelLoadedSubscription_ = 0;
+}
+
+void RateUsManager::RateUsPopup() {
+  engine::KeyedStore* store = engine::KeyedStore::Default();
+  if (store && store->LoadBool(kRateUsAsked, false)) return;
+  RemoteConfigData* remote = RemoteConfigData::I();
+  if (!remote || !levelManager) return;
+  if (remote->popupOptions.value.rateUsPopupLevel != levelManager->levelCounter) return;
+  if (store) store->SaveBool(kRateUsAsked, true);
+  StartRoutine(RequestReview());
+}
+
+engine::Routine RateUsManager::RequestReview() {
+  reviewClient = std::make_unique<engine::services::StoreReviewClient>(world());
+  auto request = reviewClient->RequestReviewFlow();
+  co_await engine::WaitUntil{[request] { return request->isDone; }};
+  if (request->hasError()) co_return;
+  reviewToken = request->token;
+  auto launch = reviewClient->LaunchReviewFlow(*reviewToken);
+  co_await engine::WaitUntil{[launch] { return launch->isDone; }};
+  reviewToken.reset();
+}

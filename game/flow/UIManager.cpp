@@ -1,0 +1,185 @@
+#include "game/flow/UIManager.h"
+
+#include <string>
+
+#include "engine/tween/Tweens.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/Keys.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/ViewManager.h"
+#include "game/hub/HubCanvasPointerView.h"
+#include "game/merge/MergeSystemUIManager.h"
+#include "game/merge/MergeViews.h"
+#include "game/monetisation/MonetisationViews.h"
+#include "game/monetisation/OfferManager.h"
+#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/player/UpgradeViews.h"
+#include "game/ui/PanelViews.h"
+#include "game/ui/RunnerCurrencyPanelView.h"
+#include "game/ui/UICurrencyCollectionAnimation.h"
+
+namespace Managers {
+
+const char* UIStateName(UIState state) {
+  static const char* names[] = {"Init",      "Playing", "Won",       "Lost",          "LevelEnd",
+                                "OfferView", "HubView", "ArenaView", "MergePanelView"};
+  int i = static_cast<int>(state);
+  return i >= 0 && i < 9 ? names[i] : "Init";
+}
+
+namespace {
+VisibilityOptions OptionsFor(UIState state) {
+  auto o = VisibilityOptions::New();
+  switch (state) {
+    case UIState::Init:
+      return o
+          .Show(ViewTypes<RunnerUICanvasView, StartPanelView, GamePanelView, RunnerCurrencyPanelView,
+                          IncrementalStartView, SwordManStatsView, SwordProgressView, ShopButtonView,
+                          DoubleSwordButtonView, DamageAuraRewardedButtonView, PassToHubButtonView,
+                          MainMenuButtonsView, MergeButtonView>())
+          .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView>());
+    case UIState::Playing:
+      return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView, SwordProgressView>())
+          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
+                          SwordManStatsView, ShopButtonView, PassToHubButtonView, MergeButtonView>());
+    case UIState::Won:
+      return o.Show(ViewTypes<WinPanelView, IncrementalEndView, RunnerCurrencyPanelView>())
+          .Hide(ViewTypes<StartPanelView, GamePanelView, LostPanelView, DoubleSwordButtonView, ShopButtonView,
+                          DamageAuraRewardedButtonView, LengthAuraRewardedButtonView,
+                          RotateSpeedAuraRewardedButtonView, OrbitalOrbRewardedButtonView>());
+    case UIState::Lost:
+      return o.Show(ViewTypes<LostPanelView, IncrementalEndView>())
+          .Hide(ViewTypes<StartPanelView, GamePanelView, WinPanelView, RunnerCurrencyPanelView,
+                          ShopButtonView>());
+    case UIState::LevelEnd:
+      return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView>())
+          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
+                          SwordProgressView, ShopButtonView>());
+    case UIState::OfferView:
+      return o.Hide(
+          ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordProgressView,
+                    GamePanelView, RunnerCurrencyPanelView, ShopButtonView, MergeButtonView>());
+    case UIState::HubView:
+      return o.Show(ViewTypes<HubCanvasPointerView, HubJoystickCanvasPointerView, HubSideButtonsView>())
+          .Hide(ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView,
+                          MainMenuButtonsView>());
+    case UIState::ArenaView:
+      return o.Hide(
+          ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView, MainMenuButtonsView>());
+    case UIState::MergePanelView:
+      return o.Show(ViewTypes<MergePanelView>())
+          .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView, StartPanelView,
+                          GamePanelView, RunnerCurrencyPanelView, IncrementalStartView, SwordManStatsView,
+                          SwordProgressView, ShopButtonView, DoubleSwordButtonView,
+                          DamageAuraRewardedButtonView, PassToHubButtonView, MainMenuButtonsView,
+                          MergeButtonView>());
+  }
+  throw std::out_of_range("state");
+}
+}  // namespace
+
+ViewManager* UIManager::Views() { return viewManager ? viewManager.get() : ViewManager::I(); }
+
+void UIManager::Awake() {
+  stateSubscription_ = OnStateChange().Add([this] { OnStateChanged(); });
+  levelManager = LevelManager::I();
+  if (levelManager) levelSubscription_ = levelManager->OnLevelLoaded.Add([this] { OnLevelLoaded(); });
+}
+
+void UIManager::OnDestroy() {
+  OnStateChange().Remove(stateSubscription_);
+  if (auto* lm = LevelManager::Peek(); lm && lm == levelManager) lm->OnLevelLoaded.Remove(levelSubscription_);
+}
+
+void UIManager::Start() {
+  GameManager* gm = GameManager::I();
+  int levelNumber = levelManager ? levelManager->levelCounter + 1 : 1;
+  if (SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false))
+    SetState(UIState::HubView);
+  else if (levelNumber > 1 && GameManager::isFirstSessionLevelPlayed)
+    OpenMergePanel();
+  else
+    SetState(UIState::Init);
+  if (gm && gm->GetTarnwickConfig() && gm->GetTarnwickConfig()->sceneModeEnabled)
+    SetLevelNumberFromLevelData();
+  if (totalDamageText && totalDamageText->gameObject().parent())
+    initScale = totalDamageText->gameObject().parent()->transform().localScale();
+}
+
+void UIManager::OnStateChanged() {
+  previousState = currentState;
+  currentState = State;
+  ViewManager* views = Views();
+  if (!views) return;
+  views->SetVisibilityByOptions(OptionsFor(currentState));
+  if (currentState != UIState::OfferView) return;
+  GameManager* gm = GameManager::I();
+  PlaySceneType scene = gm ? gm->GetPlaySceneType() : PlaySceneType::Runner;
+  if (scene != PlaySceneType::Arena)
+    views->SetVisibilityByOptions(VisibilityOptions::New().Show(ViewTypes<RunnerUICanvasView>()));
+  if (scene == PlaySceneType::Hub) {
+    views->SetVisibilityByOptions(
+        VisibilityOptions::New().Hide(ViewTypes<HubJoystickCanvasPointerView, HubCanvasPointerView,
+                                                HubSideButtonsView, MainMenuButtonsView>()));
+    if (auto* offers = OfferManager::I()) offers->HideAllNonHubRelatedOffers();
+  }
+}
+
+void UIManager::OnLevelLoaded() {
+  SetNoAdsButton();
+  int levelNumber = levelManager ? levelManager->levelCounter + 1 : 1;
+  if (levelNumber > 1 && GameManager::isFirstSessionLevelPlayed) OpenMergePanel();
+}
+
+void UIManager::OpenMergePanel() {
+  MergeSystemUIManager* merge = mergeSystemUIManager ? mergeSystemUIManager.get() : MergeSystemUIManager::I();
+  if (merge) merge->ShowPanel();
+  if (auto* views = Views())
+    if (auto* button = views->GetView<MergeButtonView>()) views->Hide(button);
+}
+
+void UIManager::SetLevelNumberText(int n) {
+  if (levelNumberText) levelNumberText->SetText("Level " + std::to_string(n));
+}
+
+void UIManager::SetLevelNumberFromLevelData() {
+  if (levelManager) SetLevelNumberText(levelManager->levelCounter + 1);
+}
+
+void UIManager::SetTotalDamage(int amount) {
+  if (!totalDamageText) return;
+  totalDamageText->SetText("Damage:    " + std::to_string(amount));
+  engine::SceneObject* parent = totalDamageText->gameObject().parent();
+  if (!parent) return;
+  engine::Transform& t = parent->transform();
+  engine::tween::Kill(&t, true);
+  engine::Vec3 rest = initScale;
+  engine::tween::DOPunchScale(t, rest * 0.05f, 0.2f, 1, 0)
+      .OnComplete([h = engine::Handle<engine::SceneObject>(parent), rest] {
+        if (h) h->transform().SetLocalScale(rest);
+      });
+}
+
+void UIManager::SetHighScoreText(int score) {
+  if (highScoreText) highScoreText->SetText("Best:    " + std::to_string(score));
+}
+
+void UIManager::PlayDollarCurrencyAnim() {
+  if (currencyCollectionAnimation) currencyCollectionAnimation->EmitParticlesInTime();
+}
+
+void UIManager::PlayDiamondCurrencyAnim() {
+  if (currencyCollectionAnimation) currencyCollectionAnimation->EmitSecondParticlesInTime();
+}
+
+void UIManager::SetNoAdsButton() {
+  if (!SaveManager::LoadValue<bool>(Keys::NO_ADS_PURCHASED, false)) return;
+  if (noAdsButton) noAdsButton->gameObject().SetActive(false);
+  if (settingsButton) {
+    engine::Vec2 p = settingsButton->anchoredPosition();
+    settingsButton->SetAnchoredPosition({p.x, -350.0f});
+  }
+}
+
+}  // namespace Managers

@@ -1,0 +1,72 @@
+#pragma once
+// Owns the interface state of the game scene's canvas: every state change shows one
+// fixed set of views and hides another, through the view manager.
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/ManagerBase.h"
+
+class ViewManager;
+class MergeSystemUIManager;
+class UICurrencyCollectionAnimation;
+
+namespace Managers {
+
+class LevelManager;
+
+enum class UIState {
+  Init = 0,
+  Playing = 1,
+  Won = 2,
+  Lost = 3,
+  LevelEnd = 4,
+  OfferView = 5,
+  HubView = 6,
+  ArenaView = 7,
+  MergePanelView = 8
+};
+const char* UIStateName(UIState state);
+
+class UIManager : public ManagerBase<UIManager, UIState> {
+ public:
+  UIState currentState = UIState::Init;
+  UIState previousState = UIState::Init;
+  engine::Handle<UICurrencyCollectionAnimation> currencyCollectionAnimation;
+  engine::Handle<engine::ui::Text> levelNumberText;
+  engine::Handle<engine::ui::Text> totalDamageText;
+  engine::Handle<engine::ui::Text> highScoreText;
+  engine::Vec3 initScale{1, 1, 1};
+  engine::Handle<engine::ui::RectTransform> noAdsButton;
+  engine::Handle<engine::ui::RectTransform> settingsButton;
+  LevelManager* levelManager = nullptr;
+  engine::Handle<ViewManager> viewManager;
+  engine::Handle<MergeSystemUIManager> mergeSystemUIManager;
+
+  void BackToPrevState() { SetState(previousState); }
+  void SetPrevState(UIState state) { previousState = state; }
+  void TestState(UIState state) { SetState(state); }
+  void SetLevelNumberText(int n);
+  void SetLevelNumberFromLevelData();
+  void SetTotalDamage(int amount);
+  void SetHighScoreText(int score);
+  void PlayDollarCurrencyAnim();
+  void PlayDiamondCurrencyAnim();
+  void SetNoAdsButton();
+  void OnGameIsStarted() { SetState(UIState::Playing); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnStateChanged();
+  void OnLevelLoaded();
+  void OpenMergePanel();
+  ViewManager* Views();
+  engine::Event<>::Id stateSubscription_ = 0;
+  engine::Event<>::Id levelSubscription_ = 0;
+};
+
+}  // namespace Managers

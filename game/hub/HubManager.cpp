@@ -1,0 +1,200 @@
+#include "game/hub/HubManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/di/SignalBus.h"
+#include "engine/tween/Tweens.h"
+#include "game/arena/BattlefieldConfigSO.h"
+#include "game/feedback/HapticManager.h"
+#include "game/feedback/SFXManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/UIManager.h"
+#include "game/foundation/CamTransitionHandler.h"
+#include "game/foundation/GameSignals.h"
+#include "game/foundation/Keys.h"
+#include "game/foundation/RemoteConfigData.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/StatisticsManager.h"
+#include "game/foundation/Tracker.h"
+#include "game/monetisation/ShopManager.h"
+#include "game/ui/HubCurrencyPanelView.h"
+
+using Managers::GameManager;
+using Managers::UIManager;
+using Managers::UIState;
+
+void HubManager::Inject(engine::di::Injector& in) {
+  in.OptionalField(signalBus);
+  in.OptionalField(playSceneCycleController);
+}
+
+int HubManager::LevelNumber() const {
+  auto* lm = Managers::LevelManager::I();
+  return lm ? lm->levelCounter + 1 : 1;
+}
+
+void HubManager::Start() {
+  const ArenaGeneralConfig& cycle = RemoteConfigData::I()->arenaGeneralConfig.value;
+  if (playSceneCycleController && cycle.subsequentRunnerPlayCountForRunnerCycle > 0) {
+    playSceneCycleController->runnerCycleTriggerCount = cycle.subsequentRunnerPlayCountForRunnerCycle;
+    playSceneCycleController->runnerCycleLimit = cycle.runnerCycleLimit;
+  }
+  if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) &&
+      fadePanelCanvas)
+    fadePanelCanvas->SetActive(false);
+  onHubLoaded.Invoke();
+}
+
+void HubManager::CameraCut(const char* camId) {
+  if (camTransitionHandler)
+    camTransitionHandler->CamTransitionVirtual(camId, 0, engine::camera::BlendStyle::EaseIn);
+}
+
+void HubManager::FadeTo(float alpha, float delay, float duration, std::function<void()> done) {
+  if (!fadePassPanel) {
+    if (done) done();
+    return;
+  }
+  auto tween = engine::tween::DOFade(*fadePassPanel, alpha, duration).SetDelay(delay);
+  if (done) tween.OnComplete(std::move(done));
+}
+
+void HubManager::StopHubTimer() {
+  if (hubTimerRoutine_) StopRoutine(hubTimerRoutine_);
+  hubTimerRoutine_ = 0;
+}
+
+engine::Routine HubManager::CountSeconds() {
+  hubElapsedSeconds = 0;
+  for (;;) {
+    co_await engine::WaitForSeconds{1};
+    hubElapsedSeconds += 1;
+  }
+}
+
+void HubManager::HubCanvasSetActiveToggle(bool status) {
+  if (hubCanvas) hubCanvas->SetActive(status);
+}
+
+void HubManager::PassToHub() {
+  GameManager* gm = GameManager::I();
+  if (gm->IsOnPlayScene(PlaySceneType::Hub)) return;
+  CameraCut("HubCam");
+  if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
+  UIManager::I()->SetState(UIState::HubView);
+  engine::Handle<HubManager> self(this);
+  FadeTo(1, 0, 0.5f, [self] {
+    if (!self) return;
+    self->OnHubEnabled();
+    self->FadeTo(0, 0.1f, 0.5f, [self] {
+      if (!self) return;
+      if (auto* shop = ShopManager::I()) shop->AutoShowShop();
+      if (self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
+    });
+  });
+}
+
+void HubManager::OnHubEnabled() {
+  StopHubTimer();
+  hubTimerRoutine_ = StartRoutine(CountSeconds());
+  GameManager* gm = GameManager::I();
+  Tracker::I()->TrackSpawnOnHub(gm->GetPlaySceneType());
+  StatisticsManager* stats = StatisticsManager::I();
+  if (stats && stats->IsFirstTimePlayerEnteredHub())
+    Tracker::I()->Track("first_time_spawn_on_hub", LevelNumber());
+  HapticManager::I()->Haptic("Warning");
+  if (signalBus) signalBus->Fire(sword::events::EnteredHubEvent{});
+  if (stats) stats->IncreaseEnteredHubSessionCountNonSaved();
+  gm->SetPlaySceneType(PlaySceneType::Hub);
+  if (hubEnvironmentParent) hubEnvironmentParent->SetActive(true);
+  if (battleFieldArena) battleFieldArena->SetActive(false);
+  if (hubCurrencyPanelView) hubCurrencyPanelView->SetUIElementsActiveForHub();
+  onHubLoaded.Invoke();
+}
+
+void HubManager::PassToRunner() {
+  StopHubTimer();
+  GameManager* gm = GameManager::I();
+  if (gm->IsOnPlayScene(PlaySceneType::Runner)) return;
+  if (playSceneCycleController) playSceneCycleController->RegisterPlaySceneChange(PlaySceneType::Runner);
+  Tracker::I()->TrackEnteredRunnerFromHub(hubElapsedSeconds);
+  HubCanvasSetActiveToggle(false);
+  if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
+  engine::Handle<HubManager> self(this);
+  FadeTo(1, 0, 0.5f, [self] {
+    if (!self) return;
+    HapticManager::I()->Haptic("Warning");
+    GameManager::I()->SetPlaySceneType(PlaySceneType::Runner);
+    if (self->signalBus) self->signalBus->Fire(sword::events::EnteredRunnerEvent{});
+    if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
+    if (self->battleFieldArena) self->battleFieldArena->SetActive(false);
+    self->FadeTo(0, 0, 0.5f, [self] {
+      if (self && self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
+    });
+  });
+  int level = LevelNumber();
+  Tracker::I()->Track("sequential_play_count", level,
+                      {{"hub_elapsed_time", hubElapsedSeconds},
+                       {"sequential_runner_play_count", sequentialRunnerPlayCount},
+                       {"sequential_arena_play_count", sequentialArenaPlayCount}});
+  engine::Log::Error(
+      fmt::format("sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, "
+                  "sequential_arena_play_count: {2}",
+                  level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
+  sequentialRunnerPlayCount += 1;
+  sequentialArenaPlayCount = 0;
+}
+
+void HubManager::PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArenaConfig config) {
+  StopHubTimer();
+  GameManager* gm = GameManager::I();
+  if (gm->IsOnPlayScene(PlaySceneType::Arena)) return;
+  if (playSceneCycleController) playSceneCycleController->RegisterPlaySceneChange(PlaySceneType::Arena);
+  if (!arenaConfig) arenaConfig = forestBattleFieldSo;
+  if (!config.isFirstTimeInArena) HubCanvasSetActiveToggle(true);
+  CameraCut("ArenaCharacterJumpOutOfThePortalCam");
+  UIManager::I()->SetState(UIState::ArenaView);
+  if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::PortalTransport, GetInstanceID());
+  int level = LevelNumber();
+  if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
+  engine::Handle<HubManager> self(this);
+  ArenaType arenaType = arenaConfig ? arenaConfig->arenaType : ArenaType::Forest;
+  FadeTo(1, 0, 0.5f, [self, config, arenaType] {
+    if (!self) return;
+    HapticManager::I()->Haptic("Warning");
+    Tracker::I()->TrackedEnteredArena(arenaType, self->hubElapsedSeconds);
+    if (self->signalBus) self->signalBus->Fire(sword::events::EnteredArenaEvent{arenaType});
+    GameManager::I()->SetPlaySceneType(PlaySceneType::Arena);
+    if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
+    if (self->battleFieldArena) self->battleFieldArena->SetActive(true);
+    if (config.isFirstTimeInArena) self->HubCanvasSetActiveToggle(true);
+    if (self->hubCurrencyPanelView) self->hubCurrencyPanelView->SetUIElementsActivesForArena();
+    self->FadeTo(0, 0, 0.5f, [self] {
+      if (self && self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
+    });
+  });
+  Tracker::I()->Track("sequential_play_count", level,
+                      {{"sequential_runner_play_count", sequentialRunnerPlayCount},
+                       {"sequential_arena_play_count", sequentialArenaPlayCount}});
+  engine::Log::Info(
+      fmt::format("sequential_play_count, levelNo: {0}, sequential_runner_play_count: {1}, "
+                  "sequential_arena_play_count: {2}",
+                  level, sequentialRunnerPlayCount, sequentialArenaPlayCount));
+  sequentialRunnerPlayCount = 0;
+  sequentialArenaPlayCount += 1;
+}
+
+void HubManager::OnSessionBeganPassToHub() {
+  if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
+  if (fadePassPanel) fadePassPanel->SetColor(engine::Color::Black());
+  UIManager::I()->SetState(UIState::HubView);
+  CameraCut("HubCam");
+  OnHubEnabled();
+  engine::Handle<HubManager> self(this);
+  FadeTo(0, 0.1f, firstSessionFadeDuration, [self] {
+    if (self && self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
+  });
+}

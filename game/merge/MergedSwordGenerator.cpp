@@ -1,0 +1,14 @@
+#include "game/merge/MergedSwordGenerator.h"
+
+#include "game/merge/MergeSystemSaveManager.h"
+
+void MergedSwordGenerator::CollectMergedSwords() {
+  unlockedSlotCount = 0;
+  std::vector<int> levels;
+  for (const MergeItemSave& cell : MergeSystemSaveManager::CharacterCells()) {
+    if (!cell.isUnlocked) continue;
+    unlockedSlotCount += 1;
+    if (cell.level != -1) levels.push_back(cell.level);
+  }
+  if (handOverSwords) handOverSwords(levels);
+}

@@ -1,0 +1,88 @@
+#include "game/runner/course/LevelTemplates.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/foundation/Keys.h"
+#include "game/runner/course/WideRoadLevelHelper.h"
+
+namespace {
+
+engine::Color ReadColor(const nlohmann::json& j, engine::Color fallback) {
+  if (!j.is_array() || j.size() < 3) return fallback;
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+}
+
+engine::SceneObject* Box(engine::World& w, const char* name, engine::SceneObject* parent, engine::Vec3 pos,
+                         engine::Vec3 scale, engine::Color color) {
+  auto* obj = w.CreateObject(name, parent);
+  obj->transform().SetLocalPosition(pos);
+  obj->transform().SetLocalScale(scale);
+  obj->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, color);
+  return obj;
+}
+
+engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, const RunnerLevelLayout& l) {
+  auto* root = w.CreateObject(l.name, parent);
+  root->AddComponent<WideRoadLevelHelper>();
+  Box(w, "Ground", root, {0, -0.6f, l.roadLength * 0.5f}, {60, 0.2f, l.roadLength + 60}, l.groundColor);
+  Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor);
+  // The finish line: a trigger across the road, tagged for the runner player.
+  auto* finish =
+      Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
+  finish->SetTag(Keys::TAG_FINISH);
+  finish->AddComponent<engine::Collider>()->SetIsTrigger(true);
+  return root;
+}
+
+}  // namespace
+
+std::vector<RunnerLevelLayout> LoadRunnerLevelLayouts(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+  std::vector<RunnerLevelLayout> out;
+  if (!in || j.is_discarded() || !j.is_array()) {
+    error = path + ": not a JSON list of level layouts";
+    return {};
+  }
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const auto& e = j[i];
+    RunnerLevelLayout l;
+    if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
+      error = path + ": [" + std::to_string(i) + "].name is missing";
+      return {};
+    }
+    l.name = e["name"].get<std::string>();
+    if (e.contains("roadLength")) {
+      if (!e["roadLength"].is_number() || e["roadLength"].get<float>() <= 0) {
+        error = path + ": [" + std::to_string(i) + "].roadLength must be a number above 0";
+        return {};
+      }
+      l.roadLength = e["roadLength"].get<float>();
+    }
+    if (e.contains("roadWidth") && e["roadWidth"].is_number()) l.roadWidth = e["roadWidth"].get<float>();
+    if (e.contains("roadColor")) l.roadColor = ReadColor(e["roadColor"], l.roadColor);
+    if (e.contains("groundColor")) l.groundColor = ReadColor(e["groundColor"], l.groundColor);
+    out.push_back(l);
+  }
+  return out;
+}
+
+bool RegisterLevelTemplates(std::string& error) {
+  auto layouts = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
+  if (layouts.empty()) return false;
+  for (const auto& layout : layouts) {
+    engine::Templates::Register(
+        layout.name, [layout](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
+          return BuildLevel(w, parent, layout);
+        });
+  }
+  return true;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A world with a save store, the five currency assets, a currency manager and the level and
+// game managers it listens to (their own start-up steps switched off).
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "engine/services/EventLog.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/hub/HubManager.h"
+#include "game/monetisation/MonetisationSeams.h"
+
+namespace testing_support {
+
+// A level manager whose counter the test sets; it loads nothing by itself.
+class TestLevelManager : public Managers::LevelManager {
+ public:
+  void SetMaxLevelCount() override {}
+
+ protected:
+  void Awake() override {}
+};
+
+// A game manager that only holds the play scene.
+class TestGameManager : public Managers::GameManager {
+ public:
+  void Awake() override {}
+  void Start() override {}
+};
+
+inline CurrencySystem::CurrencySO MakeCurrency(std::string name, CurrencySystem::CurrencyType type,
+                                               CurrencySystem::SoftCurrencyType soft,
+                                               CurrencySystem::HardCurrencyType hard, float initial) {
+  CurrencySystem::CurrencySO so;
+  so.name = name;
+  so.CurrencyType = type;
+  so.SoftCurrencyType = soft;
+  so.HardCurrencyType = hard;
+  so.Icon = name + "Icon";
+  so.DisplayName = name;
+  so.UniqueSaveKey = "test" + name;
+  so.InitialAmount = initial;
+  return so;
+}
+
+class CurrencyTest : public WorldStoreTest {
+ protected:
+  using CurrencyType = CurrencySystem::CurrencyType;
+  using Soft = CurrencySystem::SoftCurrencyType;
+  using Hard = CurrencySystem::HardCurrencyType;
+
+  // Initial amounts that tell the currencies apart.
+  std::vector<CurrencySystem::CurrencySO> assets{
+      MakeCurrency("Dollar", CurrencyType::Soft, Soft::Dollar, Hard::Null, 10),
+      MakeCurrency("Coin", CurrencyType::Soft, Soft::Coin, Hard::Null, 20),
+      MakeCurrency("Diamond", CurrencyType::Soft, Soft::Diamond, Hard::Null, 30),
+      MakeCurrency("SpoilsOfWar", CurrencyType::Soft, Soft::SpoilsOfWar, Hard::Null, 40),
+      MakeCurrency("SkipIt", CurrencyType::Hard, Soft::Null, Hard::SkipIt, 3),
+  };
+  const CurrencySystem::CurrencySO& dollar() const { return assets[0]; }
+  const CurrencySystem::CurrencySO& coin() const { return assets[1]; }
+  const CurrencySystem::CurrencySO& diamond() const { return assets[2]; }
+  const CurrencySystem::CurrencySO& spoils() const { return assets[3]; }
+  const CurrencySystem::CurrencySO& skipIt() const { return assets[4]; }
+
+  void SetUp() override {
+    engine::services::EventLog::Default().ClearMemory();
+    CurrencySystem::CurrencyManager::SetIncomeBoostSource(nullptr);
+  }
+  void TearDown() override {
+    CurrencySystem::CurrencyManager::SetIncomeBoostSource(nullptr);
+    MonetisationSeams::Reset();
+    engine::services::EventLog::Default().ClearMemory();
+  }
+
+  std::vector<const CurrencySystem::CurrencySO*> AssetList() const {
+    std::vector<const CurrencySystem::CurrencySO*> list;
+    for (const auto& a : assets) list.push_back(&a);
+    return list;
+  }
+
+  // A currency manager built the way the game scene builds it; hub may be null.
+  CurrencySystem::CurrencyManager* MakeManager(HubManager* hub = nullptr) {
+    return world.Build([&] {
+      auto* m = world.CreateObject("CurrencyManager")->AddComponent<CurrencySystem::CurrencyManager>();
+      m->CurrencySOList = AssetList();
+      m->hubManager = hub;
+      return m;
+    });
+  }
+  TestLevelManager* MakeLevelManager(int levelCounter) {
+    auto* lm = world.CreateObject("LevelManager")->AddComponent<TestLevelManager>();
+    lm->levelCounter = levelCounter;
+    return lm;
+  }
+  TestGameManager* MakeGameManager(PlaySceneType scene) {
+    auto* gm = world.CreateObject("GameManager")->AddComponent<TestGameManager>();
+    gm->playSceneType = scene;
+    return gm;
+  }
+};
+
+}  // namespace testing_support
