@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/Session.h"
-#include "app/WindowCheck.h"
 #include "engine/anim/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -92,7 +91,6 @@ int RunDesktop(const Options& options) {
   int exitCode = 0;
   if (!run.Start(exitCode)) return exitCode;
   engine::World& world = run.world();
-  if (options.windowCheck) ShowWindowCheck(world);
   auto letterbox = [&] {
     return render::Letterbox(engine::ScreenOf(world).size(), window->drawableSize(), window->size());
   };
@@ -125,7 +123,6 @@ int RunDesktop(const Options& options) {
       if (console.ProcessEvent(e)) continue;
       input.Handle(e, box);
     }
-    if (input.quitRequested() || run.quitRequested()) break;
     if (!run.BeforeStep()) {
       exitCode = 1;
       break;
@@ -134,7 +131,8 @@ int RunDesktop(const Options& options) {
     world.Step(dt);
     ++frames;
     elapsed += dt;
-    if (RunOver(options, frames, elapsed)) break;
+    // A quit asked for during a frame comes after the input that frame brought.
+    if (input.quitRequested() || run.quitRequested() || RunOver(options, frames, elapsed)) break;
 
     renderer->DrawFrame(world, box);
     console.Draw();

@@ -75,8 +75,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
-  // Not in the usage: a canvas of its own for checking the window's drawing and mouse.
-  cli.add_flag("--window-check", o.windowCheck)->group("");
   std::string ads;
   auto* adsOpt = cli.add_option("--ads", ads,
                                 "simulated ad network: interstitial=ready|none, rewarded=ready|none, "

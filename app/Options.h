@@ -18,7 +18,6 @@ struct Options {
   std::string report;
   std::string input;
   std::string screenshot;
-  bool windowCheck = false;  // desktop: show the window check canvas over the game
   std::optional<engine::services::AdNetworkSettings> ads;  // --ads: the simulated ad network
   std::optional<int> deviceMemoryMB;
   std::optional<int> deviceCpuMHz;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Text.h"
 
 namespace engine::render {
 
@@ -73,12 +74,19 @@ void DebugConsole::Draw() {
     ImGui::Separator();
     ImGui::BeginChild("lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
     for (const LogLine& line : Log::Recent()) {
-      ImVec4 colour = line.level == LogLevel::Error     ? ImVec4(1.0f, 0.45f, 0.4f, 1)
-                      : line.level == LogLevel::Warning ? ImVec4(1.0f, 0.85f, 0.35f, 1)
-                                                        : ImVec4(0.85f, 0.85f, 0.85f, 1);
-      ImGui::PushStyleColor(ImGuiCol_Text, colour);
-      ImGui::TextUnformatted(line.text.c_str());
-      ImGui::PopStyleColor();
+      Color base = line.level == LogLevel::Error     ? Color{1.0f, 0.45f, 0.4f, 1}
+                   : line.level == LogLevel::Warning ? Color{1.0f, 0.85f, 0.35f, 1}
+                                                     : Color{0.85f, 0.85f, 0.85f, 1};
+      // The game colours its log lines with rich-text tags: show the colours, not the tags.
+      bool first = true;
+      for (const ui::TextRun& run : ui::ParseRichText(line.text, base)) {
+        if (!first) ImGui::SameLine(0, 0);
+        first = false;
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(run.color.r, run.color.g, run.color.b, run.color.a));
+        ImGui::TextUnformatted(run.text.c_str());
+        ImGui::PopStyleColor();
+      }
+      if (first) ImGui::NewLine();  // an empty line keeps its place
     }
     if (follow_) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();

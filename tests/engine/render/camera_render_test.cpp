@@ -2,7 +2,7 @@
 // planes; world-space canvases face it and hide behind what stands in front of them.
 #include <gtest/gtest.h>
 
-#include "RenderHarness.h"
+#include "RenderFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "RenderHarness.h"
+#include "RenderFixture.h"
 #include "engine/render/DesktopInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "RenderHarness.h"
+#include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/DebugConsole.h"
 

@@ -1,7 +1,7 @@
 // Particles drawn as coloured billboards where the particle model put them.
 #include <gtest/gtest.h>
 
-#include "RenderHarness.h"
+#include "RenderFixture.h"
 #include "engine/anim/ParticleSystem.h"
 
 namespace render_test {

@@ -2,7 +2,7 @@
 // camera, inside the letterbox.
 #include <gtest/gtest.h>
 
-#include "RenderHarness.h"
+#include "RenderFixture.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 
