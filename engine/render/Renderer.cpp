@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ParticleDrawer.h"
+#include "engine/render/SpriteDrawer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 
@@ -54,14 +55,15 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   std::vector<ui::CanvasElement> overlay(overlayStart, elements.end());
   elements.erase(overlayStart, elements.end());
 
-  // Translucent 3D (particles, then world-space canvases): tested against the scene's
-  // depth, never hiding each other.
+  // Translucent 3D (sprites, particles, then world-space canvases): tested against the
+  // scene's depth, never hiding each other.
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   batch_.Begin(camera_.ViewProjection(aspect));
   batch_.SetClip(std::nullopt);
+  DrawSprites(world, camera_, batch_, atlas_, font_->atlas(), *sprites_);
   DrawParticles(world, camera_, batch_, atlas_, font_->atlas());
   batch_.End();
   canvas_->DrawWorld(std::move(elements), camera_, aspect);
