@@ -1,0 +1,148 @@
+#include "app/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Session.h"
+#include "engine/anim/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/AudioOutput.h"
+#include "engine/render/DebugConsole.h"
+#include "engine/render/DesktopInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlAudio.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
+
+namespace app {
+namespace {
+
+namespace render = engine::render;
+
+constexpr float kMaxFrameTime = 0.1f;  // a stall never jumps the game further than this
+// Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
+// then swap at once, which would spin the software renderer flat out.
+constexpr double kPacedFrame = 1.0 / 60.0;
+
+class Clock {
+ public:
+  Clock() : last_(SDL_GetPerformanceCounter()) {}
+  double Lap() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double s = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    return s;
+  }
+  double Peek() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+ private:
+  Uint64 last_;
+};
+
+bool RunOver(const Options& o, long frames, double seconds) {
+  if (o.frames) return frames >= *o.frames;
+  if (o.seconds) return seconds >= *o.seconds;
+  return false;
+}
+
+bool Screenshot(const std::string& path, render::Renderer& renderer, render::Window& window,
+                engine::World& world, const render::Letterbox& box) {
+  renderer.DrawFrame(world, box);
+  engine::Vec2 d = window.drawableSize();
+  std::string error;
+  if (render::WritePng(path, render::ReadFramebuffer(static_cast<int>(d.x), static_cast<int>(d.y)), error))
+    return true;
+  std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to quit properly
+  std::string error;
+  auto window = render::Window::Open({}, error);
+  if (!window) {
+    std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", error.c_str());
+    return 1;
+  }
+  auto renderer = render::Renderer::Create(error, TARNWICK_ASSETS_DIR "/sprites");
+  if (!renderer) {
+    std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+    return 1;
+  }
+  render::DebugConsole console(*window);
+  auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
+  if (!audio) engine::Log::Warning("Playing without sound: " + error);
+
+  Session run(options);
+  // Sounds of the boot already go to the speakers.
+  if (audio) run.world().Service<engine::AudioSystem>().SetDevice(render::MakeAudioDevice(audio->mixer()));
+  int exitCode = 0;
+  if (!run.Start(exitCode)) return exitCode;
+  engine::World& world = run.world();
+  auto letterbox = [&] {
+    return render::Letterbox(engine::ScreenOf(world).size(), window->drawableSize(), window->size());
+  };
+  // The mouse is the finger: the same pointer path the headless input script takes.
+  render::DesktopInput input(world, [&world](const render::PointerInput& p) {
+    auto& events = world.Service<engine::ui::EventSystem>();
+    switch (p.phase) {
+      case render::PointerPhase::Down:
+        events.PointerDown(p.screen);
+        break;
+      case render::PointerPhase::Move:
+        events.PointerMove(p.screen);
+        break;
+      case render::PointerPhase::Up:
+        events.PointerUp(p.screen);
+        break;
+    }
+  });
+
+  Clock clock;
+  long frames = 0;
+  double elapsed = 0;
+  for (;;) {
+    render::Letterbox box = letterbox();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+          (e.key.keysym.sym == SDLK_F1 || e.key.keysym.sym == SDLK_BACKQUOTE))
+        console.Toggle();
+      if (console.ProcessEvent(e)) continue;
+      input.Handle(e, box);
+    }
+    if (!run.BeforeStep()) {
+      exitCode = 1;
+      break;
+    }
+    float dt = static_cast<float>(std::min(clock.Lap(), static_cast<double>(kMaxFrameTime)));
+    world.Step(dt);
+    ++frames;
+    elapsed += dt;
+    // A quit asked for during a frame comes after the input that frame brought.
+    if (input.quitRequested() || run.quitRequested() || RunOver(options, frames, elapsed)) break;
+
+    renderer->DrawFrame(world, box);
+    console.Draw();
+    window->Swap();
+    double rest = kPacedFrame - clock.Peek();
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+  }
+  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, *window, world, letterbox()))
+    exitCode = 1;
+  return run.Finish(exitCode);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/Session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Signals.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/services/Ads.h"
+#include "game/Game.h"
+
+namespace app {
+
+Session::Session(const Options& options) : options_(options) {}
+
+Session::~Session() = default;
+
+bool Session::Start(int& exitCode) {
+  if (options_.ads) engine::services::AdNetwork::DefaultSettings() = *options_.ads;
+  if (!options_.input.empty()) {
+    std::string error;
+    input_ = InputScript::Load(options_.input, error);
+    if (!input_) {
+      std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+      exitCode = 2;
+      return false;
+    }
+  }
+  if (options_.seed) engine::Random::Seed(*options_.seed);
+  engine::SystemInfo::SetSystemMemorySize(options_.deviceMemoryMB);
+  engine::SystemInfo::SetProcessorFrequency(options_.deviceCpuMHz);
+  if (options_.screen) {
+    engine::Screen::SetResolution(options_.screen->width, options_.screen->height);
+    engine::Screen::SetDpi(options_.screen->dpi);
+  }
+  game::GameSetup setup;
+  setup.dataDir = options_.dataDir;
+  setup.remoteConfigFile = options_.remoteConfig;
+  game_ = std::make_unique<game::Game>(world_, setup);
+  if (!game_->Boot()) {
+    exitCode = 1;
+    return false;
+  }
+  return true;
+}
+
+bool Session::BeforeStep() {
+  std::string error;
+  if (!input_ || input_->Deliver(world_, world_.clock().unscaledTime, error)) return true;
+  std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+  return false;
+}
+
+bool Session::quitRequested() const { return (game_ && game_->quitRequested()) || QuitSignalled(); }
+
+int Session::Finish(int exitCode) {
+  game_->Quit();
+  if (options_.report.empty()) return exitCode;
+  nlohmann::json report = nlohmann::json::object();
+  report["frames"] = world_.clock().frameCount;
+  report["time"] = world_.clock().time;
+  game_->FillReport(report);
+  std::ofstream out(options_.report);
+  out << report.dump(2) << "\n";
+  if (!out) {
+    std::fprintf(stderr, "tarnwick: cannot write report %s\n", options_.report.c_str());
+    return 1;
+  }
+  return exitCode;
+}
+
+}  // namespace app

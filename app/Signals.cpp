@@ -1,0 +1,24 @@
+#include "app/Signals.h"
+
+#include <csignal>
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+}  // namespace
+
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool QuitSignalled() { return quitSignal != 0; }
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// Draws the canvas model: every element the canvas system collects, in its draw order,
+// as batched quads. Images take their colour (with the canvas groups' alpha), sprite and
+// fill; texts are laid out line by line as the text model wraps them, in the TrueType
+// font, with rich-text colours, bold and slanted italics. Overlay canvases are drawn in
+// screen pixels; world-space canvases in the 3D scene, turned to face the camera about
+// their root canvas's position.
+#include <string>
+#include <vector>
+
+#include "engine/render/FillGeometry.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderCamera.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
+
+namespace engine::render {
+
+class Font;
+class QuadBatch;
+class SpriteLibrary;
+class Texture;
+
+class CanvasDrawer {
+ public:
+  CanvasDrawer(QuadBatch& batch, const Font& font, const Texture& atlas, SpriteLibrary& sprites)
+      : batch_(batch), font_(font), atlas_(atlas), sprites_(sprites) {}
+
+  // World-space elements, nearest canvases drawn last; the batch's matrix is the camera's.
+  void DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera, float aspect);
+  // Overlay elements in screen pixels, inside the letterbox.
+  void DrawOverlay(const std::vector<ui::CanvasElement>& elements, const Letterbox& box);
+
+  // Where a world-space element's points are drawn: its root canvas turned to face the camera.
+  static Mat4 FacingCamera(const ui::CanvasElement& e, const RenderCamera& camera);
+
+ private:
+  struct ImageLook {
+    std::string sprite;
+    bool filled = false;
+    FillSpec fill;
+    bool preserveAspect = false;
+  };
+  void Draw(const ui::CanvasElement& e, const Mat4& place);
+  void DrawImage(const ImageLook& image, const ui::CanvasElement& e, const Mat4& place);
+  void DrawText(const ui::Text& text, const ui::CanvasElement& e, const Mat4& place);
+
+  QuadBatch& batch_;
+  const Font& font_;
+  const Texture& atlas_;
+  SpriteLibrary& sprites_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,7 @@
+#pragma once
+// OpenGL 3.3 core entry points, linked directly from the system's GL library (no loader).
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#include <GL/gl.h>
+#include <GL/glext.h>

@@ -1,0 +1,75 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ParticleDrawer.h"
+#include "engine/render/SpriteDrawer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render {
+
+Renderer::~Renderer() {
+  if (font_) ui::Text::ResetMetrics();
+}
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error, std::string spriteFolder) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->font_ = Font::Load(error);
+  if (!r->font_) return nullptr;
+  r->atlas_.CreateCoverage(r->font_->atlas());
+  if (!r->scene_.Init(error) || !r->batch_.Init(error)) return nullptr;
+  r->sprites_ = std::make_unique<SpriteLibrary>(std::move(spriteFolder));
+  r->canvas_ = std::make_unique<CanvasDrawer>(r->batch_, *r->font_, r->atlas_, *r->sprites_);
+  const Font* font = r->font_.get();
+  ui::Text::SetMetrics(
+      {[font](std::string_view s, float size) { return font->Measure(s, size); }, font->lineHeight()});
+  return r;
+}
+
+void Renderer::DrawFrame(World& world, const Letterbox& box) {
+  const Vec2 drawable = box.drawableSize();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+  glClearColor(bars.r, bars.g, bars.b, 1);
+  glClearDepth(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const PixelRect vp = box.viewport();
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+
+  camera_ = LiveCamera(world);
+  const float aspect = box.screenSize().x / box.screenSize().y;
+  batch_.ResetStats();
+  scene_.Draw(world, camera_, aspect);
+
+  auto* canvases = world.FindService<ui::CanvasSystem>();
+  std::vector<ui::CanvasElement> elements = canvases ? canvases->Collect() : std::vector<ui::CanvasElement>{};
+  auto overlayStart = std::stable_partition(elements.begin(), elements.end(),
+                                            [](const ui::CanvasElement& e) { return e.worldSpace; });
+  std::vector<ui::CanvasElement> overlay(overlayStart, elements.end());
+  elements.erase(overlayStart, elements.end());
+
+  // Translucent 3D (sprites, particles, then world-space canvases): tested against the
+  // scene's depth, never hiding each other.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  batch_.Begin(camera_.ViewProjection(aspect));
+  batch_.SetClip(std::nullopt);
+  DrawSprites(world, camera_, batch_, atlas_, font_->atlas(), *sprites_);
+  DrawParticles(world, camera_, batch_, atlas_, font_->atlas());
+  batch_.End();
+  canvas_->DrawWorld(std::move(elements), camera_, aspect);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  canvas_->DrawOverlay(overlay, box);
+}
+
+}  // namespace engine::render

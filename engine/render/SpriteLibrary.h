@@ -1,0 +1,24 @@
+#pragma once
+// Pictures for sprite names: <folder>/<name>.png, loaded on first use and kept. A name
+// with no picture (the usual case: the game reads clearly from coloured shapes) draws as
+// a plain rectangle in the image's colour.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine::render {
+
+class SpriteLibrary {
+ public:
+  explicit SpriteLibrary(std::string folder = {}) : folder_(std::move(folder)) {}
+  // Null when there is no picture for the name.
+  const Texture* Find(const std::string& name);
+
+ private:
+  std::string folder_;
+  std::map<std::string, std::unique_ptr<Texture>> loaded_;  // null entries remember misses
+};
+
+}  // namespace engine::render

@@ -1,0 +1,82 @@
+// The real game drawn offscreen in this process at a fixed step: the loading screen, then
+// the start panel over the first runner level, its buttons where their rectangles say and
+// hit by the pointer exactly there.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RenderFixture.h"
+#include "StartPanel.h"
+#include "StoreFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+
+namespace desktop_test {
+namespace {
+
+using render_test::Near;
+using render_test::PixelAt;
+using render_test::Rgb;
+using render_test::ToRgb;
+
+class GameRenderTest : public render_test::RenderTest {
+ protected:
+  testing_support::TempDir dir;
+  std::unique_ptr<game::Game> session;
+
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    game::GameSetup setup;
+    setup.dataDir = (dir.path() / "data").string();
+    session = std::make_unique<game::Game>(world, setup);
+    engine::Log::SetStderrEnabled(false);
+    ASSERT_TRUE(session->Boot());
+  }
+  void TearDown() override {
+    if (session) session->Quit();
+    session.reset();
+    engine::Log::SetStderrEnabled(true);
+  }
+  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
+    engine::Vec2 p = Box().ScreenToImage(screen);
+    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  static std::size_t Colours(const engine::render::Image& img) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i < img.rgb.size(); i += 3)
+      seen.insert(img.rgb[i] << 16 | img.rgb[i + 1] << 8 | img.rgb[i + 2]);
+    return seen.size();
+  }
+};
+
+TEST_F(GameRenderTest, LoadingScreenThenTheStartPanelAreDrawnWithItsButtonWhereItsRectangleSays) {
+  Step(30);
+  ASSERT_NE(engine::ui::FindCanvasObject(world, "LoadingPanel"), nullptr)
+      << "half a second in, the game is loading";
+  auto loading = Draw(Box());
+  EXPECT_GT(Colours(loading), 8u) << "not a blank frame";
+  auto* panel = engine::ui::FindCanvasObject(world, "LoadingPanel");
+  EXPECT_TRUE(Near(At(loading, ScreenRect(*panel).min() + engine::Vec2(8, 8)),
+                   ToRgb(panel->GetComponent<engine::ui::Image>()->finalColor())));
+
+  ASSERT_TRUE(StepUntilShown(world, kMergeButton));
+  Step();
+  auto start = Draw(Box());
+  EXPECT_GT(Colours(start), 8u);
+  auto* button = engine::ui::FindCanvasObject(world, kMergeButton);
+  const Rgb colour = ToRgb(button->GetComponent<engine::ui::Image>()->finalColor());
+  const engine::ui::Rect r = ScreenRect(*button);
+  // Inside the button's edges (its label sits in the middle) and just outside them.
+  for (engine::Vec2 p : {r.min() + engine::Vec2(10, 10), r.max() - engine::Vec2(10, 10)})
+    EXPECT_TRUE(Near(At(start, p), colour)) << At(start, p);
+  EXPECT_FALSE(Near(At(start, r.min() - engine::Vec2(10, 0)), colour));
+  // The pointer hits the button where it is drawn.
+  engine::Vec2 drawn = Box().ScreenToImage(r.min() + engine::Vec2(10, 10));
+  auto hit = events().Raycast(Box().WindowToScreen(drawn * (window_->size() / window_->drawableSize())));
+  ASSERT_TRUE(hit.isValid());
+  EXPECT_EQ(hit.gameObject->name(), kMergeButton);
+}
+
+}  // namespace
+}  // namespace desktop_test
