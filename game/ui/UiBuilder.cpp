@@ -50,7 +50,10 @@ engine::ui::Button* Button(engine::World& world, const std::string& name, engine
                            const Place& p, const std::string& label, engine::Color color) {
   engine::ui::Image* image = Image(world, name, parent, p, color);
   auto* button = image->gameObject().AddComponent<engine::ui::Button>();
-  Text(world, name + "Label", &image->gameObject(), Place::Stretch(), label, 56);
+  auto* text = Text(world, name + "Label", &image->gameObject(), Place::Stretch(), label, 56);
+  text->SetEnableAutoSizing(true);  // long labels shrink to fit their button
+  text->SetFontSizeMin(20);
+  text->SetFontSizeMax(56);
   return button;
 }
 
