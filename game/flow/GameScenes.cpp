@@ -8,7 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/InputModule.h"
+#include "game/data/AssetLibrary.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/DeviceTypeChecker.h"
+#include "game/flow/RateUsManager.h"
 #include "game/flow/CurrencySaveManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelButtons.h"
@@ -39,7 +42,12 @@
 #include "game/runner/course/EndPanelViews.h"
 #include "game/runner/course/LevelTemplates.h"
 #include "game/runner/player/UpgradeViews.h"
+#include "game/hub/HubUpgrades.h"
+#include "game/ui/CurrencyTextPointers.h"
+#include "game/ui/DebugLogSwitch.h"
 #include "game/ui/HubCurrencyPanelView.h"
+#include "game/ui/UICurrencyCollectionAnimation.h"
+#include "game/ui/UIFeedbackManager.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/RunnerCurrencyPanelView.h"
 #include "game/ui/UiBuilder.h"
@@ -339,7 +347,6 @@ void BuildGameScene(engine::World& world) {
   sceneModeObj->SetActive(false);
   auto* sceneMode = sceneModeObj->AddComponent<Managers::LevelManagerSceneMode>();
   save->levelManagerSOMode = soMode;
-  save->skipItAmountProvider = [] { return CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(); };
 
   // The hub driver is wired into the currency manager, which reads its switch on creation.
   auto* hub = world.CreateObject("HubManager")->AddComponent<HubManager>();
@@ -354,6 +361,11 @@ void BuildGameScene(engine::World& world) {
   auto* ui = world.CreateObject("UIManager", managers)->AddComponent<Managers::UIManager>();
   ui->viewManager = views;
   world.CreateObject("StatisticsManager", managers)->AddComponent<StatisticsManager>();
+
+  managers->AddComponent<DebugLogSwitch>()->tarnwickConfig =
+      &AssetLibrary::Shipped().Load<TarnwickConfig>(GameAssets::TarnwickConfig);
+  world.CreateObject("DeviceTypeChecker", managers)->AddComponent<DeviceTypeChecker>();
+  world.CreateObject("RateUsManager", managers)->AddComponent<RateUsManager>();
 
   auto* gm = world.CreateObject("GameManager")->AddComponent<Managers::GameManager>();
   gm->lmSoMode = soMode;
@@ -408,6 +420,18 @@ void BuildGameScene(engine::World& world) {
 
   BuildRunnerCanvas(world, views, ui, merge);
   BuildHubCanvas(world, views, hub);
+
+  // What the hub side and the bursts receive by injection (all created above; injected
+  // when this scene's construction closes, before any Awake).
+  auto& container = context->container();
+  container.Bind<HubManager>(hub);
+  container.Bind<HubUpgradeManager>(managers->AddComponent<HubUpgradeManager>());
+  container.Bind<ArenaSwordProgressionManager>(managers->AddComponent<ArenaSwordProgressionManager>());
+  container.Bind<HubCanvasPointerView>(views->GetView<HubCanvasPointerView>());
+  container.Bind<CurrencyTextPointer>(world.FindObjectOfType<CurrencyTextPointer>(true));
+  container.Bind<DiamondTextPointer>(world.FindObjectOfType<DiamondTextPointer>(true));
+  container.Bind<FeedbackSystem::SpoilsOfWarUITextPointer>(
+      world.FindObjectOfType<FeedbackSystem::SpoilsOfWarUITextPointer>(true));
 
   // Asset level mode: the first level is set up on the first frame, after the game manager's.
   world.CreateObject("SoModeLevelSetupHandler")->AddComponent<SoModeLevelSetupHandler>();
