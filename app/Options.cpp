@@ -34,29 +34,29 @@ const CLI::Validator kAdSettings(
 }  // namespace
 
 std::optional<Options::ScreenSpec> ParseScreenSpec(const std::string& text) {
-  Options::ScreenSpec spec;
+  Options::ScreenSpec screen;
   char x = 0;
   std::size_t at = text.find('@');
   std::string size = text.substr(0, at);
   try {
     std::size_t used = 0;
-    spec.width = std::stoi(size, &used);
+    screen.width = std::stoi(size, &used);
     if (used >= size.size() || (size[used] != 'x' && size[used] != 'X')) return std::nullopt;
     x = size[used];
     std::string rest = size.substr(used + 1);
-    spec.height = std::stoi(rest, &used);
+    screen.height = std::stoi(rest, &used);
     if (used != rest.size()) return std::nullopt;
     if (at != std::string::npos) {
       std::string dpi = text.substr(at + 1);
-      spec.dpi = std::stof(dpi, &used);
+      screen.dpi = std::stof(dpi, &used);
       if (used != dpi.size()) return std::nullopt;
     }
   } catch (...) {
     return std::nullopt;
   }
   (void)x;
-  if (spec.width <= 0 || spec.height <= 0 || spec.dpi < 0) return std::nullopt;
-  return spec;
+  if (screen.width <= 0 || screen.height <= 0 || screen.dpi < 0) return std::nullopt;
+  return screen;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {

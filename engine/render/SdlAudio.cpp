@@ -19,12 +19,12 @@ void Pull(void* user, Uint8* stream, int bytes) {
 std::optional<std::vector<float>> LoadWav(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return std::nullopt;
+  if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) return std::nullopt;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, kRate) < 0) {
     SDL_FreeWAV(data);
     return std::nullopt;
   }

@@ -59,12 +59,12 @@ TEST(ScreenSpecTest, Table) {
                {"100x", false, 0, 0, 0},                 {"axb", false, 0, 0, 0},
                {"100x200@", false, 0, 0, 0},             {"100x200@x", false, 0, 0, 0}};
   for (auto& c : cases) {
-    auto spec = app::ParseScreenSpec(c.text);
-    EXPECT_EQ(spec.has_value(), c.ok) << c.text;
-    if (!spec || !c.ok) continue;
-    EXPECT_EQ(spec->width, c.w);
-    EXPECT_EQ(spec->height, c.h);
-    EXPECT_EQ(spec->dpi, c.dpi);
+    auto screen = app::ParseScreenSpec(c.text);
+    EXPECT_EQ(screen.has_value(), c.ok) << c.text;
+    if (!screen || !c.ok) continue;
+    EXPECT_EQ(screen->width, c.w);
+    EXPECT_EQ(screen->height, c.h);
+    EXPECT_EQ(screen->dpi, c.dpi);
   }
 }
 
