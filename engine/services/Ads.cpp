@@ -86,12 +86,12 @@ bool ApplyPair(AdNetworkSettings& s, std::string_view key, std::string_view valu
 
 }  // namespace
 
-std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view settings, std::string& error) {
+std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view input, std::string& error) {
   AdNetworkSettings settings;
-  while (!settings.empty()) {
-    std::size_t comma = settings.find(',');
-    std::string_view pair = Trim(settings.substr(0, comma));
-    settings = comma == std::string_view::npos ? std::string_view{} : settings.substr(comma + 1);
+  while (!input.empty()) {
+    std::size_t comma = input.find(',');
+    std::string_view pair = Trim(input.substr(0, comma));
+    input = comma == std::string_view::npos ? std::string_view{} : input.substr(comma + 1);
     if (pair.empty()) continue;
     std::size_t eq = pair.find('=');
     if (eq == std::string_view::npos) {

@@ -39,7 +39,7 @@ struct AdNetworkSettings {
   // "key=value" pairs separated by commas: interstitial, rewarded and banner take
   // ready|none; result takes finished|skipped|failed; revenue and seconds a number >= 0.
   // nullopt (with `error` set) on anything else.
-  static std::optional<AdNetworkSettings> Parse(std::string_view settings, std::string& error);
+  static std::optional<AdNetworkSettings> Parse(std::string_view input, std::string& error);
 };
 
 class AdNetwork {
