@@ -57,7 +57,7 @@ void GameManager::OnDisable() {
   startSubscription_ = 0;
 }
 
-int GameManager::LevelNumber() const { return levelManager ? levelManager->levelCounter + 1 : 1; }
+int GameManager::LevelNumber() const { return levelManager ? levelManager->LevelNumber() : 1; }
 
 std::string GameManager::LevelIdText() const {
   return std::to_string(lmSoMode ? lmSoMode->GetOriginalLevelID() : -1);

@@ -41,6 +41,8 @@ class LevelManager : public ManagerBase<LevelManager, LevelState>, public ILevel
   void LoadNextLevel();
   int CalculatedCurrentLevelIndex();
   int GetCurrentLevel() const { return currentLevelIndex; }
+  // The level number shown to the player and sent with the reports.
+  int LevelNumber() const { return levelCounter + 1; }
   void OnMaxLevelCountSet();
   // The live remote block `levelConfig`.
   LevelConfigRemoteData& LevelOptions();
@@ -48,8 +50,6 @@ class LevelManager : public ManagerBase<LevelManager, LevelState>, public ILevel
  protected:
   // The creation steps of every mode: state, counters, level count, lists, survive loads.
   void Awake() override;
-  // The level number of a level counter, as shown to the player.
-  int LevelNumber() const { return levelCounter + 1; }
 };
 
 }  // namespace Managers

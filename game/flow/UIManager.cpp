@@ -79,6 +79,8 @@ VisibilityOptions OptionsFor(UIState state) {
 }
 }  // namespace
 
+int UIManager::LevelNumber() const { return levelManager ? levelManager->LevelNumber() : 1; }
+
 ViewManager* UIManager::Views() { return viewManager ? viewManager.get() : ViewManager::I(); }
 
 void UIManager::Awake() {
@@ -94,10 +96,9 @@ void UIManager::OnDestroy() {
 
 void UIManager::Start() {
   GameManager* gm = GameManager::I();
-  int levelNumber = levelManager ? levelManager->levelCounter + 1 : 1;
   if (SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false))
     SetState(UIState::HubView);
-  else if (levelNumber > 1 && GameManager::isFirstSessionLevelPlayed)
+  else if (LevelNumber() > 1 && GameManager::isFirstSessionLevelPlayed)
     OpenMergePanel();
   else
     SetState(UIState::Init);
@@ -128,8 +129,7 @@ void UIManager::OnStateChanged() {
 
 void UIManager::OnLevelLoaded() {
   SetNoAdsButton();
-  int levelNumber = levelManager ? levelManager->levelCounter + 1 : 1;
-  if (levelNumber > 1 && GameManager::isFirstSessionLevelPlayed) OpenMergePanel();
+  if (LevelNumber() > 1 && GameManager::isFirstSessionLevelPlayed) OpenMergePanel();
 }
 
 void UIManager::OpenMergePanel() {
@@ -144,7 +144,7 @@ void UIManager::SetLevelNumberText(int n) {
 }
 
 void UIManager::SetLevelNumberFromLevelData() {
-  if (levelManager) SetLevelNumberText(levelManager->levelCounter + 1);
+  if (levelManager) SetLevelNumberText(LevelNumber());
 }
 
 void UIManager::SetTotalDamage(int amount) {

@@ -65,6 +65,7 @@ class UIManager : public ManagerBase<UIManager, UIState> {
   void OnLevelLoaded();
   void OpenMergePanel();
   ViewManager* Views();
+  int LevelNumber() const;
   engine::Event<>::Id stateSubscription_ = 0;
   engine::Event<>::Id levelSubscription_ = 0;
 };

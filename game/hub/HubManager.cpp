@@ -33,7 +33,7 @@ void HubManager::Inject(engine::di::Injector& in) {
 
 int HubManager::LevelNumber() const {
   auto* lm = Managers::LevelManager::I();
-  return lm ? lm->levelCounter + 1 : 1;
+  return lm ? lm->LevelNumber() : 1;
 }
 
 void HubManager::Start() {
