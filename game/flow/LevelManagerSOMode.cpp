@@ -15,11 +15,12 @@ void LevelManagerSOMode::Awake() {
   LevelManager::Awake();
 }
 
-const GameLevelData* LevelManagerSOMode::GetCurrentLevelSo() {
-  int index = CalculatedCurrentLevelIndex();
+const GameLevelData* LevelManagerSOMode::LevelAt(int index) const {
   if (index < 0 || index >= static_cast<int>(allLevels.size())) return nullptr;
   return &allLevels[index];
 }
+
+const GameLevelData* LevelManagerSOMode::GetCurrentLevelSo() { return LevelAt(CalculatedCurrentLevelIndex()); }
 
 int LevelManagerSOMode::GetOriginalLevelID() const {
   for (std::size_t i = 0; i < allLevels.size(); ++i)
@@ -35,7 +36,7 @@ void LevelManagerSOMode::LoadLevel() {
   }
   LevelManager::LoadLevel();
   int index = CalculatedCurrentLevelIndex();
-  const GameLevelData* level = GetCurrentLevelSo();
+  const GameLevelData* level = LevelAt(index);
   if (!level || level->levelPrefab.empty()) {
     engine::Log::Warning("THERE IS NO LEVEL => " + std::to_string(index));
   } else {

@@ -32,6 +32,7 @@ class LevelManagerSOMode : public LevelManager {
 
  private:
   engine::Routine AfterLevelLoad();
+  const GameLevelData* LevelAt(int index) const;
   engine::RoutineId afterLoadRoutine_ = 0;
 };
 
