@@ -64,21 +64,17 @@ class World {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_) {
-      if (!c || c->destroying_ || c->owner_->IsBeingDestroyed()) continue;
-      if (!includeInactive && !c->owner_->activeInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
-    }
+    for (Component* c : components_)
+      if (Findable(c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
-      if (!c || c->destroying_ || c->owner_->IsBeingDestroyed()) continue;
-      if (!includeInactive && !c->owner_->activeInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    }
+    for (Component* c : components_)
+      if (Findable(c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
   }
   // First active object with this name ("a/b" names a path from a root).
@@ -150,6 +146,10 @@ class World {
     double at;
   };
 
+  static bool Findable(const Component* c, bool includeInactive) {
+    return c && !c->destroying_ && !c->owner_->IsBeingDestroyed() &&
+           (includeInactive || c->owner_->activeInHierarchy());
+  }
   void Register(Component* c);
   void Activate(Component* c);
   void Deactivate(Component* c);
