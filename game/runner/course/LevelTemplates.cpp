@@ -36,7 +36,7 @@ engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, c
   auto* finish =
       Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
   finish->SetTag(Keys::TAG_FINISH);
-  finish->AddComponent<engine::Collider>()->SetIsTrigger(true);
+  finish->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
   return root;
 }
 

@@ -238,7 +238,7 @@ TEST_F(CamTransitionTest, ATriggerEnteredByAnyColliderSwitchesTheCamera) {
   trigger->camID = "levelEndCam";
   trigger->transitionTime = 0.5f;
   trigger->virtualBlendStyle = BlendStyle::Linear;
-  auto* stone = world.CreateObject("Stone")->AddComponent<engine::Collider>();
+  auto* stone = world.CreateObject("Stone")->AddComponent<engine::BoxCollider>();
 
   trigger->OnTriggerEnter(*stone);
   Step();

@@ -17,7 +17,7 @@ class CollidableObjectTest : public testing_support::WorldTest {
  protected:
   CollidableObject* MakeRelay(bool isCollision) {
     SceneObject* obj = world.CreateObject("Relay");
-    collider = obj->AddComponent<engine::Collider>();
+    collider = obj->AddComponent<engine::BoxCollider>();
     collider->SetIsTrigger(isCollision);  // the opposite of what Start must leave
     auto* relay = obj->AddComponent<CollidableObject>();
     relay->isCollision = isCollision;
@@ -32,7 +32,7 @@ class CollidableObjectTest : public testing_support::WorldTest {
     return relay;
   }
   engine::Collider* MakeOther(const char* name) {
-    return world.CreateObject(name)->AddComponent<engine::Collider>();
+    return world.CreateObject(name)->AddComponent<engine::BoxCollider>();
   }
 
   engine::Collider* collider = nullptr;

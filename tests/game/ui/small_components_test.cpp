@@ -42,7 +42,7 @@ TEST_F(SmallComponentsTest, ScoreLabelShowsTheScoreAfterDollar) {
 TEST_F(SmallComponentsTest, DetectorIsATriggerUnlessItDetectsCollisions) {
   for (bool isCollision : {false, true}) {
     SceneObject* obj = world.CreateObject("Detector");
-    auto* collider = obj->AddComponent<engine::Collider>();
+    auto* collider = obj->AddComponent<engine::BoxCollider>();
     collider->SetIsTrigger(isCollision);
     world.Build([&] { obj->AddComponent<DetectorObject>()->isCollision = isCollision; });
     EXPECT_EQ(collider->isTrigger(), !isCollision);
@@ -51,7 +51,7 @@ TEST_F(SmallComponentsTest, DetectorIsATriggerUnlessItDetectsCollisions) {
 
 TEST_F(SmallComponentsTest, DetectorRelaysContactsAndKeepsTheObjectForTheHandlers) {
   SceneObject* obj = world.CreateObject("Detector");
-  obj->AddComponent<engine::Collider>();
+  obj->AddComponent<engine::BoxCollider>();
   auto* detector = obj->AddComponent<DetectorObject>();
   std::vector<std::string> seen;
   auto record = [&](const char* what) {
@@ -66,8 +66,8 @@ TEST_F(SmallComponentsTest, DetectorRelaysContactsAndKeepsTheObjectForTheHandler
   detector->onCollisionEnter.AddListener(record("hit"));
   detector->onCollisionExit.AddListener(record("unhit"));
 
-  auto* finish = world.CreateObject("Finish")->AddComponent<engine::Collider>();
-  auto* wall = world.CreateObject("Wall")->AddComponent<engine::Collider>();
+  auto* finish = world.CreateObject("Finish")->AddComponent<engine::BoxCollider>();
+  auto* wall = world.CreateObject("Wall")->AddComponent<engine::BoxCollider>();
   detector->OnTriggerEnter(*finish);
   detector->OnTriggerStay(*finish);
   detector->OnTriggerExit(*finish);
