@@ -91,7 +91,7 @@ void BroadPhase::AddToCells(std::uint32_t id) {
     large_.push_back(id);
     return;
   }
-  ForCells(e.range, [&](int x, int y, int z) { cells_[FindOrAddCell(x, y, z)].items.push_back({e.bounds, id}); });
+  ForCells(e.range, [&](int x, int y, int z) { cells_[FindOrAddCell(x, y, z)].ids.push_back(id); });
 }
 
 void BroadPhase::RemoveFromCells(std::uint32_t id) {
@@ -103,18 +103,21 @@ void BroadPhase::RemoveFromCells(std::uint32_t id) {
   ForCells(e.range, [&](int x, int y, int z) {
     int c = FindCell(x, y, z);
     if (c < 0) return;
-    auto& items = cells_[c].items;
-    auto it = std::find_if(items.begin(), items.end(), [id](const Item& i) { return i.id == id; });
-    if (it == items.end()) return;
-    *it = items.back();
-    items.pop_back();
+    auto& ids = cells_[c].ids;
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it == ids.end()) return;
+    *it = ids.back();
+    ids.pop_back();
   });
 }
 
 void BroadPhase::Insert(std::uint32_t id, const Bounds& bounds) {
-  if (id >= entries_.size()) entries_.resize(id + 1);
+  if (id >= entries_.size()) {
+    entries_.resize(id + 1);
+    bounds_.resize(id + 1);
+  }
   Entry& e = entries_[id];
-  e.bounds = bounds;
+  bounds_[id] = bounds;
   e.range = RangeOf(bounds);
   e.stored = true;
   AddToCells(id);
@@ -123,20 +126,9 @@ void BroadPhase::Insert(std::uint32_t id, const Bounds& bounds) {
 void BroadPhase::Move(std::uint32_t id, const Bounds& bounds) {
   Entry& e = entries_[id];
   CellRange r = RangeOf(bounds);
-  if (r == e.range && !e.large) {
-    e.bounds = bounds;
-    ForCells(r, [&](int x, int y, int z) {
-      int c = FindCell(x, y, z);
-      for (Item& item : cells_[c].items)
-        if (item.id == id) {
-          item.bounds = bounds;
-          break;
-        }
-    });
-    return;
-  }
+  bounds_[id] = bounds;
+  if (r == e.range) return;
   RemoveFromCells(id);
-  e.bounds = bounds;
   e.range = r;
   AddToCells(id);
 }

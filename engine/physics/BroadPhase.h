@@ -4,13 +4,13 @@
 // Guarantees:
 // - Query visits every stored entry whose bounds intersect the query box exactly once, in
 //   no particular order, and never an entry that does not intersect it;
-// - Move costs the cells the entry covers (their copies of its bounds are updated), more only
-//   when it leaves or enters cells; entries that do not move cost nothing per step.
+// - Move costs nothing more than storing the bounds while the entry stays within the same
+//   cells, and otherwise the cells it leaves and enters; entries that do not move cost nothing.
 // Algorithm: space is cut into cubes of cellSize centred on the origin; cells are found
-// through an open-addressing hash of their integer coordinates and hold the ids and bounds
-// of the entries overlapping them, side by side, so a query reads each cell as one run of
-// memory. An entry found in several cells is reported only from the cell that holds the low
-// corner of its overlap with the query box, which every such cell can tell by itself.
+// through an open-addressing hash of their integer coordinates and hold the ids of the
+// entries overlapping them. An entry found in several cells is reported only from the cell
+// that holds the low corner of its overlap with the query box, which every such cell can tell
+// by itself (no marks, no second pass).
 // Entries that would cover more than kMaxCells cells (a long road, a floor) sit in a short
 // list that every query checks.
 #include <algorithm>
@@ -31,7 +31,7 @@ class BroadPhase {
   void Move(std::uint32_t id, const Bounds& bounds);
   void Remove(std::uint32_t id);
   bool Contains(std::uint32_t id) const { return id < entries_.size() && entries_[id].stored; }
-  const Bounds& BoundsOf(std::uint32_t id) const { return entries_[id].bounds; }
+  const Bounds& BoundsOf(std::uint32_t id) const { return bounds_[id]; }
 
   template <class F>
   void Query(const Bounds& box, F&& visit) const {
@@ -40,8 +40,7 @@ class BroadPhase {
   // The neighbours of a stored entry (itself excluded), using the cells it is stored in.
   template <class F>
   void QueryEntry(std::uint32_t id, F&& visit) const {
-    const Entry& e = entries_[id];
-    QueryRange(e.bounds, e.range, id, visit);
+    QueryRange(bounds_[id], entries_[id].range, id, visit);
   }
 
  private:
@@ -52,19 +51,19 @@ class BroadPhase {
     }
     bool operator==(const CellRange&) const = default;
   };
+  // Bounds::Intersects without its branches: most tests in a cell fail, unpredictably.
+  static bool Touches(const Bounds& a, const Bounds& b) {
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y) &
+           (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+  }
   struct Entry {
-    Bounds bounds;
     CellRange range{};
     bool stored = false;
     bool large = false;
   };
-  struct Item {
-    Bounds bounds;
-    std::uint32_t id;
-  };
   struct Cell {
     std::int64_t key;
-    std::vector<Item> items;
+    std::vector<std::uint32_t> ids;
   };
   struct TableSlot {
     std::int64_t key;
@@ -74,11 +73,11 @@ class BroadPhase {
   template <class F>
   void QueryRange(const Bounds& box, const CellRange& r, std::uint32_t self, F& visit) const {
     for (std::uint32_t id : large_)
-      if (id != self && entries_[id].bounds.Intersects(box)) visit(id);
+      if (id != self && Touches(bounds_[id], box)) visit(id);
     if (r.Count() > kMaxCells) {
       // A huge query: every entry once.
       for (std::uint32_t id = 0; id < entries_.size(); ++id)
-        if (id != self && entries_[id].stored && !entries_[id].large && entries_[id].bounds.Intersects(box)) visit(id);
+        if (id != self && entries_[id].stored && !entries_[id].large && Touches(bounds_[id], box)) visit(id);
       return;
     }
     // Along an axis the query spans one cell, every entry found there is found only there.
@@ -89,10 +88,11 @@ class BroadPhase {
           int cell = FindCell(x, y, z);
           if (cell < 0) continue;
           const int at[3] = {x, y, z};
-          for (const Item& item : cells_[cell].items) {
-            if (item.id == self || !item.bounds.Intersects(box)) continue;
-            if (!OwnsOverlap(at, spans, item.bounds, box)) continue;
-            visit(item.id);
+          for (std::uint32_t id : cells_[cell].ids) {
+            const Bounds& b = bounds_[id];
+            if (id == self || !Touches(b, box)) continue;
+            if (!OwnsOverlap(at, spans, b, box)) continue;
+            visit(id);
           }
         }
   }
@@ -116,6 +116,7 @@ class BroadPhase {
 
   float inverseCell_;
   std::vector<Entry> entries_;
+  std::vector<Bounds> bounds_;  // apart from the rest, packed for the queries
   std::vector<std::uint32_t> large_;
   std::vector<Cell> cells_;
   std::vector<TableSlot> table_;  // open addressing, the key kept beside its cell: one look a probe
