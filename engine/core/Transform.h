@@ -2,6 +2,15 @@
 // Position, rotation and scale of a scene object relative to its parent.
 // The hierarchy itself (parent, children, sibling order) lives in SceneObject;
 // Transform offers the usual views of it.
+//
+// Every change of the local pose (or of the parent) stamps the transform with a fresh value
+// of one process-wide counter, so WorldStamp() (the largest stamp on the way to the root)
+// grows whenever the world pose may have changed. Watchers (the physics world) count
+// themselves on the transforms they follow and on every ancestor; a change of a transform
+// with a watcher at or below it calls movedHook, so a watcher hears of every change that may
+// move what it follows and never has to look at the transforms that stayed put. Changes of
+// unwatched transforms cost one test.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -19,11 +28,32 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    Touch();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Euler(e)); }
+
+  std::uint64_t stamp() const { return stamp_; }
+  std::uint64_t WorldStamp() const;
+  // Marks the object as changed for its watchers (the owner calls it on a new parent or layer).
+  void Touch() {
+    stamp_ = ++clock_;
+    if (watchers_ > 0 && movedHook) movedHook(*this);
+  }
+  // Adds (or with a negative count removes) watchers on this transform and its ancestors.
+  void AddWatchers(int count);
+  int watchersBelow() const { return watchers_; }
+  static inline void (*movedHook)(Transform&) = nullptr;
 
   Vec3 position() const;
   Quat rotation() const;
@@ -67,6 +97,9 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t stamp_ = ++clock_;
+  int watchers_ = 0;
+  static inline std::uint64_t clock_ = 0;
 };
 
 }  // namespace engine
