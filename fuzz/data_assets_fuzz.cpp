@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/ClothesConfig.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/ClothesConfig.h"
@@ -18,7 +18,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 
 namespace {
 

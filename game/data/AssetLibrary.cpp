@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
@@ -13,7 +13,7 @@
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 
 AssetLibrary& AssetLibrary::Shipped() {
   static AssetLibrary library(TARNWICK_ASSETS_DIR "/data");

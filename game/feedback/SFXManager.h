@@ -7,7 +7,7 @@
 #include "engine/anim/Audio.h"
 #include "engine/core/Handle.h"
 #include "game/data/FeedbackAssets.h"
-#include "game/feedback/SoundType.h"
+#include "game/foundation/SoundType.h"
 #include "game/foundation/Singleton.h"
 
 class SFXManager : public Singleton<SFXManager> {

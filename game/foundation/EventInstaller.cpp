@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/SignalBus.h"
-#include "game/flow/PlaySceneCycleController.h"
+#include "game/foundation/PlaySceneCycleController.h"
 #include "game/foundation/GameSignals.h"
 
 void EventInstaller::InstallBindings() {

@@ -2,17 +2,22 @@
 // Remembers the rewards claimed on the runner's start screen and grants them again on the
 // level load that follows a trip to the hub through the pass-to-hub button; the first touch
 // of a run forgets them.
+#include "engine/di/Container.h"
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/monetisation/MonetisationHost.h"
 
 namespace AdIntegration {
 class RewardedAdButtonBase;
 }
 
-class RewardedRestoreHandler : public engine::Component {
+class RewardedRestoreHandler : public engine::Component, public engine::di::Injectable {
  public:
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   bool isPassedToHubFromHubButton = false;
   std::vector<engine::Handle<AdIntegration::RewardedAdButtonBase>> rewardsToRestore;
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/hub/HubCanvasPointerView.h"
+#include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/CurrencyTextPointers.h"
 
 namespace tween = engine::tween;

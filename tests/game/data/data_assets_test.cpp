@@ -5,7 +5,7 @@
 
 #include "StoreFixture.h"
 #include "engine/services/PublisherRemoteConfig.h"
-#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/ClothesConfig.h"

@@ -109,7 +109,7 @@ TEST_F(GameFlowTest, NextLevelButtonSetsUpTheNextRunnerLevel) {
 
 }  // namespace
 
-#include "game/hub/HubCanvasPointerView.h"
+#include "game/ui/HubCanvasPointerView.h"
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/MonetisationViews.h"
 
