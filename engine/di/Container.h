@@ -63,7 +63,7 @@ class Container {
   // A component bound as one of its interfaces I, weakly: I resolves to null once the
   // component is destroyed (a plain Bind<I> of an interface holds a raw pointer).
   template <class I, class T>
-    requires std::is_base_of_v<Object, T> && std::is_base_of_v<I, T>
+  requires std::is_base_of_v<Object, T> && std::is_base_of_v<I, T>
   void BindAs(T* instance, std::string id = {}) {
     Handle<T> weak(instance);
     Add(

@@ -12,7 +12,8 @@ void ArenaInstaller::Install(GamePart& scene) {
 
   auto* arena = scene.world.CreateObject("BattleFieldArena");
   arena->transform().SetPosition({0, 0, 500});
-  arena->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, engine::Color{0.55f, 0.45f, 0.35f, 1});
+  arena->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane,
+                                            engine::Color{0.55f, 0.45f, 0.35f, 1});
   arena->SetActive(false);
   scene.Get<HubManager>()->battleFieldArena = arena;
 }

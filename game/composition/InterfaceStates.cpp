@@ -84,7 +84,8 @@ void AfterOfferView(ViewManager& views) {
 }  // namespace
 
 void FillInterfaceStates(Managers::UIManager& ui) {
-  for (int i = 0; i < Managers::kUIStateCount; ++i) ui.stateViews[i].options = OptionsFor(static_cast<UIState>(i));
+  for (int i = 0; i < Managers::kUIStateCount; ++i)
+    ui.stateViews[i].options = OptionsFor(static_cast<UIState>(i));
   ui.stateViews[static_cast<int>(UIState::OfferView)].then = AfterOfferView;
 }
 

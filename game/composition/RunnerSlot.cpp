@@ -12,7 +12,8 @@ using ui_build::Place;
 namespace {
 
 void EndPanels(engine::World& world, ViewManager* views, engine::SceneObject* root) {
-  auto* win = ui_build::PanelView<WinPanelView>(world, views, "WinPanel", root, Place::Stretch(), ui_build::kPanel);
+  auto* win =
+      ui_build::PanelView<WinPanelView>(world, views, "WinPanel", root, Place::Stretch(), ui_build::kPanel);
   ui_build::Text(world, "WinTitle", &win->gameObject(), Place::At({0.5f, 0.65f}, {0, 0}, {900, 160}),
                  "LEVEL COMPLETE!", 96, ui_build::kGold);
   auto* next = ui_build::Button(world, "NextLevelButton", &win->gameObject(),

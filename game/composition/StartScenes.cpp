@@ -34,7 +34,8 @@ void BuildLoadingScene(engine::World& world, engine::Scene&) {
                              Place::At({0.5f, 0.3f}, {0, 0}, {900, 100}), "", 48);
   auto* barBack = ui_build::Image(world, "LoadingBarBack", &panel->gameObject(),
                                   Place::At({0.5f, 0.22f}, {0, 0}, {800, 48}), {0.2f, 0.2f, 0.25f, 1});
-  auto* bar = ui_build::Image(world, "LoadingBar", &barBack->gameObject(), Place::Stretch(), ui_build::kGreen);
+  auto* bar =
+      ui_build::Image(world, "LoadingBar", &barBack->gameObject(), Place::Stretch(), ui_build::kGreen);
   bar->SetType(engine::ui::ImageType::Filled);
   bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
   auto* version = ui_build::Text(world, "VersionText", &panel->gameObject(),

@@ -2,8 +2,8 @@
 // The data asset of one arena battlefield and the styles of its map.
 #include <string>
 
-#include "game/foundation/ArenaType.h"
 #include "game/data/AssetTypes.h"
+#include "game/foundation/ArenaType.h"
 #include "game/foundation/EnumTable.h"
 
 // Remote configuration names the style of a map by these names.

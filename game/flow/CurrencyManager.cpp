@@ -53,9 +53,7 @@ void CurrencyManager::ConnectTicketReaders() {
     facade->skipItAmountProvider = [self] { return self ? self->GetCurrentSkipItAmount() : 0.0f; };
 }
 
-bool CurrencyManager::IsCurrencySystemDisabled() const {
-  return disableCurrencySystemInHub;
-}
+bool CurrencyManager::IsCurrencySystemDisabled() const { return disableCurrencySystemInHub; }
 
 // --- lookups ---
 

@@ -6,9 +6,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/data/TarnwickConfig.h"
+#include "game/foundation/ManagerBase.h"
 #include "game/foundation/PlaySceneCycleController.h"
 #include "game/foundation/PlaySceneType.h"
-#include "game/foundation/ManagerBase.h"
 
 namespace Managers {
 

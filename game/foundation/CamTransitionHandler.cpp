@@ -118,7 +118,8 @@ void CamTransitionHandler::ActivateOnly(VirtualCamera* target) {
 }
 
 engine::camera::VirtualCamera* CamTransitionHandler::AddVirtualCamera(engine::SceneObject* parent,
-                                                                      const char* camId, engine::Vec3 position,
+                                                                      const char* camId,
+                                                                      engine::Vec3 position,
                                                                       engine::Vec3 eulerAngles) {
   engine::SceneObject* obj = world().CreateObject(camId, parent);
   obj->transform().SetPosition(position);

@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 
 void CamTransitionTrigger::OnTriggerEnter(engine::Collider&) {
-  CamTransitionHandler* handler =
-      camTransitionHandler ? camTransitionHandler.get() : world().FindObjectOfType<CamTransitionHandler>(true);
+  CamTransitionHandler* handler = camTransitionHandler ? camTransitionHandler.get()
+                                                       : world().FindObjectOfType<CamTransitionHandler>(true);
   if (!handler) return;
   if (handler->cameraMode == CameraMode::Standard)
     handler->CamTransitionStandard(camID, transitionTime, transitionEase);

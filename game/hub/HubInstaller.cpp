@@ -15,8 +15,9 @@ using ui_build::Place;
 
 namespace {
 
-engine::ui::Text* Counter(engine::World& world, const char* name, const char* textName, engine::SceneObject* bar,
-                          float x, engine::Handle<engine::SceneObject>& counter, Color color) {
+engine::ui::Text* Counter(engine::World& world, const char* name, const char* textName,
+                          engine::SceneObject* bar, float x, engine::Handle<engine::SceneObject>& counter,
+                          Color color) {
   counter = ui_build::Rect(world, name, bar, Place::At({0, 0.5f}, {x, 0}, {240, 100}));
   return ui_build::Text(world, textName, counter.get(), Place::Stretch(), "0", 44, color);
 }
@@ -31,13 +32,14 @@ void HubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
   auto* joystick = ui_build::PanelView<HubJoystickCanvasPointerView>(world, views, "HubJoystickArea", root,
                                                                      Place::Stretch(), Color::Clear());
   joystick->gameObject().SetActive(false);
-  auto* side = ui_build::PanelView<HubSideButtonsView>(world, views, "HubSideButtons", root,
-                                                       Place::At({1, 0.5f}, {-150, 0}, {240, 600}), Color::Clear());
+  auto* side = ui_build::PanelView<HubSideButtonsView>(
+      world, views, "HubSideButtons", root, Place::At({1, 0.5f}, {-150, 0}, {240, 600}), Color::Clear());
   side->gameObject().SetActive(false);
-  auto* bar = ui_build::PanelView<HubCurrencyPanelView>(world, views, "HubCurrencyPanel", root,
-                                                        Place::At({0.5f, 1}, {0, -120}, {1000, 120}), Color::Clear());
+  auto* bar = ui_build::PanelView<HubCurrencyPanelView>(
+      world, views, "HubCurrencyPanel", root, Place::At({0.5f, 1}, {0, -120}, {1000, 120}), Color::Clear());
   engine::SceneObject* barObj = &bar->gameObject();
-  bar->softCurrencyCoinText = Counter(world, "Coins", "CoinText", barObj, 130, bar->softCurrencyCoinObject, ui_build::kGold);
+  bar->softCurrencyCoinText =
+      Counter(world, "Coins", "CoinText", barObj, 130, bar->softCurrencyCoinObject, ui_build::kGold);
   bar->softCurrencySpoilsOfWarText =
       Counter(world, "Spoils", "SpoilsText", barObj, 380, bar->softCurrencySpoilsOfWarObject, Color::White());
   bar->softCurrencyDiamondText = Counter(world, "Diamonds", "HubDiamondText", barObj, 630,
@@ -50,7 +52,8 @@ void HubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
 
   // The black panel of the passes between play scenes.
   auto* fadeCanvas = ui_build::Canvas(world, "FadePanelCanvas", 100);
-  auto* fade = ui_build::Image(world, "FadePassPanel", &fadeCanvas->gameObject(), Place::Stretch(), {0, 0, 0, 0});
+  auto* fade =
+      ui_build::Image(world, "FadePassPanel", &fadeCanvas->gameObject(), Place::Stretch(), {0, 0, 0, 0});
   fade->SetRaycastTarget(false);
   hub->fadePassPanel = fade;
   hub->fadePanelCanvas = &fadeCanvas->gameObject();

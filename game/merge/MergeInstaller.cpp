@@ -21,8 +21,8 @@ void MergeInstaller::Install(GamePart& scene) {
 
   auto* views = scene.Get<ViewManager>();
   engine::SceneObject* mainMenu = &views->GetView<MainMenuButtonsView>()->gameObject();
-  auto* button = ui_build::Button(world, "MergeButton", mainMenu, Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}),
-                                  "MERGE", ui_build::kOrange);
+  auto* button = ui_build::Button(world, "MergeButton", mainMenu,
+                                  Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}), "MERGE", ui_build::kOrange);
   ui_build::AddView<MergeButtonView>(views, &button->gameObject());
   button->onClick.Add([mergeHandle] {
     if (mergeHandle) mergeHandle->ShowPanel();
@@ -30,7 +30,8 @@ void MergeInstaller::Install(GamePart& scene) {
 
   // Its board comes with the merge work; the panel opens and closes here.
   engine::SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();
-  auto* panel = ui_build::PanelView<MergePanelView>(world, views, "MergePanel", root, Place::Stretch(), ui_build::kPanel);
+  auto* panel = ui_build::PanelView<MergePanelView>(world, views, "MergePanel", root, Place::Stretch(),
+                                                    ui_build::kPanel);
   ui_build::Text(world, "MergeTitle", &panel->gameObject(), Place::At({0.5f, 0.85f}, {0, 0}, {900, 140}),
                  "MERGE SWORDS", 84, ui_build::kGold);
   merge->dollarText = ui_build::Text(world, "MergeDollarText", &panel->gameObject(),

@@ -3,9 +3,9 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/AbbrevationUtility.h"
+#include "game/foundation/ViewManager.h"
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeViews.h"
-#include "game/foundation/ViewManager.h"
 
 void MergeSystemUIManager::ShowPanel() {
   if (mergePanel) mergePanel->Show();

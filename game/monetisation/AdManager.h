@@ -9,13 +9,13 @@
 // while the time scale is 0) it drops by 1 while the level gate is open, with no lower
 // bound, until a shown interstitial or rewarded ad sets it back to the interval.
 // Ads are off when "noAdsPurchaseSaveKey" is stored true or ads were bought in this launch.
-#include "engine/di/Container.h"
 #include <string>
+#include "engine/di/Container.h"
 
 #include "engine/core/Event.h"
 #include "engine/services/Ads.h"
-#include "game/foundation/Singleton.h"
 #include "game/foundation/GameServices.h"
+#include "game/foundation/Singleton.h"
 #include "game/monetisation/MonetisationHost.h"
 
 namespace AdIntegration {

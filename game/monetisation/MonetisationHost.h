@@ -28,8 +28,8 @@ class IMonetisationHost {
 };
 
 // The game's host: reads the managers in charge (the level, game, interface and currency
-// managers) at each call, and creates none that is missing (it reads the defaults then). It holds nothing, so one shared instance serves every scene and
-// the managers that outlive a reload.
+// managers) at each call, and creates none that is missing (it reads the defaults then). It holds nothing, so
+// one shared instance serves every scene and the managers that outlive a reload.
 class GameMonetisationHost final : public IMonetisationHost {
  public:
   static GameMonetisationHost& Shared();

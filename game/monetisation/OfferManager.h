@@ -3,16 +3,16 @@
 // asks for the next when it closes), a direct show of one bundle or ticket offer, and the
 // claim notification of the level-upgrade offers, on which the course objects reload their
 // levels (mid-level included).
-#include "engine/di/Container.h"
 #include <deque>
 #include <vector>
+#include "engine/di/Container.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/foundation/Singleton.h"
 #include "game/foundation/IAPItemType.h"
-#include "game/monetisation/OfferViewBase.h"
+#include "game/foundation/Singleton.h"
 #include "game/monetisation/MonetisationHost.h"
+#include "game/monetisation/OfferViewBase.h"
 
 class OfferManager : public Singleton<OfferManager>, public engine::di::Injectable {
  public:

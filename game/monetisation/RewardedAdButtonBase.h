@@ -8,8 +8,8 @@
 // enabled) are not used up. A ticket amount of -1 is unlimited and never spent.
 // The button listens to the network's rewarded results only from its ad request until a
 // result reaches it.
-#include "engine/di/Container.h"
 #include <string>
+#include "engine/di/Container.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -2,8 +2,8 @@
 // Remembers the rewards claimed on the runner's start screen and grants them again on the
 // level load that follows a trip to the hub through the pass-to-hub button; the first touch
 // of a run forgets them.
-#include "engine/di/Container.h"
 #include <vector>
+#include "engine/di/Container.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

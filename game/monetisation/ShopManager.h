@@ -2,13 +2,13 @@
 // The shop's self-opening at its landing points: in the runner at the remote landing level,
 // in the hub at the remote count of hub entries. No flag remembers an earlier opening: the
 // shop opens every time a call finds its landing point.
-#include "engine/di/Container.h"
 #include <functional>
+#include "engine/di/Container.h"
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "game/foundation/Singleton.h"
 #include "game/foundation/GameServices.h"
+#include "game/foundation/Singleton.h"
 #include "game/monetisation/MonetisationHost.h"
 
 class ShopManager : public Singleton<ShopManager>, public engine::di::Injectable, public IShopService {

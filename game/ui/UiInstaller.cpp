@@ -14,7 +14,8 @@ namespace {
 
 void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine::SceneObject* root) {
   engine::World& world = scene.world;
-  auto* game = ui_build::PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
+  auto* game =
+      ui_build::PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
   ui->levelNumberText = ui_build::Text(world, "LevelNumberText", &game->gameObject(),
                                        Place::At({0.5f, 1}, {0, -150}, {600, 100}), "Level 1", 64);
   auto* damageParent =

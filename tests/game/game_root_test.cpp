@@ -107,8 +107,9 @@ TEST_F(GameRootTest, ReloadingTwiceKeepsOneOfEachSceneManagerAndPlaysOn) {
 }
 
 TEST_F(GameRootTest, SecondBatchBlocksAreReadAfterTheSecondBatchIsFetched) {
-  ServeRemoteConfig({{"arenaGeneralConfig", {{"subsequentRunnerPlayCountForRunnerCycle", 3}, {"runnerCycleLimit", 7}}},
-                     {"IAPConfig", {{"bundleStarterPackOfferThreshold", 9}}}});
+  ServeRemoteConfig(
+      {{"arenaGeneralConfig", {{"subsequentRunnerPlayCountForRunnerCycle", 3}, {"runnerCycleLimit", 7}}},
+       {"IAPConfig", {{"bundleStarterPackOfferThreshold", 9}}}});
   Launch();
   auto* cycle = SceneContainer().Resolve<PlaySceneCycleController>();
   ASSERT_TRUE(cycle);

@@ -12,8 +12,8 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/hub/HubManager.h"
 #include "game/foundation/GameServices.h"
+#include "game/hub/HubManager.h"
 
 namespace testing_support {
 

@@ -87,9 +87,9 @@ TEST_F(GameFlowTest, NextLevelButtonSetsUpTheNextRunnerLevel) {
 
 }  // namespace
 
-#include "game/ui/HubCanvasPointerView.h"
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/MonetisationViews.h"
+#include "game/ui/HubCanvasPointerView.h"
 
 namespace {
 

@@ -23,9 +23,7 @@ using testing_support::TempDir;
 class TrackerTest : public testing_support::WorldStoreTest {
  protected:
   TempDir data;
-  void SetUp() override {
-    ASSERT_TRUE(EventLog::Default().Open(data.path().string()));
-  }
+  void SetUp() override { ASSERT_TRUE(EventLog::Default().Open(data.path().string())); }
   void TearDown() override {
     EventLog::Default().Close();
     EventLog::Default().ClearMemory();
