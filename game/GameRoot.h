@@ -28,6 +28,8 @@ bool RegisterScenes(engine::World& world);
 //   8. merge         merge system, button and panel
 //   9. monetisation  ads, shop, offers, their buttons and panels
 //  10. the root's own: the interface-state table and the bindings of the counter markers
+// data/ and feedback/ install nothing: assets load on first use, and the sound, particle and
+// haptic managers come up through their accessors.
 void BuildGameScene(engine::World& world);
 
 }  // namespace game
