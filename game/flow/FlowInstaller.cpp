@@ -94,10 +94,8 @@ void FlowInstaller::Install(GamePart& scene) {
   generator->levelParent = world.CreateObject("LevelParent", &generator->gameObject());
 
   if (auto* cycle = scene.Get<PlaySceneCycleController>())
-    cycle->onTrackEvent.Add([](const std::string& name) {
-      auto* lm = Managers::LevelManager::I();
-      Tracker::I()->Track(name, (lm ? lm->levelCounter : 0) + 1);
-    });
+    cycle->onTrackEvent.Add(
+        [](const std::string& name) { Tracker::I()->Track(name, levelCounter.LevelCounter() + 1); });
 
   Cameras(scene);
 
