@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "GameSessionFixture.h"
 #include "engine/di/SceneContext.h"
@@ -79,7 +81,10 @@ TEST_F(GameRootTest, ReloadingTwiceKeepsOneOfEachSceneManagerAndPlaysOn) {
     ExpectOneInTheGameScene<OfferManager>("OfferManager");
     // What survives a reload is only the managers marked to, each on its own object, and
     // the instances that survived stay in charge.
-    for (const auto& root : world->persistentScene().roots()) EXPECT_NE(root->name(), "Managers");
+    const std::set<std::string> survivors = {"GameManager", "LevelManagerSOMode", "LevelManagerSceneMode",
+                                             "SaveManager", "RemoteConfigData",   "AdManager"};
+    for (const auto& root : world->persistentScene().roots())
+      EXPECT_TRUE(survivors.count(root->name())) << root->name() << " survived a reload";
     EXPECT_EQ(GameManager::I(), gm);
     EXPECT_EQ(LevelManager::I(), lm);
     EXPECT_EQ(RemoteConfigData::I(), remote);
