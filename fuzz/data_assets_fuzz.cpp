@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/arena/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
 #include "game/data/DamageTextConfig.h"

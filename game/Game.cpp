@@ -12,7 +12,7 @@
 #include "engine/core/SystemInfo.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScenes.h"
+#include "game/GameRoot.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"

@@ -60,6 +60,17 @@ class Container {
         std::move(instance));
   }
 
+  // A component bound as one of its interfaces I, weakly: I resolves to null once the
+  // component is destroyed (a plain Bind<I> of an interface holds a raw pointer).
+  template <class I, class T>
+  requires std::is_base_of_v<Object, T> && std::is_base_of_v<I, T>
+  void BindAs(T* instance, std::string id = {}) {
+    Handle<T> weak(instance);
+    Add(
+        typeid(I), TypeName<I>(), std::move(id),
+        [weak] { return static_cast<void*>(static_cast<I*>(weak.get())); }, nullptr);
+  }
+
   // Null when there is no (live) binding.
   template <class T>
   T* TryResolve(std::string_view id = {}) const {

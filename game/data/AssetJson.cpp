@@ -7,18 +7,18 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "game/arena/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
+#include "game/data/CurrencySO.h"
 #include "game/data/DamageTextConfig.h"
 #include "game/data/FeedbackAssets.h"
 #include "game/data/LevelAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/data/TarnwickConfig.h"
-#include "game/flow/CurrencySO.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/data/AssetTypes.h"
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 enum class AuraType { Damage = 0, RotateSpeed = 1, Length = 2 };
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/data/AssetTypes.h"
-#include "game/data/EnumTable.h"
-#include "game/feedback/ParticleType.h"
-#include "game/feedback/SoundType.h"
+#include "game/foundation/EnumTable.h"
+#include "game/foundation/ParticleType.h"
+#include "game/foundation/SoundType.h"
 
 struct BambooStruct {
   TemplateName bambooPart;      // one stack piece

@@ -6,9 +6,9 @@
 #include "engine/anim/Audio.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/services/Haptics.h"
-#include "game/data/EnumTable.h"
-#include "game/feedback/ParticleType.h"
-#include "game/feedback/SoundType.h"
+#include "game/foundation/EnumTable.h"
+#include "game/foundation/ParticleType.h"
+#include "game/foundation/SoundType.h"
 
 struct AudioClipInfo {
   float volume = 0;  // volume scale of the clip

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/AssetTypes.h"
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 struct SwordmanData {
   float maxSwordmanRotateSpeed = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The studio configuration, loaded by the name "TarnwickConfig".
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 // The engine's screen orientations (kept here until the engine has a screen module).
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };

@@ -7,8 +7,8 @@
 #include "engine/anim/Audio.h"
 #include "engine/core/Handle.h"
 #include "game/data/FeedbackAssets.h"
-#include "game/feedback/SoundType.h"
 #include "game/foundation/Singleton.h"
+#include "game/foundation/SoundType.h"
 
 class SFXManager : public Singleton<SFXManager> {
  public:

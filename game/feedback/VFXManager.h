@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/data/FeedbackAssets.h"
-#include "game/feedback/ParticleType.h"
+#include "game/foundation/ParticleType.h"
 #include "game/foundation/Singleton.h"
 
 class VFXManager : public Singleton<VFXManager> {

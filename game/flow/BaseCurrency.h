@@ -1,7 +1,7 @@
 #pragma once
 // A currency at run time: its asset and its amount. Amounts are floats, never clamped:
 // a caller that spends without checking can take one below zero.
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 
 namespace CurrencySystem {
 

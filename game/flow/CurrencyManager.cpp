@@ -11,33 +11,13 @@
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
-#include "game/hub/HubManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 
 namespace CurrencySystem {
-namespace {
-
-std::function<float()>& IncomeBoostSource() {
-  static std::function<float()> source;
-  return source;
-}
-
-}  // namespace
-
 std::vector<const CurrencySO*> CurrencyManager::ShippedCurrencies() {
   std::vector<const CurrencySO*> list;
   for (const CurrencySO& asset : AssetLibrary::Shipped().LoadList<CurrencySO>(GameAssets::Currencies))
     list.push_back(&asset);
   return list;
-}
-
-void CurrencyManager::SetIncomeBoostSource(std::function<float()> source) {
-  IncomeBoostSource() = std::move(source);
-}
-
-float CurrencyManager::IncomeBoost() {
-  const auto& source = IncomeBoostSource();
-  return source ? source() : 0.0f;
 }
 
 // --- creation ---
@@ -66,21 +46,14 @@ void CurrencyManager::OnDestroy() {
   levelLoadedSubscription_ = 0;
 }
 
-// The storage facade and the rewarded buttons read the tickets through these.
+// The storage facade reads the tickets through this.
 void CurrencyManager::ConnectTicketReaders() {
   engine::Handle<CurrencyManager> self(this);
   if (SaveManager* facade = SaveManager::I())
     facade->skipItAmountProvider = [self] { return self ? self->GetCurrentSkipItAmount() : 0.0f; };
-  MonetisationSeams::skipItAmount = [self] { return self ? self->GetCurrentSkipItAmount() : 0.0f; };
-  MonetisationSeams::haveSkipIt = [self](int price) { return self && self->HaveSkipIt(price); };
-  MonetisationSeams::decreaseSkipIt = [self](int amount) {
-    if (self) self->DecreaseSkipIt(static_cast<float>(amount));
-  };
 }
 
-bool CurrencyManager::IsCurrencySystemDisabled() const {
-  return hubManager && hubManager->disableCurrencySystemInHub;
-}
+bool CurrencyManager::IsCurrencySystemDisabled() const { return disableCurrencySystemInHub; }
 
 // --- lookups ---
 

@@ -10,13 +10,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/di/Container.h"
+#include "game/data/CurrencySO.h"
 #include "game/flow/BaseCurrency.h"
-#include "game/flow/CurrencySO.h"
 #include "game/flow/CurrencySaveManager.h"
-#include "game/flow/PlaySceneType.h"
+#include "game/foundation/GameServices.h"
+#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/Singleton.h"
-
-class HubManager;
 
 namespace Managers {
 class LevelManager;
@@ -24,11 +24,13 @@ class LevelManager;
 
 namespace CurrencySystem {
 
-class CurrencyManager : public Singleton<CurrencyManager> {
+class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::Injectable {
  public:
-  // The hub driver, wired by the scene; when it switches the currency system off, creation
-  // does nothing and tickets are never enough.
-  engine::Handle<HubManager> hubManager;
+  // The hub driver's switch, copied in by the hub's part of the scene before creation: when
+  // set, creation does nothing and tickets are never enough.
+  bool disableCurrencySystemInHub = false;
+  // From the container: the runner's "INCOME" upgrade boost added to every money gain; none adds 0.
+  IIncomeBoost* incomeBoost = nullptr;
   engine::Event<> onSkipItPurchased;  // tickets raised or set
   engine::Event<> onSkipItDecreased;  // tickets lowered
   std::vector<const CurrencySO*> CurrencySOList;
@@ -44,9 +46,7 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   // The currency assets the game ships (assets/data/Currencies.json), for the scene to wire.
   static std::vector<const CurrencySO*> ShippedCurrencies();
 
-  // The runner's "INCOME" upgrade boost added to every money gain; none set adds 0.
-  static void SetIncomeBoostSource(std::function<float()> source);
-  static float IncomeBoost();
+  float IncomeBoost() const { return incomeBoost ? incomeBoost->IncomeBoost() : 0.0f; }
 
   // --- by asset (an asset of no listed kind: nothing happens, the amount reads 0) ---
   void IncreaseAmount(const CurrencySO* asset, float amount);
@@ -92,13 +92,14 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   int GetConvertedCoinAmountFromDiamond();
   int GetConvertedCoinAmountFromSpoilsOfWar();
 
-  // Whether the wired hub driver keeps the currency system off.
+  // Whether the hub driver's switch keeps the currency system off.
   bool IsCurrencySystemDisabled() const;
   // A ticket amount that truncates to -1.
   static bool IsUnlimitedSkipIt(float amount);
   // The two "level_currency_data" events (dollar, then diamond) of what the level before earned.
   void SendLevelCurrencyData(int levelCounter, PlaySceneType playSceneType) const;
 
+  void Inject(engine::di::Injector& in) override { in.OptionalField(incomeBoost); }
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -13,8 +13,6 @@
 #include "game/flow/QualityTier.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
-#include "game/monetisation/ShopManager.h"
-#include "game/monetisation/TarnwickIAPManager.h"
 
 namespace Managers {
 
@@ -104,8 +102,7 @@ void GameManager::PassToNextLevel() {
   SetupStartLevel();
   if (LevelNumber() <= 1) UIManager::I()->SetState(UIState::Init);
   if (runnerPlayerIdle) runnerPlayerIdle();
-  ShopManager::I()->AutoShowShop();
-  TarnwickIAPManager::I()->FirePopupEvent(playSceneType, LevelNumber());
+  onPassedToNextLevel.Invoke();
 }
 
 bool GameManager::PassToNextLevelByPlaySceneCycle(PlaySceneCycleController& controller) {

@@ -6,11 +6,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/data/TarnwickConfig.h"
-#include "game/flow/PlaySceneCycleController.h"
-#include "game/flow/PlaySceneType.h"
 #include "game/foundation/ManagerBase.h"
-
-class HubManager;
+#include "game/foundation/PlaySceneCycleController.h"
+#include "game/foundation/PlaySceneType.h"
 
 namespace Managers {
 
@@ -23,6 +21,9 @@ enum class GameState { Init = 0, Playing = 1, Paused = 2, Finished = 3 };
 class GameManager : public ManagerBase<GameManager, GameState> {
  public:
   engine::Event<> onGameStarted;
+  // The last step of passing to the next runner level: the shop opens itself when due and
+  // the bundle pop-up trigger fires (the offers hook on, each from its own component).
+  engine::Event<> onPassedToNextLevel;
   engine::Handle<LevelManagerSOMode> lmSoMode;
   engine::Handle<LevelManagerSceneMode> lmSceneMode;
   const TarnwickConfig* tarnwickConfig = nullptr;

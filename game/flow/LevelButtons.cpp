@@ -5,12 +5,9 @@
 #include "game/flow/LevelManagerSOMode.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
-#include "game/hub/HubManager.h"
-#include "game/monetisation/AdManager.h"
 
-void TarnwickUIButtonNextLevel::GoOn(HubManager* hub, PlaySceneCycleController* cycle) {
-  if (auto* ads = AdIntegration::AdManager::I())
-    ads->ShowInterstitialIfCan(AdIntegration::AdManager::LevelCompleteSource);
+void TarnwickUIButtonNextLevel::GoOn(IHubPass* hub, PlaySceneCycleController* cycle, IAdService* ads) {
+  if (ads) ads->ShowInterstitialIfCan(IAdService::LevelCompleteSource);
   auto* gm = Managers::GameManager::I();
   if (!SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false) || !cycle) {
     gm->PassToNextLevel();

@@ -4,22 +4,27 @@
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
-#include "game/flow/PlaySceneCycleController.h"
-
-class HubManager;
+#include "game/foundation/GameServices.h"
+#include "game/foundation/PlaySceneCycleController.h"
 
 class TarnwickUIButtonNextLevel : public engine::Component, public engine::di::Injectable {
  public:
   engine::Handle<engine::ui::Button> button;
-  engine::Handle<HubManager> hubManager;
+  // From the container: the hub driver, the ads and the shared play-scene cycle.
+  IHubPass* hubManager = nullptr;
+  IAdService* adService = nullptr;
   PlaySceneCycleController* playSceneCycleController = nullptr;
 
   // Interstitial if due, then the next runner level, or the hub when the cycle says so.
   // The runner multiplier bar leaves the win panel the same way.
-  static void GoOn(HubManager* hub, PlaySceneCycleController* cycle);
-  void OnClick() { GoOn(hubManager.get(), playSceneCycleController); }
+  static void GoOn(IHubPass* hub, PlaySceneCycleController* cycle, IAdService* ads);
+  void OnClick() { GoOn(hubManager, playSceneCycleController, adService); }
 
-  void Inject(engine::di::Injector& in) override { in.OptionalField(playSceneCycleController); }
+  void Inject(engine::di::Injector& in) override {
+    in.OptionalField(hubManager);
+    in.OptionalField(adService);
+    in.OptionalField(playSceneCycleController);
+  }
   void Start() override;
   void OnDestroy() override;
 

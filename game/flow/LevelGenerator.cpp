@@ -3,7 +3,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/foundation/LogHelper.h"
-#include "game/runner/course/WideRoadLevelHelper.h"
+#include "game/foundation/WideRoadLevelHelper.h"
 
 engine::SceneObject* LevelGenerator::GetLevelContainerTr() {
   if (!levelParent) levelParent = world().CreateObject("LevelParent", &gameObject());

@@ -1,5 +1,6 @@
 #include "game/flow/UIManager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/tween/Tweens.h"
@@ -8,16 +9,6 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
-#include "game/hub/HubCanvasPointerView.h"
-#include "game/merge/MergeSystemUIManager.h"
-#include "game/merge/MergeViews.h"
-#include "game/monetisation/MonetisationViews.h"
-#include "game/monetisation/OfferManager.h"
-#include "game/runner/course/EndPanelViews.h"
-#include "game/runner/player/UpgradeViews.h"
-#include "game/ui/PanelViews.h"
-#include "game/ui/RunnerCurrencyPanelView.h"
-#include "game/ui/UICurrencyCollectionAnimation.h"
 
 namespace Managers {
 
@@ -27,57 +18,6 @@ const char* UIStateName(UIState state) {
   int i = static_cast<int>(state);
   return i >= 0 && i < 9 ? names[i] : "Init";
 }
-
-namespace {
-VisibilityOptions OptionsFor(UIState state) {
-  auto o = VisibilityOptions::New();
-  switch (state) {
-    case UIState::Init:
-      return o
-          .Show(ViewTypes<RunnerUICanvasView, StartPanelView, GamePanelView, RunnerCurrencyPanelView,
-                          IncrementalStartView, SwordManStatsView, SwordProgressView, ShopButtonView,
-                          DoubleSwordButtonView, DamageAuraRewardedButtonView, PassToHubButtonView,
-                          MainMenuButtonsView, MergeButtonView>())
-          .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView>());
-    case UIState::Playing:
-      return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView, SwordProgressView>())
-          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
-                          SwordManStatsView, ShopButtonView, PassToHubButtonView, MergeButtonView>());
-    case UIState::Won:
-      return o.Show(ViewTypes<WinPanelView, IncrementalEndView, RunnerCurrencyPanelView>())
-          .Hide(ViewTypes<StartPanelView, GamePanelView, LostPanelView, DoubleSwordButtonView, ShopButtonView,
-                          DamageAuraRewardedButtonView, LengthAuraRewardedButtonView,
-                          RotateSpeedAuraRewardedButtonView, OrbitalOrbRewardedButtonView>());
-    case UIState::Lost:
-      return o.Show(ViewTypes<LostPanelView, IncrementalEndView>())
-          .Hide(ViewTypes<StartPanelView, GamePanelView, WinPanelView, RunnerCurrencyPanelView,
-                          ShopButtonView>());
-    case UIState::LevelEnd:
-      return o.Show(ViewTypes<GamePanelView, RunnerCurrencyPanelView>())
-          .Hide(ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView,
-                          SwordProgressView, ShopButtonView>());
-    case UIState::OfferView:
-      return o.Hide(
-          ViewTypes<StartPanelView, WinPanelView, LostPanelView, IncrementalStartView, SwordProgressView,
-                    GamePanelView, RunnerCurrencyPanelView, ShopButtonView, MergeButtonView>());
-    case UIState::HubView:
-      return o.Show(ViewTypes<HubCanvasPointerView, HubJoystickCanvasPointerView, HubSideButtonsView>())
-          .Hide(ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView,
-                          MainMenuButtonsView>());
-    case UIState::ArenaView:
-      return o.Hide(
-          ViewTypes<RunnerUICanvasView, SwordManStatsView, RunnerCurrencyPanelView, MainMenuButtonsView>());
-    case UIState::MergePanelView:
-      return o.Show(ViewTypes<MergePanelView>())
-          .Hide(ViewTypes<WinPanelView, LostPanelView, IncrementalEndView, ShopPanelView, StartPanelView,
-                          GamePanelView, RunnerCurrencyPanelView, IncrementalStartView, SwordManStatsView,
-                          SwordProgressView, ShopButtonView, DoubleSwordButtonView,
-                          DamageAuraRewardedButtonView, PassToHubButtonView, MainMenuButtonsView,
-                          MergeButtonView>());
-  }
-  throw std::out_of_range("state");
-}
-}  // namespace
 
 int UIManager::LevelNumber() const { return levelManager ? levelManager->LevelNumber() : 1; }
 
@@ -113,18 +53,11 @@ void UIManager::OnStateChanged() {
   currentState = State;
   ViewManager* views = Views();
   if (!views) return;
-  views->SetVisibilityByOptions(OptionsFor(currentState));
-  if (currentState != UIState::OfferView) return;
-  GameManager* gm = GameManager::I();
-  PlaySceneType scene = gm ? gm->GetPlaySceneType() : PlaySceneType::Runner;
-  if (scene != PlaySceneType::Arena)
-    views->SetVisibilityByOptions(VisibilityOptions::New().Show(ViewTypes<RunnerUICanvasView>()));
-  if (scene == PlaySceneType::Hub) {
-    views->SetVisibilityByOptions(
-        VisibilityOptions::New().Hide(ViewTypes<HubJoystickCanvasPointerView, HubCanvasPointerView,
-                                                HubSideButtonsView, MainMenuButtonsView>()));
-    if (auto* offers = OfferManager::I()) offers->HideAllNonHubRelatedOffers();
-  }
+  int i = static_cast<int>(currentState);
+  if (i < 0 || i >= kUIStateCount) throw std::out_of_range("state");
+  const UIStateViews& row = stateViews[i];
+  views->SetVisibilityByOptions(row.options);
+  if (row.then) row.then(*views);
 }
 
 void UIManager::OnLevelLoaded() {
@@ -133,10 +66,7 @@ void UIManager::OnLevelLoaded() {
 }
 
 void UIManager::OpenMergePanel() {
-  MergeSystemUIManager* merge = mergeSystemUIManager ? mergeSystemUIManager.get() : MergeSystemUIManager::I();
-  if (merge) merge->ShowPanel();
-  if (auto* views = Views())
-    if (auto* button = views->GetView<MergeButtonView>()) views->Hide(button);
+  if (mergePanel) mergePanel->OpenMergePanel();
 }
 
 void UIManager::SetLevelNumberText(int n) {

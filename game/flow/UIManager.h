@@ -1,16 +1,21 @@
 #pragma once
 // Owns the interface state of the game scene's canvas: every state change shows one
-// fixed set of views and hides another, through the view manager.
+// fixed set of views and hides another, through the view manager. The sets name views of
+// every subsystem, so the scene's composition fills them in (stateViews).
+#include <array>
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/GameServices.h"
 #include "game/foundation/ManagerBase.h"
+#include "game/foundation/VisibilityOptions.h"
 
 class ViewManager;
-class MergeSystemUIManager;
-class UICurrencyCollectionAnimation;
 
 namespace Managers {
 
@@ -29,11 +34,21 @@ enum class UIState {
 };
 const char* UIStateName(UIState state);
 
-class UIManager : public ManagerBase<UIManager, UIState> {
+// What one state shows and hides, and a step of its own run after that.
+struct UIStateViews {
+  VisibilityOptions options;
+  std::function<void(ViewManager&)> then;
+};
+constexpr int kUIStateCount = 9;
+
+class UIManager : public ManagerBase<UIManager, UIState>, public engine::di::Injectable {
  public:
   UIState currentState = UIState::Init;
   UIState previousState = UIState::Init;
-  engine::Handle<UICurrencyCollectionAnimation> currencyCollectionAnimation;
+  std::array<UIStateViews, kUIStateCount> stateViews;  // by UIState value
+  // From the container: the icon bursts and the merge panel.
+  ICurrencyBurst* currencyCollectionAnimation = nullptr;
+  IMergePanel* mergePanel = nullptr;
   engine::Handle<engine::ui::Text> levelNumberText;
   engine::Handle<engine::ui::Text> totalDamageText;
   engine::Handle<engine::ui::Text> highScoreText;
@@ -42,7 +57,6 @@ class UIManager : public ManagerBase<UIManager, UIState> {
   engine::Handle<engine::ui::RectTransform> settingsButton;
   LevelManager* levelManager = nullptr;
   engine::Handle<ViewManager> viewManager;
-  engine::Handle<MergeSystemUIManager> mergeSystemUIManager;
 
   void BackToPrevState() { SetState(previousState); }
   void SetPrevState(UIState state) { previousState = state; }
@@ -56,6 +70,10 @@ class UIManager : public ManagerBase<UIManager, UIState> {
   void SetNoAdsButton();
   void OnGameIsStarted() { SetState(UIState::Playing); }
 
+  void Inject(engine::di::Injector& in) override {
+    in.OptionalField(currencyCollectionAnimation);
+    in.OptionalField(mergePanel);
+  }
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

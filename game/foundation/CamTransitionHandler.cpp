@@ -116,3 +116,18 @@ void CamTransitionHandler::ActivateOnly(VirtualCamera* target) {
   SetObjectActive(target, true);
   currentVirtualCam = target;
 }
+
+engine::camera::VirtualCamera* CamTransitionHandler::AddVirtualCamera(engine::SceneObject* parent,
+                                                                      const char* camId,
+                                                                      engine::Vec3 position,
+                                                                      engine::Vec3 eulerAngles) {
+  engine::SceneObject* obj = world().CreateObject(camId, parent);
+  obj->transform().SetPosition(position);
+  obj->transform().SetEulerAngles(eulerAngles);
+  auto* cam = obj->AddComponent<engine::camera::VirtualCamera>();
+  cam->body = engine::camera::VirtualCamera::Body::KeepPosition;
+  cam->aim = engine::camera::VirtualCamera::Aim::KeepRotation;
+  allVirtualCameras.push_back({camId, cam});
+  obj->SetActive(false);
+  return cam;
+}

@@ -53,6 +53,11 @@ class CamTransitionHandler : public engine::Component {
   // target's local angles, the short way round.
   void CamTransition(engine::Transform* targetCamTr, float transitionTime, engine::tween::Ease ease);
 
+  // A named, switched-off view under `parent` that keeps its pose, listed with this handler
+  // (the parts of the game scene add their views this way).
+  engine::camera::VirtualCamera* AddVirtualCamera(engine::SceneObject* parent, const char* camId,
+                                                  engine::Vec3 position, engine::Vec3 eulerAngles);
+
   void SetVirtualCamBlendValues(float time, BlendStyle blendStyle);
   engine::camera::VirtualCamera* GetVirtualCameraById(const std::string& camId) const;
   engine::camera::Camera* GetStandardCameraById(const std::string& camId) const;

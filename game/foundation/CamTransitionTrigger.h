@@ -1,6 +1,5 @@
 #pragma once
 // Switches the runner player's camera when anything enters its trigger volume.
-#include <functional>
 #include <string>
 
 #include "engine/camera/CameraBlend.h"
@@ -16,9 +15,9 @@ class CamTransitionTrigger : public engine::Component {
   engine::tween::Ease transitionEase = engine::tween::Ease::Linear;
   engine::camera::BlendStyle virtualBlendStyle = engine::camera::BlendStyle::Linear;
 
-  // Seam: the runner player's handler. The runner player sets this; until then the first
-  // handler of the loaded scenes is used.
-  static std::function<CamTransitionHandler*()>& PlayerHandler();
+  // The runner player's handler, wired by whoever places the trigger; unset, the first
+  // handler of the loaded scenes.
+  engine::Handle<CamTransitionHandler> camTransitionHandler;
 
   void OnTriggerEnter(engine::Collider& other) override;
 };

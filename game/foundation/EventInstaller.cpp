@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/di/SignalBus.h"
-#include "game/flow/PlaySceneCycleController.h"
 #include "game/foundation/GameSignals.h"
+#include "game/foundation/PlaySceneCycleController.h"
 
 void EventInstaller::InstallBindings() {
   engine::di::SignalBus& bus = engine::di::SignalBusInstaller::Install(container());

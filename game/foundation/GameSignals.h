@@ -1,8 +1,8 @@
 #pragma once
 // Happenings that cross subsystems, fired on the scene's signal bus. Every one may have
 // no subscriber at all (ShowIAPPopupEvent has none in the game).
-#include "game/arena/ArenaType.h"
-#include "game/monetisation/IAPItemType.h"
+#include "game/foundation/ArenaType.h"
+#include "game/foundation/IAPItemType.h"
 
 namespace sword::events {
 

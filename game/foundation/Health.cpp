@@ -7,12 +7,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/FadeFill.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/arena/ArenaCharacterController.h"
-#include "game/feedback/SFXManager.h"
 
 void Health::Awake() {
   RegisterMethod("BarDisabled", [this] { BarDisabled(); });
-  isPlayerCharacter = GetComponentInParent<ArenaCharacterController>(true) != nullptr;
+  playerCharacter_ = GetComponentInParent<PlayerCharacter>(true);
+  isPlayerCharacter = playerCharacter_.get() != nullptr;
 }
 
 void Health::Start() {
@@ -36,9 +35,7 @@ void Health::TakeDamage(float damageAmount) {
       CloseBarDelayed(closeDelayTime);
   }
   UpdateHealthBarFill(true);
-  if (isPlayerCharacter)
-    if (SFXManager* sfx = SFXManager::I())
-      sfx->PlaySound(SoundType::ArenaPlayerGetDamage, gameObject().GetInstanceID());
+  if (isPlayerCharacter && playerCharacter_) playerCharacter_->OnHealthDamaged(*this);
 }
 
 void Health::Heal(int healAmount) {

@@ -11,6 +11,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
+class Health;
+
+// A player character above a Health (the arena hero's controller): hears every hit the
+// Health takes, to play its own hurt feedback. Health knows no more of its owner than this.
+class PlayerCharacter : public engine::Component {
+ public:
+  virtual void OnHealthDamaged(Health& health) = 0;
+};
+
 class Health : public engine::Component {
  public:
   engine::Event<> onUpdateHealthBar;  // after each bar refresh
@@ -28,7 +37,7 @@ class Health : public engine::Component {
   engine::Handle<engine::ui::Image> healthBarFxFillImg;
   float damageFillFxAnimDuration = 0;
   engine::SceneEvent<> onDead;
-  bool isPlayerCharacter = false;  // an arena hero controller sits on this object or above it
+  bool isPlayerCharacter = false;  // a PlayerCharacter sits on this object or above it
 
   void TakeDamage(float damageAmount);
   void Heal(int healAmount);
@@ -54,6 +63,7 @@ class Health : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Handle<PlayerCharacter> playerCharacter_;
   engine::tween::Tween fxFillTween_;
   engine::tween::Tween barScaleTween_;
 };

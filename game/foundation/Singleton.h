@@ -35,6 +35,13 @@ class SingletonBase : public engine::Component {
     std::lock_guard lock(m_Lock());
     m_Instance() = instance;
   }
+  // As I(), but never creates one: null when none is held or found. Marks nothing to survive.
+  static T* Find() {
+    std::lock_guard lock(m_Lock());
+    if (T* held = m_Instance().get()) return held;
+    engine::World* world = engine::World::Current();
+    return world ? world->FindObjectOfType<T>() : nullptr;
+  }
   // The held instance, without finding or creating one.
   static T* Peek() { return m_Instance().get(); }
   // Clears the held instance (program start).

@@ -10,15 +10,6 @@
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ArenaMapTypeClass, ArenaType, enteredCount)
 
-std::function<void(PlaySceneType)>& StatisticsManager::GameManagerLaunchCount() {
-  static std::function<void(PlaySceneType)> hook;
-  return hook;
-}
-
-void StatisticsManager::CountForGameManager(PlaySceneType type) {
-  if (auto& hook = GameManagerLaunchCount()) hook(type);
-}
-
 void StatisticsManager::Inject(engine::di::Injector& in) { in.Field(signalBus); }
 
 void StatisticsManager::Awake() {

@@ -4,13 +4,13 @@
 // at every pause notification (pausing and resuming alike) and at quit, never at the
 // moment of a change, so counts made after the last pause are lost if the game is killed.
 // The launch counts (NonSaved) start at 0 in every launch.
-#include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/arena/ArenaType.h"
-#include "game/flow/PlaySceneType.h"
+#include "game/foundation/ArenaType.h"
+#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/Singleton.h"
 
 // Saved as a list, one entry per map in the order first entered; JSON keys are the field names.
@@ -32,9 +32,9 @@ class StatisticsManager : public Singleton<StatisticsManager>, public engine::di
   int killedArenaEnemyCount = 0;
   std::vector<ArenaMapTypeClass> arenaMapEnterCountList;
 
-  // Seam: the game manager keeps the same launch counts. It sets this hook, which is
-  // called with the play scene whose launch count went up by one.
-  static std::function<void(PlaySceneType)>& GameManagerLaunchCount();
+  // Raised with the play scene whose launch count went up by one: the game manager keeps
+  // the same counts (the flow's part of the scene hooks it on).
+  engine::Event<PlaySceneType> onLaunchCounted;
 
   // Signal handlers.
   void IncreaseEnteredHubCount();
@@ -66,7 +66,7 @@ class StatisticsManager : public Singleton<StatisticsManager>, public engine::di
   void Subscribe();
   void Unsubscribe();
   void LoadAllStatistics();
-  static void CountForGameManager(PlaySceneType type);
+  void CountForGameManager(PlaySceneType type) { onLaunchCounted.Invoke(type); }
 
   std::vector<engine::di::SignalBus::Token> subscriptions_;
 };

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::function<int()>& LevelCounterSource() {
-  static std::function<int()> source;
-  return source;
-}
-
 constexpr std::array kRewardedMilestones{1, 2, 3, 4, 5, 6, 7, 8, 10, 15, 20, 25};
 constexpr std::array kInterMilestones{1, 2, 3, 5, 7, 8, 10, 15, 20, 25, 30, 40};
 
@@ -104,10 +99,6 @@ void Tracker::TrackWatchedInterCount() {
     LogSocialAppEvent(fmt::format("Watched {0} Fullscreen Video", count));
 }
 
-void Tracker::SetLevelCounterSource(std::function<int()> levelCounter) {
-  LevelCounterSource() = std::move(levelCounter);
-}
-
 std::string Tracker::ArenaTypeName(ArenaType type) {
   switch (static_cast<int>(type)) {
     case 0:
@@ -119,9 +110,4 @@ std::string Tracker::ArenaTypeName(ArenaType type) {
     default:
       return std::to_string(static_cast<int>(type));
   }
-}
-
-int Tracker::LevelCounter() {
-  const std::function<int()>& source = LevelCounterSource();
-  return source ? source() : 0;
 }

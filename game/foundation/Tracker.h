@@ -2,20 +2,19 @@
 // The one place the game reports analytics through: custom events to the publisher (name, level
 // number, typed parameters), app events to the social network, events by token to attribution,
 // and the hub/arena spawn events and watched-ad milestones.
-// Seam: the level manager sets SetLevelCounterSource (read at each call; the counter is 0 until set).
-#include <functional>
+// The level counter comes from the container (read at each call; 0 when none is bound).
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "game/flow/PlaySceneType.h"
+#include "engine/di/Container.h"
+#include "game/foundation/ArenaType.h"
+#include "game/foundation/GameServices.h"
+#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/Singleton.h"
 
-// Declared by the arena (Forest 0, Mountain 1, Island 2); only its value is needed here.
-enum class ArenaType;
-
-class Tracker : public Singleton<Tracker> {
+class Tracker : public Singleton<Tracker>, public engine::di::Injectable {
  public:
   using ParameterValue = std::variant<std::string, int, double>;
   // Built by the caller key by key and sent whole, in this order.
@@ -40,14 +39,13 @@ class Tracker : public Singleton<Tracker> {
   void TrackWatchedRewarded();
   void TrackWatchedInterCount();
 
-  // Read at the moment of each call; until set, the level counter and both counts read 0.
-  static void SetLevelCounterSource(std::function<int()> levelCounter);
-  static void SetWatchedCountSources(std::function<int()> watchedRewardedCount,
-                                     std::function<int()> watchedInterCount);
+  // From the container: the level counter of the spawn events.
+  ILevelCounter* levelCounter = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(levelCounter); }
 
   // "Forest", "Mountain", "Island"; an undefined value reads as its number.
   static std::string ArenaTypeName(ArenaType type);
 
  private:
-  static int LevelCounter();
+  int LevelCounter() const { return levelCounter ? levelCounter->LevelCounter() : 0; }
 };

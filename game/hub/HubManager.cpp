@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/SignalBus.h"
 #include "engine/tween/Tweens.h"
-#include "game/arena/BattlefieldConfigSO.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/SFXManager.h"
 #include "game/flow/CurrencyManager.h"
@@ -19,8 +19,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/Tracker.h"
-#include "game/monetisation/ShopManager.h"
-#include "game/ui/HubCurrencyPanelView.h"
+#include "game/hub/HubCurrencyPanelView.h"
 
 using Managers::GameManager;
 using Managers::UIManager;
@@ -29,6 +28,7 @@ using Managers::UIState;
 void HubManager::Inject(engine::di::Injector& in) {
   in.OptionalField(signalBus);
   in.OptionalField(playSceneCycleController);
+  in.OptionalField(shopService);
 }
 
 int HubManager::LevelNumber() const {
@@ -91,7 +91,7 @@ void HubManager::PassToHub() {
     self->OnHubEnabled();
     self->FadeTo(0, 0.1f, 0.5f, [self] {
       if (!self) return;
-      if (auto* shop = ShopManager::I()) shop->AutoShowShop();
+      if (self->shopService) self->shopService->AutoShowShop();
       if (self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
     });
   });

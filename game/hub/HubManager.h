@@ -8,8 +8,9 @@
 #include "engine/di/SignalBus.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
-#include "game/arena/ArenaType.h"
-#include "game/flow/PlaySceneCycleController.h"
+#include "game/foundation/ArenaType.h"
+#include "game/foundation/GameServices.h"
+#include "game/foundation/PlaySceneCycleController.h"
 
 class CamTransitionHandler;
 namespace CurrencySystem {
@@ -22,10 +23,11 @@ struct PassToArenaConfig {
   bool isFirstTimeInArena = false;
 };
 
-class HubManager : public engine::Component, public engine::di::Injectable {
+class HubManager : public engine::Component, public engine::di::Injectable, public IHubPass {
  public:
   engine::Event<> onHubLoaded;
   engine::di::SignalBus* signalBus = nullptr;
+  IShopService* shopService = nullptr;  // from the container: the shop opens itself after the fade-in
   PlaySceneCycleController* playSceneCycleController = nullptr;
   engine::Handle<engine::ui::Image> fadePassPanel;
   engine::Handle<engine::SceneObject> hubCanvas;
@@ -42,7 +44,7 @@ class HubManager : public engine::Component, public engine::di::Injectable {
   int sequentialArenaPlayCount = 0;
   int hubElapsedSeconds = 0;
 
-  void PassToHub();
+  void PassToHub() override;
   void PassToRunner();
   void PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArenaConfig config);
   void OnSessionBeganPassToHub();

@@ -3,9 +3,9 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/AbbrevationUtility.h"
+#include "game/foundation/ViewManager.h"
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeViews.h"
-#include "game/monetisation/AdManager.h"
 
 void MergeSystemUIManager::ShowPanel() {
   if (mergePanel) mergePanel->Show();
@@ -14,11 +14,17 @@ void MergeSystemUIManager::ShowPanel() {
     dollarText->SetText("$" + AbbrevationUtility::KFormatNumber(
                                   CurrencySystem::CurrencyManager::I()->GetCurrentDollarAmount()));
   if (auto* board = MergeSystemSaveManager::I()) board->ShowPanel();
-  if (auto* ads = AdIntegration::AdManager::I()) ads->DisableBanner();
+  if (adService) adService->DisableBanner();
 }
 
 void MergeSystemUIManager::HidePanel() {
   if (mergePanel) mergePanel->gameObject().SetActive(false);
-  if (auto* ads = AdIntegration::AdManager::I()) ads->EnabledBanner();
+  if (adService) adService->EnabledBanner();
   Managers::UIManager::I()->SetState(Managers::UIState::Init);
+}
+
+void MergeSystemUIManager::OpenMergePanel() {
+  ShowPanel();
+  if (auto* views = ViewManager::I())
+    if (auto* button = views->GetView<MergeButtonView>()) views->Hide(button);
 }

@@ -8,7 +8,6 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
-#include "game/monetisation/MonetisationSeams.h"
 
 namespace AdIntegration {
 
@@ -56,7 +55,7 @@ bool AdManager::AreAdsOff() const {
 
 bool AdManager::ShouldInterCountStart() const {
   return !interstitialStartingLevelEnabled ||
-         MonetisationSeams::LevelCounter() + 1 >= interstitialMinStartingLevel;
+         IMonetisationHost::Or(host).LevelCounter() + 1 >= interstitialMinStartingLevel;
 }
 
 bool AdManager::CanShowInterstitial() const {
@@ -68,7 +67,7 @@ bool AdManager::CanShowInterstitial() const {
 }
 
 bool AdManager::ShowInterstitialIfCan(const std::string& source) {
-  const int levelCounter = MonetisationSeams::LevelCounter();
+  const int levelCounter = IMonetisationHost::Or(host).LevelCounter();
   if (!network().IsInterstitialReady())
     engine::services::PublisherAnalytics::CustomEvent("ad_is_not_ready", levelCounter,
                                                       {{"Ad_type", "Interstitial"}});
@@ -96,7 +95,7 @@ bool AdManager::TryShowInterstitial(const std::string& source) {
   ads.ShowInterstitial(source);
   TrackInterCount();
   SaveManager::SaveValue(Keys::IS_VERY_FIRST_INTER_SHOWN, true);
-  MonetisationSeams::GamePanelNoAdsButtonToggle(true);
+  IMonetisationHost::Or(host).GamePanelNoAdsButtonToggle(true);
   return true;
 }
 

@@ -10,18 +10,21 @@
 // bound, until a shown interstitial or rewarded ad sets it back to the interval.
 // Ads are off when "noAdsPurchaseSaveKey" is stored true or ads were bought in this launch.
 #include <string>
+#include "engine/di/Container.h"
 
 #include "engine/core/Event.h"
 #include "engine/services/Ads.h"
+#include "game/foundation/GameServices.h"
 #include "game/foundation/Singleton.h"
+#include "game/monetisation/MonetisationHost.h"
 
 namespace AdIntegration {
 
-class AdManager : public Singleton<AdManager> {
+class AdManager : public Singleton<AdManager>, public engine::di::Injectable, public IAdService {
  public:
-  // The interstitial source every caller passes.
-  static constexpr const char* LevelCompleteSource = "LevelComplete";
-
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   bool interLoopEnabled = true;
   bool interstitialStartingLevelEnabled = true;
   float interstitialCounter = 30;
@@ -33,7 +36,7 @@ class AdManager : public Singleton<AdManager> {
   engine::RoutineId interLoopRoutine = 0;
 
   // True when an interstitial was shown. Does not wait for it to close.
-  bool ShowInterstitialIfCan(const std::string& source);
+  bool ShowInterstitialIfCan(const std::string& source) override;
   bool ShouldInterCountStart() const;
   bool CanShowInterstitial() const;
   void ShowInterstitial(const std::string& source);
@@ -43,8 +46,8 @@ class AdManager : public Singleton<AdManager> {
   // requesting button registered with the network.
   void ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
 
-  void EnabledBanner();
-  void DisableBanner();
+  void EnabledBanner() override;
+  void DisableBanner() override;
   void OnBrenxoBannerLoaded();
   void OnBrenxoAdsSdkInitialized();
   // Ads bought during this launch; the caller stores the flag.

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "game/monetisation/IAPItemType.h"
+#include "game/foundation/IAPItemType.h"
 
 class HubSideOfferButton : public engine::Component {
  public:

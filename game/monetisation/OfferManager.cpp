@@ -4,7 +4,6 @@
 
 #include "game/foundation/LogHelper.h"
 #include "game/foundation/ViewManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 
 void OfferViewBase::Show() {
   ViewBase::Show();
@@ -55,12 +54,12 @@ void OfferManager::ShowBundleOfferDirectly(IAPItemType itemType, OfferViewBase* 
   const bool ticketPack = itemType == IAPItemType::SkipItPack1 || itemType == IAPItemType::SkipItPack2 ||
                           itemType == IAPItemType::SkipItPack3;
   if (!offer && ticketPack) {
-    const bool inArena = MonetisationSeams::CurrentPlaySceneType() == PlaySceneType::Arena;
+    const bool inArena = IMonetisationHost::Or(host).CurrentPlaySceneType() == PlaySceneType::Arena;
     offer = (inArena ? arenaTicketOffer : runnerTicketOffer).get();
   }
   // Without an offer to show, the interface must not be left in the offer state.
   if (offer) {
-    MonetisationSeams::SetUIStateOfferView();
+    IMonetisationHost::Or(host).SetUIStateOfferView();
     AddOfferToOpenableOffers(offer);
     ShowOffer();
   }

@@ -5,15 +5,20 @@
 // levels (mid-level included).
 #include <deque>
 #include <vector>
+#include "engine/di/Container.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/foundation/IAPItemType.h"
 #include "game/foundation/Singleton.h"
-#include "game/monetisation/IAPItemType.h"
+#include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/OfferViewBase.h"
 
-class OfferManager : public Singleton<OfferManager> {
+class OfferManager : public Singleton<OfferManager>, public engine::di::Injectable {
  public:
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   // Raised by the claim of each level-upgrade offer, after it stored the raised level.
   engine::Event<> OnOfferClaim;
   bool isAnyOfferDisplaying = false;

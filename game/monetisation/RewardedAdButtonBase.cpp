@@ -12,7 +12,6 @@
 #include "game/foundation/Tracker.h"
 #include "game/foundation/ViewManager.h"
 #include "game/monetisation/AdManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/OfferViewBase.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
@@ -64,7 +63,7 @@ void RewardedAdButtonBase::AssignSkipItPriceText() {
 }
 
 bool RewardedAdButtonBase::HaveTicket() const {
-  return MonetisationSeams::HaveSkipIt(currentRwSkipItPrice) && skipItUsingCount > 0;
+  return IMonetisationHost::Or(host).HaveSkipIt(currentRwSkipItPrice) && skipItUsingCount > 0;
 }
 
 void RewardedAdButtonBase::UpdateRwSkipItPrice(int price) {
@@ -95,7 +94,7 @@ void RewardedAdButtonBase::OnButtonClick() {
       engine::Log::Warning("Not enough SkipIt tickets for " + rwID + ": opening the ticket offer");
       if (OfferManager* offers = OfferManager::I()) {
         OfferViewBase* arenaOffer = nullptr;
-        if (MonetisationSeams::CurrentPlaySceneType() == PlaySceneType::Arena)
+        if (IMonetisationHost::Or(host).CurrentPlaySceneType() == PlaySceneType::Arena)
           if (ViewManager* views = ViewManager::I())
             arenaOffer = views->GetView<BundleTicketOfferViewArena>();
         offers->ShowBundleOfferDirectly(IAPItemType::SkipItPack1, arenaOffer);
@@ -110,16 +109,16 @@ void RewardedAdButtonBase::ShowRewarded() {
     if (AdManager* ads = AdManager::I()) ads->ShowRewarded(rwAdCategory, rwAdSource, rwID);
   } else {
     engine::services::PublisherAnalytics::CustomEvent(
-        "ad_is_not_ready", MonetisationSeams::LevelCounter() + 1, {{"Ad_type", "Rewarded"}});
+        "ad_is_not_ready", IMonetisationHost::Or(host).LevelCounter() + 1, {{"Ad_type", "Rewarded"}});
   }
   TrackClickedEventWithRw();
 }
 
 void RewardedAdButtonBase::UseSkipIt() {
   skipItUsingCount -= 1;
-  const float amount = MonetisationSeams::SkipItAmount();
+  const float amount = IMonetisationHost::Or(host).SkipItAmount();
   const bool unlimited = std::isfinite(amount) && std::trunc(amount) == -1.0f;
-  if (!unlimited) MonetisationSeams::DecreaseSkipIt(currentRwSkipItPrice);
+  if (!unlimited) IMonetisationHost::Or(host).DecreaseSkipIt(currentRwSkipItPrice);
   RewardedAdResultCallback(RewardedAdResult::Finished);
   TrackClickedEventWithSkipIt();
   if (skipItUsingCount <= 0 && onSkipItConsecutiveLimitReached.HasListeners())
@@ -166,8 +165,8 @@ void RewardedAdButtonBase::StopListening() {
 void RewardedAdButtonBase::TrackPress(const std::string& eventName, const std::string& placement) {
   Tracker* tracker = Tracker::I();
   if (!tracker) return;
-  const PlaySceneType scene = MonetisationSeams::CurrentPlaySceneType();
-  tracker->Track(eventName, MonetisationSeams::LevelCounter() + 1,
+  const PlaySceneType scene = IMonetisationHost::Or(host).CurrentPlaySceneType();
+  tracker->Track(eventName, IMonetisationHost::Or(host).LevelCounter() + 1,
                  {{"play_scene_type", std::string(PlaySceneTypeName(scene))}, {"placement", placement}});
 }
 

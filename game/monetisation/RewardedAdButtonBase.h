@@ -9,6 +9,7 @@
 // The button listens to the network's rewarded results only from its ad request until a
 // result reaches it.
 #include <string>
+#include "engine/di/Container.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/MonetisationHost.h"
 
 class RewardedRestoreHandler;
 
@@ -24,8 +26,11 @@ namespace AdIntegration {
 
 enum class SkipItButtonInteractType { TransformableBasedOnSkipItCurrency = 0, OnlyAd = 1, OnlySkipIt = 2 };
 
-class RewardedAdButtonBase : public engine::Component {
+class RewardedAdButtonBase : public engine::Component, public engine::di::Injectable {
  public:
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   using RewardedAdResult = engine::services::RewardedAdResult;
 
   std::string rwID;                           // placement id; empty becomes the class name on creation

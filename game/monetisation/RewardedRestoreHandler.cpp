@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "game/foundation/LogHelper.h"
-#include "game/monetisation/MonetisationSeams.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
 
 void RewardedRestoreHandler::AddRwToRestoreList(AdIntegration::RewardedAdButtonBase* button) {
   if (!button) return;
-  if (MonetisationSeams::CurrentPlaySceneType() != PlaySceneType::Runner ||
-      !MonetisationSeams::IsUIStateInit())
+  if (IMonetisationHost::Or(host).CurrentPlaySceneType() != PlaySceneType::Runner ||
+      !IMonetisationHost::Or(host).IsUIStateInit())
     return;
   auto listed = std::find_if(rewardsToRestore.begin(), rewardsToRestore.end(),
                              [button](const auto& h) { return h.get() == button; });

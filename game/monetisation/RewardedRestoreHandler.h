@@ -3,16 +3,21 @@
 // level load that follows a trip to the hub through the pass-to-hub button; the first touch
 // of a run forgets them.
 #include <vector>
+#include "engine/di/Container.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/monetisation/MonetisationHost.h"
 
 namespace AdIntegration {
 class RewardedAdButtonBase;
 }
 
-class RewardedRestoreHandler : public engine::Component {
+class RewardedRestoreHandler : public engine::Component, public engine::di::Injectable {
  public:
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   bool isPassedToHubFromHubButton = false;
   std::vector<engine::Handle<AdIntegration::RewardedAdButtonBase>> rewardsToRestore;
 

@@ -4,15 +4,14 @@
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/Tracker.h"
 #include "game/monetisation/AdManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 
 void ShopManager::AutoShowShop() {
   RemoteConfigData* remote = RemoteConfigData::I();
   if (!remote) return;
   const IAPConfig& config = remote->IAPConfig.value;
-  const PlaySceneType scene = MonetisationSeams::CurrentPlaySceneType();
+  const PlaySceneType scene = IMonetisationHost::Or(host).CurrentPlaySceneType();
   if (scene == PlaySceneType::Runner &&
-      config.runnerShopLandingLevel == MonetisationSeams::LevelCounter() + 1)
+      config.runnerShopLandingLevel == IMonetisationHost::Or(host).LevelCounter() + 1)
     ShowShopContainer();
   if (scene == PlaySceneType::Hub && openHubShopView) {
     StatisticsManager* stats = StatisticsManager::I();
@@ -23,8 +22,8 @@ void ShopManager::AutoShowShop() {
 void ShopManager::ShowShopContainer() {
   if (engine::SceneObject* container = shopContainer.get()) container->SetActive(true);
   if (auto* ads = AdIntegration::AdManager::I()) ads->DisableBanner();
-  const PlaySceneType scene = MonetisationSeams::CurrentPlaySceneType();
+  const PlaySceneType scene = IMonetisationHost::Or(host).CurrentPlaySceneType();
   if (Tracker* tracker = Tracker::I())
-    tracker->Track("shop_tapped", MonetisationSeams::LevelCounter() + 1,
+    tracker->Track("shop_tapped", IMonetisationHost::Or(host).LevelCounter() + 1,
                    {{"play_scene_type", std::string(PlaySceneTypeName(scene))}});
 }

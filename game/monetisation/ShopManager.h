@@ -3,19 +3,25 @@
 // in the hub at the remote count of hub entries. No flag remembers an earlier opening: the
 // shop opens every time a call finds its landing point.
 #include <functional>
+#include "engine/di/Container.h"
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "game/foundation/GameServices.h"
 #include "game/foundation/Singleton.h"
+#include "game/monetisation/MonetisationHost.h"
 
-class ShopManager : public Singleton<ShopManager> {
+class ShopManager : public Singleton<ShopManager>, public engine::di::Injectable, public IShopService {
  public:
+  // From the container: what these read from the rest of the game (defaults when none).
+  IMonetisationHost* host = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   engine::Handle<engine::SceneObject> shopContainer;
   // Seam: the hub's shop button view sets its OpenShopView here.
   std::function<void()> openHubShopView;
 
   // Called whenever the game flow sets up the next runner level and when the hub has faded in.
-  void AutoShowShop();
+  void AutoShowShop() override;
   // Opens the runner shop.
   void ShowShopContainer();
 };

@@ -8,9 +8,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/PlaySceneType.h"
+#include "game/foundation/IAPItemType.h"
+#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/Singleton.h"
-#include "game/monetisation/IAPItemType.h"
 
 struct OfferPopupTriggerConfig {
   IAPItemType iapItemType = IAPItemType::Bundle1;

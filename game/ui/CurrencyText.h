@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 
 namespace CurrencyText {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 #include "game/foundation/ViewBase.h"
 
 class RunnerCurrencyPanelView : public ViewBase {

@@ -74,7 +74,7 @@ void TextFeedback::ApplyFeedbackFromCanvas(const std::string& text, engine::Colo
 
   engine::Transform& tr = label->transform();
   if (auto* cam = engine::camera::Camera::main()) {
-    const Vec3 spawnPoint = currentMaxClampPosition ? currentMaxClampPosition() : Vec3(0);
+    const Vec3 spawnPoint = swerveClampPoint ? swerveClampPoint->CurrentMaxClampPosition() : Vec3(0);
     const Vec3 screen = cam->WorldToScreenPoint(spawnPoint + spawnOffset);
     tr.SetPosition({screen.x, screen.y, tr.position().z});
   }

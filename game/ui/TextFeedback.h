@@ -5,18 +5,19 @@
 //
 // Template: this component on the root; a world text under a world-space canvas; a canvas
 // text whose parent object is the template's canvas part.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/di/Container.h"
+#include "game/foundation/GameServices.h"
 
 namespace engine::ui {
 class Text;
 }
 
-class TextFeedback : public engine::Component {
+class TextFeedback : public engine::Component, public engine::di::Injectable {
  public:
   // World form.
   float duration = 1;
@@ -30,9 +31,10 @@ class TextFeedback : public engine::Component {
   float canvasDuration = 1;
   float canvasAscendDistance = 150;
 
-  // World position the canvas form spawns from: the runner's right-hand swerve clamp point in
-  // force. Set by the runner's swerve controller; unset, the world origin.
-  static inline std::function<engine::Vec3()> currentMaxClampPosition;
+  // From the container: where the canvas form spawns from, the runner's right-hand swerve
+  // clamp point in force; none bound, the world origin.
+  ISwerveClampPoint* swerveClampPoint = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(swerveClampPoint); }
 
   void ApplyFeedbackFromWordSpace(const std::string& text, engine::Vec3 target, engine::Color textColor);
   void ApplyFeedbackFromCanvas(const std::string& text, engine::Color textColor, engine::Vec3 spawnSize,

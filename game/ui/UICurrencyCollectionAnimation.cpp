@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/hub/HubCanvasPointerView.h"
 #include "game/ui/CurrencyTextPointers.h"
+#include "game/ui/HubCanvasPointerView.h"
 
 namespace tween = engine::tween;
 using engine::Vec2;

@@ -22,6 +22,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/GameServices.h"
 
 class DiamondTextPointer;
 class HubCanvasPointerView;
@@ -29,7 +30,9 @@ namespace FeedbackSystem {
 class SpoilsOfWarUITextPointer;
 }
 
-class UICurrencyCollectionAnimation : public engine::Component, public engine::di::Injectable {
+class UICurrencyCollectionAnimation : public engine::Component,
+                                      public engine::di::Injectable,
+                                      public ICurrencyBurst {
  public:
   engine::SceneEvent<> onParticleCollected;  // once per icon that arrives
   std::string particleImage;
@@ -68,8 +71,8 @@ class UICurrencyCollectionAnimation : public engine::Component, public engine::d
 
   // The first burst (first sprite, to targetTransform) and the second (second sprite, to
   // secondTargetTransform).
-  void EmitParticlesInTime();
-  void EmitSecondParticlesInTime();
+  void EmitParticlesInTime() override;
+  void EmitSecondParticlesInTime() override;
 
   // The whole length of one icon's flight (2.3 s with the defaults).
   float FlightDuration() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ViewManager.h"
 
 namespace ui_build {
 
@@ -37,5 +38,30 @@ engine::ui::Text* Text(engine::World& world, const std::string& name, engine::Sc
 // A coloured button with a centred label.
 engine::ui::Button* Button(engine::World& world, const std::string& name, engine::SceneObject* parent,
                            const Place& p, const std::string& label, engine::Color color);
+
+// The game's colours.
+inline constexpr engine::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
+inline constexpr engine::Color kGreen{0.22f, 0.72f, 0.35f, 1};
+inline constexpr engine::Color kBlue{0.2f, 0.45f, 0.85f, 1};
+inline constexpr engine::Color kOrange{0.95f, 0.55f, 0.15f, 1};
+inline constexpr engine::Color kRed{0.85f, 0.25f, 0.25f, 1};
+inline constexpr engine::Color kGold{1, 0.84f, 0.2f, 1};
+
+// A view of type V on the object, registered with the view manager.
+template <class V>
+V* AddView(ViewManager* views, engine::SceneObject* obj) {
+  auto* v = obj->AddComponent<V>();
+  views->views.push_back(v);
+  return v;
+}
+
+// A view of type V on a new image that takes no pointer events.
+template <class V>
+V* PanelView(engine::World& world, ViewManager* views, const std::string& name, engine::SceneObject* parent,
+             const Place& p, engine::Color color) {
+  engine::ui::Image* image = Image(world, name, parent, p, color);
+  image->SetRaycastTarget(false);
+  return AddView<V>(views, &image->gameObject());
+}
 
 }  // namespace ui_build

@@ -6,11 +6,14 @@
 
 #include "StoreFixture.h"
 #include "engine/services/EventLog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/foundation/GameServices.h"
 #include "game/hub/HubManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 
 namespace testing_support {
 
@@ -21,6 +24,12 @@ class TestLevelManager : public Managers::LevelManager {
 
  protected:
   void Awake() override {}
+};
+
+// An income boost the test sets.
+struct FixedIncomeBoost : IIncomeBoost {
+  float value = 0;
+  float IncomeBoost() const override { return value; }
 };
 
 // A game manager that only holds the play scene.
@@ -65,15 +74,11 @@ class CurrencyTest : public WorldStoreTest {
   const CurrencySystem::CurrencySO& spoils() const { return assets[3]; }
   const CurrencySystem::CurrencySO& skipIt() const { return assets[4]; }
 
-  void SetUp() override {
-    engine::services::EventLog::Default().ClearMemory();
-    CurrencySystem::CurrencyManager::SetIncomeBoostSource(nullptr);
-  }
-  void TearDown() override {
-    CurrencySystem::CurrencyManager::SetIncomeBoostSource(nullptr);
-    MonetisationSeams::Reset();
-    engine::services::EventLog::Default().ClearMemory();
-  }
+  // The runner's income boost every manager made here adds to money gains.
+  FixedIncomeBoost incomeBoost;
+
+  void SetUp() override { engine::services::EventLog::Default().ClearMemory(); }
+  void TearDown() override { engine::services::EventLog::Default().ClearMemory(); }
 
   std::vector<const CurrencySystem::CurrencySO*> AssetList() const {
     std::vector<const CurrencySystem::CurrencySO*> list;
@@ -86,7 +91,8 @@ class CurrencyTest : public WorldStoreTest {
     return world.Build([&] {
       auto* m = world.CreateObject("CurrencyManager")->AddComponent<CurrencySystem::CurrencyManager>();
       m->CurrencySOList = AssetList();
-      m->hubManager = hub;
+      m->disableCurrencySystemInHub = hub && hub->disableCurrencySystemInHub;
+      m->incomeBoost = &incomeBoost;
       return m;
     });
   }
@@ -99,6 +105,25 @@ class CurrencyTest : public WorldStoreTest {
     auto* gm = world.CreateObject("GameManager")->AddComponent<TestGameManager>();
     gm->playSceneType = scene;
     return gm;
+  }
+};
+
+// The currency fixture with a manager made on set-up, and the canvas pieces of a currency bar.
+class CurrencyBarTest : public CurrencyTest {
+ protected:
+  CurrencySystem::CurrencyManager* currencies = nullptr;
+  void SetUp() override {
+    CurrencyTest::SetUp();
+    currencies = MakeManager();
+  }
+  engine::SceneObject* Ui(const char* name, engine::SceneObject* parent) {
+    return engine::ui::CreateUIObject(world, name, parent);
+  }
+  engine::ui::Text* Label(const char* name, engine::SceneObject* parent) {
+    return Ui(name, parent)->AddComponent<engine::ui::Text>();
+  }
+  engine::ui::Image* Icon(const char* name, engine::SceneObject* parent) {
+    return Ui(name, parent)->AddComponent<engine::ui::Image>();
   }
 };
 

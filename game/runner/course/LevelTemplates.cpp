@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/Keys.h"
-#include "game/runner/course/WideRoadLevelHelper.h"
+#include "game/foundation/WideRoadLevelHelper.h"
 
 namespace {
 

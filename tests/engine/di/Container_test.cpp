@@ -54,6 +54,29 @@ TEST(Container, OwnsSharedInstancesAndHoldsSceneObjectsWeakly) {
   EXPECT_TRUE(watch.expired());
 }
 
+// The interface is not the first base, so its pointer differs from the component's.
+struct IPass {
+  virtual ~IPass() = default;
+  virtual int Pass() = 0;
+};
+class Hub : public engine::Component, public IPass {
+ public:
+  int Pass() override { return 3; }
+};
+
+TEST(Container, BindsAComponentAsItsInterfaceWeakly) {
+  engine::World world;
+  Container c;
+  auto* hub = world.CreateObject("Hub")->AddComponent<Hub>();
+  c.BindAs<IPass>(hub);
+  ASSERT_EQ(c.Resolve<IPass>(), static_cast<IPass*>(hub));
+  EXPECT_EQ(c.Resolve<IPass>()->Pass(), 3);
+  EXPECT_EQ(c.TryResolve<Hub>(), nullptr) << "bound as the interface only";
+  world.Destroy(&hub->gameObject());
+  world.Step(1.0f / 60);
+  EXPECT_EQ(c.TryResolve<IPass>(), nullptr) << "a destroyed component reads as missing, not dangling";
+}
+
 TEST(Container, ErrorsNameTheTypeAndKeepTheFirstBinding) {
   engine::LogCapture log;
   Container c;

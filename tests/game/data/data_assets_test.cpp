@@ -5,9 +5,9 @@
 
 #include "StoreFixture.h"
 #include "engine/services/PublisherRemoteConfig.h"
-#include "game/arena/BattlefieldConfigSO.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/AuraAssets.h"
+#include "game/data/BattlefieldConfigSO.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/CourseAssets.h"
 #include "game/data/DamageTextConfig.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/AssetLibrary.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
-#include "game/monetisation/MonetisationSeams.h"
+#include "game/monetisation/MonetisationHost.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(CurrencyManagerTest, NamedOperationsChangeTheirCurrencyAndTheLevelCounts)
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const CurrencySO& a : assets) saves.store().DeleteKey(a.UniqueSaveKey);
-    CurrencyManager::SetIncomeBoostSource([boost = c.incomeBoost] { return boost; });
+    incomeBoost.value = c.incomeBoost;
     CurrencyManager* m = MakeManager();
     c.op(*m);
     EXPECT_FLOAT_EQ(m->GetCurrentDollarAmount(), c.expected.dollar);
@@ -303,7 +303,7 @@ TEST_F(CurrencyManagerTest, AHubThatSwitchesTheSystemOffSkipsCreation) {
   levels->OnLevelLoaded.Invoke();
   EXPECT_TRUE(EventLog::Default().Events("publisher", "level_currency_data").empty());
 
-  EXPECT_FALSE(MonetisationSeams::HaveSkipIt(0));
+  EXPECT_FALSE(GameMonetisationHost::Shared().HaveSkipIt(0));
 
   hub->disableCurrencySystemInHub = false;
   CurrencyManager* on = MakeManager(hub);
@@ -313,14 +313,14 @@ TEST_F(CurrencyManagerTest, AHubThatSwitchesTheSystemOffSkipsCreation) {
 
 TEST_F(CurrencyManagerTest, RewardedButtonsReadAndSpendTicketsThroughTheManager) {
   CurrencyManager* m = MakeManager();
-  EXPECT_TRUE(MonetisationSeams::HaveSkipIt(3));
-  EXPECT_FALSE(MonetisationSeams::HaveSkipIt(4));
-  MonetisationSeams::DecreaseSkipIt(2);
-  EXPECT_FLOAT_EQ(MonetisationSeams::SkipItAmount(), 1);
+  EXPECT_TRUE(GameMonetisationHost::Shared().HaveSkipIt(3));
+  EXPECT_FALSE(GameMonetisationHost::Shared().HaveSkipIt(4));
+  GameMonetisationHost::Shared().DecreaseSkipIt(2);
+  EXPECT_FLOAT_EQ(GameMonetisationHost::Shared().SkipItAmount(), 1);
   EXPECT_FLOAT_EQ(m->GetCurrentSkipItAmount(), 1);
   world.Destroy(&m->gameObject());
   Step();
-  EXPECT_FALSE(MonetisationSeams::HaveSkipIt(0));
+  EXPECT_FALSE(GameMonetisationHost::Shared().HaveSkipIt(0));
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "StoreFixture.h"
-#include "WorldFixture.h"
+#include "GameSessionFixture.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/CanvasQueries.h"
 #include "game/Game.h"
@@ -25,29 +24,8 @@ using Managers::LevelManager;
 using Managers::UIManager;
 using Managers::UIState;
 
-class GameFlowTest : public ::testing::Test {
+class GameFlowTest : public testing_support::GameSessionTest {
  protected:
-  testing_support::TempDir dir;
-  std::unique_ptr<engine::World> world;
-  std::unique_ptr<game::Game> session;
-
-  void Launch() {
-    world = std::make_unique<engine::World>();
-    session = std::make_unique<game::Game>(*world, game::GameSetup{dir.path().string(), ""});
-    ASSERT_TRUE(session->Boot());
-    // Start scene, the loading bar, then the game scene and its first frame.
-    for (int i = 0; i < 60 * 5 && world->activeScene().buildIndex() != 2; ++i) world->Step(1.0f / 60);
-    ASSERT_EQ(world->activeScene().buildIndex(), 2);
-    world->Run(3, 1.0f / 60);
-  }
-  void Close() {
-    session->Quit();
-    session.reset();
-    world.reset();
-  }
-  void TearDown() override {
-    if (session) Close();
-  }
   static int EventCount(const std::string& name) {
     int n = 0;
     for (auto& e : engine::services::EventLog::Default().Events()) n += e.event == name ? 1 : 0;
@@ -109,9 +87,9 @@ TEST_F(GameFlowTest, NextLevelButtonSetsUpTheNextRunnerLevel) {
 
 }  // namespace
 
-#include "game/hub/HubCanvasPointerView.h"
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/MonetisationViews.h"
+#include "game/ui/HubCanvasPointerView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/PlaySceneCycleController.h"
+#include "game/foundation/PlaySceneCycleController.h"
 
 namespace {
 
@@ -11,9 +11,8 @@ class PlaySceneCycleTest : public ::testing::Test {
   PlaySceneCycleController cycle;
   std::vector<std::string> events;
   void SetUp() override {
-    PlaySceneCycleController::TrackEvent() = [this](const std::string& e) { events.push_back(e); };
+    cycle.onTrackEvent.Add([this](const std::string& e) { events.push_back(e); });
   }
-  void TearDown() override { PlaySceneCycleController::TrackEvent() = nullptr; }
   void EnterRunner(int times) {
     for (int i = 0; i < times; ++i) cycle.RegisterPlaySceneChange(PlaySceneType::Runner);
   }

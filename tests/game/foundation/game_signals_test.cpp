@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
-#include "game/flow/PlaySceneCycleController.h"
 #include "game/foundation/EventInstaller.h"
 #include "game/foundation/GameSignals.h"
+#include "game/foundation/PlaySceneCycleController.h"
 #include "support/WorldFixture.h"
 
 namespace {

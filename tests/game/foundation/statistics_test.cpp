@@ -33,7 +33,6 @@ struct Launch {
 
 class StatisticsTest : public testing_support::StoreTest {
  protected:
-  void TearDown() override { StatisticsManager::GameManagerLaunchCount() = nullptr; }
   // Ends the launch without a pause or quit notification, as a killed process would.
   void Kill(std::unique_ptr<Launch>& launch) {
     launch.reset();
@@ -84,8 +83,8 @@ TEST_F(StatisticsTest, AnArenaEntryResetsTheRunnerEntriesSinceTheLastArena) {
 
 TEST_F(StatisticsTest, LaunchCountsReachTheGameManagerAndAreNeverSaved) {
   std::vector<PlaySceneType> counted;
-  StatisticsManager::GameManagerLaunchCount() = [&](PlaySceneType t) { counted.push_back(t); };
   auto launch = std::make_unique<Launch>();
+  launch->stats->onLaunchCounted.Add([&](PlaySceneType t) { counted.push_back(t); });
   launch->stats->IncreaseEnteredHubSessionCountNonSaved();
   launch->stats->IncreaseEnteredRunnerCountNonSaved();
   launch->bus->Fire(EnteredArenaEvent{ArenaType::Forest});

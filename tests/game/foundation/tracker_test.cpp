@@ -8,6 +8,7 @@
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/di/SceneContext.h"
 #include "engine/services/EventLog.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
@@ -22,14 +23,10 @@ using testing_support::TempDir;
 class TrackerTest : public testing_support::WorldStoreTest {
  protected:
   TempDir data;
-  void SetUp() override {
-    ASSERT_TRUE(EventLog::Default().Open(data.path().string()));
-    Tracker::SetLevelCounterSource(nullptr);
-  }
+  void SetUp() override { ASSERT_TRUE(EventLog::Default().Open(data.path().string())); }
   void TearDown() override {
     EventLog::Default().Close();
     EventLog::Default().ClearMemory();
-    Tracker::SetLevelCounterSource(nullptr);
   }
   std::vector<LoggedEvent> FileEvents() const {
     return EventLog::ReadFile(data.path().string() + "/events.jsonl");
@@ -90,11 +87,16 @@ TEST_F(TrackerTest, LogLinesOnlyWhenLogsEnabled) {
 }
 
 TEST_F(TrackerTest, SpawnEventsReadTheLevelCounterAtTheCall) {
-  int levelCounter = 4;
-  Tracker::SetLevelCounterSource([&] { return levelCounter; });
+  // The level manager's counter, as the scene binds it for the tracker.
+  struct Counter : ILevelCounter {
+    int value = 4;
+    int LevelCounter() const override { return value; }
+  } levelCounter;
+  auto* context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
+  context->container().Bind<ILevelCounter>(&levelCounter);
   Tracker* tracker = Tracker::I();
   tracker->TrackSpawnOnHub(PlaySceneType::Arena);
-  levelCounter = 9;
+  levelCounter.value = 9;
   tracker->TrackEnteredRunnerFromHub(42);
   tracker->TrackedEnteredArena(static_cast<ArenaType>(2), 17);
   tracker->TrackSpawnOnHub(PlaySceneType::Runner);

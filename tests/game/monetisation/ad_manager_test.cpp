@@ -7,7 +7,7 @@
 #include "engine/services/PublisherAnalytics.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
-#include "game/monetisation/MonetisationSeams.h"
+#include "support/MonetisationHostFixture.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -20,12 +20,10 @@ class AdManagerTest : public testing_support::WorldStoreTest {
  protected:
   void SetUp() override {
     EventLog::Default().ClearMemory();
-    MonetisationSeams::levelCounter = [this] { return levelCounter; };
-    MonetisationSeams::gamePanelNoAdsButtonToggle = [this](bool on) { noAdsButtonShown = on; };
+    host.BindIn(world);
     ads = AdManager::I();
     Step();  // first frame: interval 30, first delay 90
   }
-  void TearDown() override { MonetisationSeams::Reset(); }
 
   AdNetwork& network() { return world.Service<AdNetwork>(); }
   bool Attempt() { return ads->ShowInterstitialIfCan(AdManager::LevelCompleteSource); }
@@ -36,8 +34,7 @@ class AdManagerTest : public testing_support::WorldStoreTest {
     return EventLog::Default().Events(engine::services::PublisherAnalytics::kService, "ad_is_not_ready");
   }
 
-  int levelCounter = 0;
-  bool noAdsButtonShown = false;
+  testing_support::TestMonetisationHost host;
   AdManager* ads = nullptr;
   engine::LogCapture log;
 };
@@ -69,26 +66,26 @@ TEST_F(AdManagerTest, AShownInterstitialIsCountedStoredAndLightsTheNoAdsButton) 
   EXPECT_EQ(SaveManager::I()->watchedInterCount, 1);
   EXPECT_EQ(SaveManager::LoadValue(Keys::WATCHED_INTER_COUNT_SAVE_KEY, 0), 1);
   EXPECT_TRUE(SaveManager::LoadValue(Keys::IS_VERY_FIRST_INTER_SHOWN, false));
-  EXPECT_TRUE(noAdsButtonShown);
+  EXPECT_TRUE(host.noAdsButtonShown);
   EXPECT_EQ(EventLog::Default().Events("social", "Watched 1 Fullscreen Video").size(), 1u);
 }
 
 TEST_F(AdManagerTest, BelowTheMinimumLevelTheCountdownStandsStill) {
   ads->interstitialMinStartingLevel = 3;
-  levelCounter = 1;  // level 2
+  host.levelCounter = 1;  // level 2
   StepSeconds(100);
   EXPECT_FALSE(Attempt());
   EXPECT_TRUE(log.Contains("skipping interstitial as Level 1 < 3"));
   EXPECT_FLOAT_EQ(ads->interstitialCounter, 90);
 
-  levelCounter = 2;  // level 3: the gate opens and the full first delay is still to run
+  host.levelCounter = 2;  // level 3: the gate opens and the full first delay is still to run
   StepSeconds(89);
   EXPECT_FALSE(Attempt());
   StepSeconds(1.5f);
   EXPECT_TRUE(Attempt());
 
   ads->interstitialStartingLevelEnabled = false;
-  levelCounter = 0;
+  host.levelCounter = 0;
   EXPECT_TRUE(ads->ShouldInterCountStart());
 }
 
@@ -114,7 +111,7 @@ TEST_F(AdManagerTest, NoInterstitialLoadedIsReportedOnEveryAttemptAndRetriedAtOn
   network().SetInterstitialReady(false);
   StepSeconds(91);
   EXPECT_FALSE(Attempt());  // nothing could be shown
-  levelCounter = 4;
+  host.levelCounter = 4;
   ads->interstitialMinStartingLevel = 9;
   EXPECT_FALSE(Attempt());  // gate closed: reported all the same
 

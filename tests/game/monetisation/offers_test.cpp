@@ -15,11 +15,11 @@
 #include "game/foundation/ViewManager.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/HubSideOfferButtonsHandler.h"
-#include "game/monetisation/MonetisationSeams.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
+#include "support/MonetisationHostFixture.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -33,15 +33,12 @@ class OffersTest : public testing_support::WorldStoreTest {
     auto* ctx = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
     ctx->Install<EventInstaller>();
     bus = ctx->container().Resolve<engine::di::SignalBus>();
-    MonetisationSeams::levelCounter = [this] { return levelCounter; };
-    MonetisationSeams::playSceneType = [this] { return playScene; };
+    host.BindIn(world);
   }
-  void TearDown() override { MonetisationSeams::Reset(); }
   IAPConfig& iap() { return RemoteConfigData::I()->IAPConfig.value; }
 
   engine::di::SignalBus* bus = nullptr;
-  int levelCounter = 0;
-  PlaySceneType playScene = PlaySceneType::Runner;
+  testing_support::TestMonetisationHost host;
 };
 
 TEST_F(OffersTest, BundlePopupTriggerFiresOnTheRunnerLevelsOfTheTable) {
@@ -80,10 +77,10 @@ TEST_F(OffersTest, TheShopOpensItselfAtEachLandingPoint) {
   Step();
   ASSERT_TRUE(world.Service<engine::services::AdNetwork>().isBannerShown());
 
-  levelCounter = 8;  // level 9
+  host.levelCounter = 8;  // level 9
   shop->AutoShowShop();
   EXPECT_FALSE(container->activeSelf());
-  levelCounter = 9;  // level 10
+  host.levelCounter = 9;  // level 10
   shop->AutoShowShop();
   EXPECT_TRUE(container->activeSelf());
   EXPECT_FALSE(world.Service<engine::services::AdNetwork>().isBannerShown());
@@ -92,7 +89,7 @@ TEST_F(OffersTest, TheShopOpensItselfAtEachLandingPoint) {
   EXPECT_EQ(tapped[0].level, 10);
   EXPECT_EQ(std::get<std::string>(tapped[0].params.at(0).value), "Runner");
 
-  playScene = PlaySceneType::Hub;
+  host.playScene = PlaySceneType::Hub;
   StatisticsManager::I()->enteredHubCount = 5;
   shop->AutoShowShop();
   EXPECT_EQ(hubOpens, 0);

@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
-#include "game/monetisation/MonetisationSeams.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
+#include "support/MonetisationHostFixture.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -42,12 +42,10 @@ class RewardedButtonTest : public testing_support::WorldStoreTest {
  protected:
   void SetUp() override {
     EventLog::Default().ClearMemory();
-    MonetisationSeams::haveSkipIt = [this](int price) { return tickets >= price || tickets == -1; };
-    MonetisationSeams::skipItAmount = [this] { return static_cast<float>(tickets); };
-    MonetisationSeams::decreaseSkipIt = [this](int amount) { tickets -= amount; };
+    host.tickets = 0;
+    host.BindIn(world);
     button = MakeButton("rwTest");
   }
-  void TearDown() override { MonetisationSeams::Reset(); }
 
   CountingRewardButton* MakeButton(const char* id) {
     return world.Build([&] {
@@ -61,7 +59,7 @@ class RewardedButtonTest : public testing_support::WorldStoreTest {
     return EventLog::Default().Events(service, event).size();
   }
 
-  int tickets = 0;
+  testing_support::TestMonetisationHost host;
   CountingRewardButton* button = nullptr;
   engine::LogCapture log;
 };
@@ -102,16 +100,16 @@ TEST_F(RewardedButtonTest, WithoutAnAdThePressIsReportedAndGrantsNothing) {
 }
 
 TEST_F(RewardedButtonTest, TicketsPayThePriceInsteadOfAnAd) {
-  tickets = 2;  // price 3: not enough
+  host.tickets = 2;  // price 3: not enough
   button->OnButtonClick();
   Step();
   EXPECT_EQ(Logged("ads", "rewarded_shown"), 1u);
-  EXPECT_EQ(tickets, 2);
+  EXPECT_EQ(host.tickets, 2);
 
-  tickets = 3;
+  host.tickets = 3;
   button->OnButtonClick();
   EXPECT_EQ(button->rewards, 2);  // the ad's and the tickets'
-  EXPECT_EQ(tickets, 0);
+  EXPECT_EQ(host.tickets, 0);
   EXPECT_EQ(Logged("ads", "rewarded_shown"), 1u);
   EXPECT_EQ(Logged("publisher", "rewarded_clicked"), 1u);
   auto claims = EventLog::Default().Events("publisher", "skip_it_claim");
@@ -120,17 +118,17 @@ TEST_F(RewardedButtonTest, TicketsPayThePriceInsteadOfAnAd) {
 }
 
 TEST_F(RewardedButtonTest, TwoTicketUsesInARowThenTheAdUntilEnabledAgain) {
-  tickets = 100;
+  host.tickets = 100;
   int limitReached = 0;
   button->onSkipItConsecutiveLimitReached.Add([&] { ++limitReached; });
   button->OnButtonClick();
   button->OnButtonClick();
-  EXPECT_EQ(tickets, 94);
+  EXPECT_EQ(host.tickets, 94);
   EXPECT_EQ(limitReached, 1);
   EXPECT_TRUE(button->IsReachedConsecutiveLimit());
   button->OnButtonClick();
   Step();
-  EXPECT_EQ(tickets, 94);
+  EXPECT_EQ(host.tickets, 94);
   EXPECT_EQ(Logged("ads", "rewarded_shown"), 1u);
 
   button->gameObject().SetActive(false);
@@ -139,11 +137,11 @@ TEST_F(RewardedButtonTest, TwoTicketUsesInARowThenTheAdUntilEnabledAgain) {
 }
 
 TEST_F(RewardedButtonTest, UnlimitedTicketsAreNeverSpent) {
-  tickets = -1;
+  host.tickets = -1;
   button->UpdateRwSkipItPrice(7);
   button->OnButtonClick();
   button->OnButtonClick();
-  EXPECT_EQ(tickets, -1);
+  EXPECT_EQ(host.tickets, -1);
   EXPECT_EQ(button->rewards, 2);
   EXPECT_FALSE(button->HaveTicket());  // the consecutive limit still applies
 }
@@ -178,10 +176,10 @@ TEST_F(RewardedButtonTest, TheCanvasButtonPressesItAndThePriceShowsUnderTheTicke
   wired->UpdateRwSkipItPrice(5);
   EXPECT_EQ(wired->skipItPriceText->text(), "x5");
 
-  tickets = 5;
+  host.tickets = 5;
   wired->button->onClick.Invoke();
   EXPECT_EQ(wired->rewards, 1);
-  EXPECT_EQ(tickets, 0);
+  EXPECT_EQ(host.tickets, 0);
 }
 
 TEST_F(RewardedButtonTest, ABrokenRewardIsLoggedAndTheButtonStillLetsGo) {
@@ -194,12 +192,12 @@ TEST_F(RewardedButtonTest, ABrokenRewardIsLoggedAndTheButtonStillLetsGo) {
 }
 
 TEST_F(RewardedButtonTest, APressDuringTheButtonsOwnTweenIsIgnored) {
-  tickets = 10;
+  host.tickets = 10;
   engine::tween::DOPunchScale(button->transform(), {0.2f, 0.2f, 0.2f}, 0.3f);
   button->OnButtonClick();
   Step();
   EXPECT_EQ(button->rewards, 0);
-  EXPECT_EQ(tickets, 10);
+  EXPECT_EQ(host.tickets, 10);
 }
 
 TEST_F(RewardedButtonTest, TicketOnlyButtonWithoutTicketsOpensTheTicketOfferOfThePlayScene) {
@@ -215,7 +213,7 @@ TEST_F(RewardedButtonTest, TicketOnlyButtonWithoutTicketsOpensTheTicketOfferOfTh
   EXPECT_TRUE(runnerOffer->gameObject().activeSelf());
   EXPECT_TRUE(OfferManager::I()->WasLastShownOfferSkipIt());
 
-  MonetisationSeams::playSceneType = [] { return PlaySceneType::Arena; };
+  host.playScene = PlaySceneType::Arena;
   button->OnButtonClick();
   EXPECT_TRUE(arenaOffer->gameObject().activeSelf());
   EXPECT_FALSE(OfferManager::I()->WasLastShownOfferSkipIt());
@@ -242,7 +240,7 @@ TEST_F(RewardedButtonTest, StartScreenRewardsComeBackAfterThePassToTheHub) {
   EXPECT_FALSE(restore->isPassedToHubFromHubButton);
 
   restore->ClearRwRestoreList();
-  MonetisationSeams::isUIStateInit = [] { return false; };  // mid run: not the start screen
+  host.uiStateInit = false;  // mid run: not the start screen
   button->OnButtonClick();
   Step();
   EXPECT_TRUE(restore->rewardsToRestore.empty());

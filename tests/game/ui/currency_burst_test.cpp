@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hub/HubCanvasPointerView.h"
 #include "game/ui/CurrencyTextPointers.h"
+#include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/UICurrencyCollectionAnimation.h"
 #include "support/UiFixture.h"
 

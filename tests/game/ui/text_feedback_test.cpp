@@ -13,8 +13,6 @@ using testing_support::ExpectNear;
 
 class TextFeedbackTest : public testing_support::UiTest {
  protected:
-  void TearDown() override { TextFeedback::currentMaxClampPosition = nullptr; }
-
   engine::camera::Camera* MakeMainCamera(Vec3 position) {
     auto* obj = world.CreateObject("Main Camera");
     obj->SetTag(engine::camera::kMainCameraTag);
@@ -110,8 +108,12 @@ TEST_F(TextFeedbackTest, WorldTextWithoutACameraStillRunsItsCourse) {
 
 TEST_F(TextFeedbackTest, CanvasTextSpawnsAtTheClampPointPunchesRisesAndShrinksAway) {
   auto* cam = MakeMainCamera({0, 0, -10});
-  TextFeedback::currentMaxClampPosition = [] { return Vec3(1, 2, 3); };
+  // The runner's swerve controller, as the scene binds it.
+  struct Clamp : ISwerveClampPoint {
+    Vec3 CurrentMaxClampPosition() const override { return {1, 2, 3}; }
+  } clamp;
   TextFeedback* feedback = MakeFeedback();
+  feedback->swerveClampPoint = &clamp;
   engine::Handle<TextFeedback> alive(feedback);
   Text* text = feedback->canvasText.get();
   const Vec3 spawnSize{2, 2, 2};

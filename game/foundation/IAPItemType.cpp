@@ -1,4 +1,4 @@
-#include "game/monetisation/IAPItemType.h"
+#include "game/foundation/IAPItemType.h"
 
 #include <array>
 

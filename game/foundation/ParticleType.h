@@ -1,7 +1,7 @@
 #pragma once
 // The material values (Wood to Diamond, Amber to Turqouise) also name the remote
 // records of tower floors.
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 enum class ParticleType {
   MoneyCollect = 0,

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 enum class SoundType {
   ShieldEnemyHit = 0,

@@ -3,7 +3,7 @@
 // SoftCurrencyType Null: lookups compare all three types.
 #include <string>
 
-#include "game/flow/CurrencyTypes.h"
+#include "game/data/CurrencyTypes.h"
 
 namespace CurrencySystem {
 

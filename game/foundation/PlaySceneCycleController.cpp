@@ -1,9 +1,4 @@
-#include "game/flow/PlaySceneCycleController.h"
-
-std::function<void(const std::string&)>& PlaySceneCycleController::TrackEvent() {
-  static std::function<void(const std::string&)> track;
-  return track;
-}
+#include "game/foundation/PlaySceneCycleController.h"
 
 void PlaySceneCycleController::RegisterPlaySceneChange(PlaySceneType type) {
   int& count = subsequentPlaySceneEnterCounts[type];  // created with 0 when missing
@@ -32,9 +27,7 @@ bool PlaySceneCycleController::IsRunnercycleLimitReached() const {
 
 PlaySceneType PlaySceneCycleController::GetNextPlaySceneType() const {
   int runner = GetSubsequentPlaySceneEnterCount(PlaySceneType::Runner);
-  auto track = [](const char* name) {
-    if (TrackEvent()) TrackEvent()(name);
-  };
+  auto track = [this](const char* name) { onTrackEvent.Invoke(name); };
   if (runner == runnerCycleLimit) {
     track("runner_cycle_limit_reached_spawn_on_hub");
     return PlaySceneType::Hub;

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of currency and the change event every counter and price check listens to.
 #include "engine/core/Event.h"
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 namespace CurrencySystem {
 

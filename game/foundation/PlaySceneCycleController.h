@@ -1,11 +1,12 @@
 #pragma once
 // Whether a won runner level leads to another runner level or to the hub: counts
 // consecutive entries per play scene (one shared instance, bound by the installer).
-#include <functional>
 #include <map>
 #include <string>
 
-#include "game/flow/PlaySceneType.h"
+#include "engine/core/Event.h"
+
+#include "game/foundation/PlaySceneType.h"
 
 class PlaySceneCycleController {
  public:
@@ -13,8 +14,8 @@ class PlaySceneCycleController {
   int runnerCycleTriggerCount = 2;
   int runnerCycleLimit = 5;
 
-  // Where the cycle events go (the analytics facade once the game is up).
-  static std::function<void(const std::string& eventName)>& TrackEvent();
+  // The cycle's analytics events by name (the flow's part of the scene sends them on).
+  mutable engine::Event<const std::string&> onTrackEvent;
 
   void RegisterPlaySceneChange(PlaySceneType type);
   int GetSubsequentPlaySceneEnterCount(PlaySceneType type) const;

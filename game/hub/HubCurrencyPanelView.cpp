@@ -1,4 +1,4 @@
-#include "game/ui/HubCurrencyPanelView.h"
+#include "game/hub/HubCurrencyPanelView.h"
 
 #include "game/flow/CurrencyManager.h"
 #include "game/hub/HubManager.h"

@@ -2,9 +2,9 @@
 // The data asset of one arena battlefield and the styles of its map.
 #include <string>
 
-#include "game/arena/ArenaType.h"
 #include "game/data/AssetTypes.h"
-#include "game/data/EnumTable.h"
+#include "game/foundation/ArenaType.h"
+#include "game/foundation/EnumTable.h"
 
 // Remote configuration names the style of a map by these names.
 enum class MapStyle { Default = 0, v2 = 1, v3 = 2 };

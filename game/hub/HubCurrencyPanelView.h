@@ -9,7 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/CurrencySO.h"
+#include "game/data/CurrencySO.h"
 #include "game/foundation/ViewBase.h"
 
 class HubManager;

@@ -1,6 +1,6 @@
 #pragma once
 // The arena maps. Carried by the arena-entry signal, kept per map by the play statistics.
-#include "game/data/EnumTable.h"
+#include "game/foundation/EnumTable.h"
 
 enum class ArenaType { Forest = 0, Mountain = 1, Island = 2 };
 

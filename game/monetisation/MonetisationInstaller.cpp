@@ -1,0 +1,58 @@
+#include "game/monetisation/MonetisationInstaller.h"
+
+#include "game/monetisation/AdManager.h"
+#include "game/monetisation/MonetisationHost.h"
+#include "game/monetisation/MonetisationViews.h"
+#include "game/monetisation/NextLevelOffers.h"
+#include "game/monetisation/OfferManager.h"
+#include "game/monetisation/ShopManager.h"
+#include "game/monetisation/TarnwickIAPManager.h"
+#include "game/ui/PanelViews.h"
+#include "game/ui/UiBuilder.h"
+
+using engine::Color;
+using ui_build::Place;
+
+namespace {
+
+void RunnerCanvasViews(engine::World& world, ViewManager* views) {
+  engine::SceneObject* mainMenu = &views->GetView<MainMenuButtonsView>()->gameObject();
+  auto* shopButton = ui_build::Button(world, "ShopButton", mainMenu,
+                                      Place::At({0.5f, 0.5f}, {260, 0}, {420, 150}), "SHOP", ui_build::kBlue);
+  ui_build::AddView<ShopButtonView>(views, &shopButton->gameObject());
+
+  engine::SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();
+  ui_build::PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root,
+                                             Place::At({0, 0.5f}, {150, -200}, {240, 120}), Color::Clear());
+  ui_build::PanelView<DamageAuraRewardedButtonView>(
+      world, views, "DamageAuraButton", root, Place::At({0, 0.5f}, {150, -350}, {240, 120}), Color::Clear());
+  ui_build::PanelView<LengthAuraRewardedButtonView>(
+      world, views, "LengthAuraButton", root, Place::At({0, 0.5f}, {150, -500}, {240, 120}), Color::Clear());
+  ui_build::PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root,
+                                                         Place::At({1, 0.5f}, {-150, -350}, {240, 120}),
+                                                         Color::Clear());
+  ui_build::PanelView<OrbitalOrbRewardedButtonView>(
+      world, views, "OrbitalOrbButton", root, Place::At({1, 0.5f}, {-150, -500}, {240, 120}), Color::Clear());
+  auto* shopPanel =
+      ui_build::PanelView<ShopPanelView>(world, views, "ShopPanel", root, Place::Stretch(), ui_build::kPanel);
+  shopPanel->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void MonetisationInstaller::Install(GamePart& scene) {
+  engine::World& world = scene.world;
+  scene.container.Bind<IMonetisationHost>(&GameMonetisationHost::Shared());
+  world.CreateObject("AdManager")->AddComponent<AdIntegration::AdManager>();
+  // After a reload the ad manager that survived stays in charge.
+  scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
+
+  auto* shop = world.CreateObject("Monetisation");
+  auto* shopManager = shop->AddComponent<ShopManager>();
+  shop->AddComponent<TarnwickIAPManager>();
+  shop->AddComponent<OfferManager>();
+  shop->AddComponent<NextLevelOffers>();
+  scene.container.BindAs<IShopService>(shopManager);
+
+  RunnerCanvasViews(world, scene.Get<ViewManager>());
+}

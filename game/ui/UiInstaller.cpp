@@ -1,0 +1,79 @@
+#include "game/ui/UiInstaller.h"
+
+#include "game/data/AssetLibrary.h"
+#include "game/flow/UIManager.h"
+#include "game/ui/DebugLogSwitch.h"
+#include "game/ui/PanelViews.h"
+#include "game/ui/RunnerCurrencyPanelView.h"
+#include "game/ui/UiBuilder.h"
+
+using engine::Color;
+using ui_build::Place;
+
+namespace {
+
+void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine::SceneObject* root) {
+  engine::World& world = scene.world;
+  auto* game =
+      ui_build::PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
+  ui->levelNumberText = ui_build::Text(world, "LevelNumberText", &game->gameObject(),
+                                       Place::At({0.5f, 1}, {0, -150}, {600, 100}), "Level 1", 64);
+  auto* damageParent =
+      ui_build::Rect(world, "TotalDamage", &game->gameObject(), Place::At({0.5f, 1}, {0, -250}, {600, 70}));
+  ui->totalDamageText = ui_build::Text(world, "TotalDamageText", damageParent, Place::Stretch(), "", 44);
+  ui->highScoreText = ui_build::Text(world, "HighScoreText", &game->gameObject(),
+                                     Place::At({0.5f, 1}, {0, -320}, {600, 60}), "", 40);
+  auto* noAds = ui_build::Button(world, "NoAdsButton", &game->gameObject(),
+                                 Place::At({0, 1}, {130, -360}, {200, 90}), "NO ADS", ui_build::kRed);
+  game->noAdsButton = &noAds->gameObject();
+  ui->noAdsButton = noAds->GetComponent<engine::ui::RectTransform>();
+  auto* settings = ui_build::Button(world, "SettingsButton", &game->gameObject(),
+                                    Place::At({0, 1}, {130, -250}, {200, 90}), "SETTINGS", ui_build::kBlue);
+  ui->settingsButton = settings->GetComponent<engine::ui::RectTransform>();
+}
+
+void CurrencyBar(GamePart& scene, ViewManager* views, engine::SceneObject* root) {
+  engine::World& world = scene.world;
+  auto* currency = ui_build::PanelView<RunnerCurrencyPanelView>(
+      world, views, "RunnerCurrencyPanel", root, Place::At({1, 1}, {-200, -150}, {340, 200}), Color::Clear());
+  // A moved string: assigning the literal trips a false -Wrestrict of g++ 12 at -O2.
+  currency->softCurrencyDollarPrefix = std::string("$");
+  currency->softCurrencyDollarText =
+      ui_build::Text(world, "DollarText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -35}, {340, 70}),
+                     "$0", 52, ui_build::kGreen);
+  auto* diamond = ui_build::Rect(world, "DiamondCounter", &currency->gameObject(),
+                                 Place::At({0.5f, 1}, {0, -105}, {340, 70}));
+  currency->softCurrencyDiamondParent = diamond;
+  currency->softCurrencyDiamondText =
+      ui_build::Text(world, "DiamondText", diamond, Place::Stretch(), "0", 44, {0.5f, 0.85f, 1, 1});
+  currency->hardCurrencySkipItText =
+      ui_build::Text(world, "SkipItText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -170}, {340, 60}),
+                     "0", 40, ui_build::kGold);
+}
+
+}  // namespace
+
+void UiInstaller::Install(GamePart& scene) {
+  engine::World& world = scene.world;
+  world.CreateObject("DebugLogSwitch")->AddComponent<DebugLogSwitch>()->tarnwickConfig =
+      &AssetLibrary::Shipped().Load<TarnwickConfig>(GameAssets::TarnwickConfig);
+
+  auto* views = scene.Get<ViewManager>();
+  auto* ui = scene.Get<Managers::UIManager>();
+  auto* canvas = ui_build::Canvas(world, "RunnerCanvas", 10);
+  engine::SceneObject* root = &canvas->gameObject();
+  ui_build::AddView<RunnerUICanvasView>(views, root);
+  root->AddComponent<RunnerUICanvasPointer>();
+
+  TopBar(scene, views, ui, root);
+  CurrencyBar(scene, views, root);
+
+  auto* start =
+      ui_build::PanelView<StartPanelView>(world, views, "StartPanel", root, Place::Stretch(), Color::Clear());
+  ui_build::Text(world, "StartHint", &start->gameObject(), Place::At({0.5f, 0.3f}, {0, 0}, {900, 120}),
+                 "HOLD AND DRAG TO RUN", 60, Color::White());
+  ui_build::PanelView<MainMenuButtonsView>(world, views, "MainMenuButtons", &start->gameObject(),
+                                           Place::At({0.5f, 0}, {0, 260}, {1000, 180}), Color::Clear());
+  ui_build::PanelView<SwordProgressView>(world, views, "SwordProgress", root,
+                                         Place::At({0.5f, 1}, {0, -420}, {700, 60}), Color::Clear());
+}
