@@ -70,6 +70,10 @@ bool Screenshot(const std::string& path, render::Renderer& renderer, render::Win
 
 int RunDesktop(const Options& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to quit properly
+  if (std::string missing = render::Window::MissingDisplay(); !missing.empty()) {
+    std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", missing.c_str());
+    return 2;
+  }
   std::string error;
   auto window = render::Window::Open({}, error);
   if (!window) {
