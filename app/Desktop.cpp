@@ -55,9 +55,11 @@ bool RunOver(const Options& o, long frames, double seconds) {
   return false;
 }
 
-bool Screenshot(const std::string& path, render::Renderer& renderer, render::Window& window,
-                engine::World& world, const render::Letterbox& box) {
+// The window as the player sees it, the console included when it is open.
+bool Screenshot(const std::string& path, render::Renderer& renderer, render::DebugConsole& console,
+                render::Window& window, engine::World& world, const render::Letterbox& box) {
   renderer.DrawFrame(world, box);
+  console.Draw();
   engine::Vec2 d = window.drawableSize();
   std::string error;
   if (render::WritePng(path, render::ReadFramebuffer(static_cast<int>(d.x), static_cast<int>(d.y)), error))
@@ -144,7 +146,7 @@ int RunDesktop(const Options& options) {
     double rest = kPacedFrame - clock.Peek();
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
   }
-  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, *window, world, letterbox()))
+  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, console, *window, world, letterbox()))
     exitCode = 1;
   return run.Finish(exitCode);
 }
