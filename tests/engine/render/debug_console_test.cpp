@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "RenderFixture.h"
+#include "SdlEvents.h"
 #include "engine/core/Log.h"
 #include "engine/render/DebugConsole.h"
 
@@ -34,11 +35,7 @@ TEST_F(DebugConsoleTest, ToggledConsoleDrawsOverTheFrameAndTakesTheMouseOverIt) 
   engine::render::DebugConsole console(*window_);
   engine::Log::Info("a line for the console");
   auto plain = Frame(console);
-  SDL_Event click{};
-  click.type = SDL_MOUSEBUTTONDOWN;
-  click.button.button = SDL_BUTTON_LEFT;
-  click.button.x = kWidth / 2;
-  click.button.y = kTitleY + 30;
+  SDL_Event click = testing_support::MouseEvent(SDL_MOUSEBUTTONDOWN, kWidth / 2, kTitleY + 30);
   EXPECT_FALSE(console.ProcessEvent(click)) << "a closed console takes nothing";
   EXPECT_EQ(Differences(plain, Frame(console)), 0);
 
@@ -64,17 +61,7 @@ int DifferencesIn(const engine::render::Image& a, const engine::render::Image& b
 class DebugConsoleMouseTest : public DebugConsoleTest {
  protected:
   void Mouse(engine::render::DebugConsole& console, Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    console.ProcessEvent(e);
+    console.ProcessEvent(testing_support::MouseEvent(type, x, y));
     Frame(console);
   }
   // Presses at `from`, moves to `to` in a few steps and lets go there.
