@@ -146,7 +146,8 @@ int RunDesktop(const Options& options) {
     double rest = kPacedFrame - clock.Peek();
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
   }
-  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, console, *window, world, letterbox()))
+  if (!options.screenshot.empty() &&
+      !Screenshot(options.screenshot, *renderer, console, *window, world, letterbox()))
     exitCode = 1;
   return run.Finish(exitCode);
 }

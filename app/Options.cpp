@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sys/stat.h>
 
 namespace app {
 
@@ -21,6 +21,7 @@ std::string DefaultDataDir() {
 namespace {
 // Headless runs count frames at 60 a second in a long; this keeps any accepted length countable.
 constexpr double kMaxSeconds = 1e12;
+constexpr const char* kSecondsTaken = "a number of seconds from 0 to 1e12";
 
 // The whole text as an integer in [min, max]; nothing before or after it.
 template <class T>
@@ -41,7 +42,9 @@ std::optional<double> Seconds(const std::string& v) {
 // A check whose message says what the flag takes; CLI11 puts the flag's name in front.
 CLI::Validator Takes(const std::string& what, std::function<bool(const std::string&)> ok) {
   return CLI::Validator(
-      [what, ok](std::string& v) -> std::string { return ok(v) ? std::string() : "takes " + what + ", not '" + v + "'"; },
+      [what, ok](std::string& v) -> std::string {
+        return ok(v) ? std::string() : "takes " + what + ", not '" + v + "'";
+      },
       "");
 }
 
@@ -60,7 +63,8 @@ std::string CheckAdSettings(const std::string& v) {
   for (;;) {
     std::size_t comma = v.find(',', start);
     std::string item = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (item.find_first_not_of(" \t") == std::string::npos) return takes + ", not an empty setting in '" + v + "'";
+    if (item.find_first_not_of(" \t") == std::string::npos)
+      return takes + ", not an empty setting in '" + v + "'";
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -107,8 +111,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     std::string what = "a whole number " + (unit.empty() ? "" : "of " + unit + " ") + "from " +
                        std::to_string(min) + " to " + std::to_string(max);
     auto parse = [min, max](const std::string& v) { return WholeNumber<T>(v, min, max); };
-    return parsed(name, target, parse, Takes(what, [parse](const std::string& v) { return parse(v).has_value(); }),
-                  help);
+    return parsed(name, target, parse,
+                  Takes(what, [parse](const std::string& v) { return parse(v).has_value(); }), help);
   };
   auto* headlessOpt = cli.add_flag("--headless", o.headless, "run without a window");
   cli.add_option("--data-dir", o.dataDir, "folder of the save store, event log and remote config")
@@ -118,10 +122,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   whole("--seed", o.seed, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), "",
         "seed of the shared random generator");
   auto* secondsOpt = parsed("--seconds", o.seconds, Seconds,
-                            Takes("a number of seconds from 0 to 1e12",
-                                  [](const std::string& v) { return Seconds(v).has_value(); }),
+                            Takes(kSecondsTaken, [](const std::string& v) { return Seconds(v).has_value(); }),
                             "game seconds to run");
-  auto* framesOpt = whole("--frames", o.frames, 0L, std::numeric_limits<long>::max(), "frames", "frames to run");
+  auto* framesOpt =
+      whole("--frames", o.frames, 0L, std::numeric_limits<long>::max(), "frames", "frames to run");
   secondsOpt->excludes(framesOpt);
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
@@ -146,7 +150,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   try {
     cli.parse(argc, argv);
     if (headlessOpt->count() && screenshotOpt->count())
-      throw CLI::ValidationError("--screenshot", "takes a picture of the window, so it cannot go with --headless");
+      throw CLI::ValidationError("--screenshot",
+                                 "takes a picture of the window, so it cannot go with --headless");
   } catch (const CLI::CallForHelp& e) {
     std::fputs(cli.help().c_str(), stdout);
     exitCode = 0;

@@ -62,7 +62,8 @@ std::string AnsiColored(std::string_view text) {
     out += text.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i);
     if (lt == std::string_view::npos) break;
     std::size_t gt = text.find('>', lt);
-    std::string_view tag = gt == std::string_view::npos ? std::string_view{} : text.substr(lt + 1, gt - lt - 1);
+    std::string_view tag =
+        gt == std::string_view::npos ? std::string_view{} : text.substr(lt + 1, gt - lt - 1);
     std::optional<std::string> colour;
     if (tag.starts_with("color=")) colour = AnsiOf(tag.substr(6));
     if (colour) {

@@ -135,7 +135,9 @@ bool DebugConsole::DrawsCharacter(char32_t c) const {
 }
 
 void DebugConsole::TrackMouse(const SDL_Event& event) {
-  auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  auto button = [](Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+  };
   switch (event.type) {
     case SDL_MOUSEMOTION:
       mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
@@ -206,7 +208,8 @@ void DebugConsole::Draw() {
       if (pieces.empty()) ImGui::NewLine();  // an empty line keeps its place
       for (const ConsolePiece& piece : pieces) {
         if (!piece.rowStart) ImGui::SameLine(0, 0);
-        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(piece.color.r, piece.color.g, piece.color.b, piece.color.a));
+        ImGui::PushStyleColor(ImGuiCol_Text,
+                              ImVec4(piece.color.r, piece.color.g, piece.color.b, piece.color.a));
         ImGui::TextUnformatted(piece.text.c_str(), piece.text.c_str() + piece.text.size());
         ImGui::PopStyleColor();
       }

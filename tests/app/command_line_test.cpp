@@ -24,7 +24,8 @@ std::string Quoted(const std::string& arg) {
 }
 
 // `env` is put in front of the binary (e.g. "-u DISPLAY"); every run keeps its data in `dir`.
-GameRun RunGame(const std::string& env, const std::vector<std::string>& args, const std::filesystem::path& dir) {
+GameRun RunGame(const std::string& env, const std::vector<std::string>& args,
+                const std::filesystem::path& dir) {
   std::string cmd = "env " + env + " XDG_DATA_HOME=" + Quoted(dir.string()) + " " + TARNWICK_BINARY;
   for (const auto& a : args) cmd += " " + Quoted(a);
   GameRun run;
@@ -56,7 +57,9 @@ TEST(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheFlag) {
     std::vector<std::string> args;
     std::string says;  // the line holds this
   } cases[] = {
-      {"", {"--headless", "--frames", "99999999999999999999"}, "--frames: takes a whole number of frames from 0 to"},
+      {"",
+       {"--headless", "--frames", "99999999999999999999"},
+       "--frames: takes a whole number of frames from 0 to"},
       {"", {"--headless", "--frames", "-1"}, "--frames: takes a whole number"},
       {"", {"--headless", "--frames", "2.5"}, "--frames: takes a whole number"},
       {"", {"--headless", "--seconds", "inf"}, "--seconds: takes a number of seconds from 0 to 1e12"},
@@ -66,7 +69,9 @@ TEST(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheFlag) {
       {"", {"--headless", "--seconds", "1", "--frames", "2"}, "--seconds excludes --frames"},
       {"", {"--headless", "--seed", "-1"}, "--seed: takes a whole number from 0 to 4294967295"},
       {"", {"--headless", "--seed", "nope"}, "--seed: takes a whole number"},
-      {"", {"--headless", "--device-memory", "0"}, "--device-memory: takes a whole number of megabytes from 1 to 2147483647"},
+      {"",
+       {"--headless", "--device-memory", "0"},
+       "--device-memory: takes a whole number of megabytes from 1 to 2147483647"},
       {"", {"--headless", "--device-memory", "-3"}, "--device-memory: takes a whole number of megabytes"},
       {"", {"--headless", "--device-memory", "abc"}, "--device-memory: takes a whole number of megabytes"},
       {"", {"--headless", "--device-cpu", "0"}, "--device-cpu: takes a whole number of MHz"},
@@ -78,14 +83,20 @@ TEST(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheFlag) {
       {"", {"--headless", "--ads", "interstitial=ready,,result=failed"}, "--ads: takes KEY=VALUE settings"},
       {"", {"--headless", "--ads", "result=won"}, "--ads: result takes finished, skipped or failed"},
       {"", {"--headless", "--data-dir", ""}, "--data-dir: takes a folder name"},
-      {"", {"--headless", "--remote-config", (dir.path() / "missing.json").string()},
+      {"",
+       {"--headless", "--remote-config", (dir.path() / "missing.json").string()},
        "--remote-config: takes an existing, readable file"},
       {"", {"--headless", "--remote-config", dir.path().string()}, "--remote-config: takes an existing"},
-      {"", {"--headless", "--screenshot", (dir.path() / "shot.png").string()},
+      {"",
+       {"--headless", "--screenshot", (dir.path() / "shot.png").string()},
        "--screenshot: takes a picture of the window, so it cannot go with --headless"},
-      {"", {"--headless", "--input", input}, "--input: " + input + ": event 0: \"down\" takes [x, y] in 0..1"},
+      {"",
+       {"--headless", "--input", input},
+       "--input: " + input + ": event 0: \"down\" takes [x, y] in 0..1"},
       {"", {"--headless", "--bogus"}, "--bogus"},
-      {noDisplay, {"--frames", "1"}, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a window use --headless"},
+      {noDisplay,
+       {"--frames", "1"},
+       "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a window use --headless"},
       {deadDisplay, {"--frames", "1"}, "no display (no display server answers at DISPLAY="},
   };
   for (const auto& c : cases) {

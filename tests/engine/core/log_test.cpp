@@ -12,9 +12,11 @@ TEST(AnsiColoredTest, ColourTagsBecomeTerminalColoursAndAllElseStays) {
     const char* text;
     std::string expected;
   } cases[] = {
-      {"<color=#FFEB04>[[A.B] [Line:3]] \xE2\x9E\xA1 hi</color>", yellow + "[[A.B] [Line:3]] \xE2\x9E\xA1 hi" + plain},
+      {"<color=#FFEB04>[[A.B] [Line:3]] \xE2\x9E\xA1 hi</color>",
+       yellow + "[[A.B] [Line:3]] \xE2\x9E\xA1 hi" + plain},
       {"no tags at all", "no tags at all"},
-      {"<color=#ffeb04>a<color=#FF0000CC>b</color>c</color>d", yellow + "a" + red + "b" + yellow + "c" + plain + "d"},
+      {"<color=#ffeb04>a<color=#FF0000CC>b</color>c</color>d",
+       yellow + "a" + red + "b" + yellow + "c" + plain + "d"},
       {"<color=#FF0000>never closed", red + "never closed" + plain},
       {"stray </color> and <b>bold</b>", "stray </color> and <b>bold</b>"},
       {"<color=red>named</color>", "<color=red>named</color>"},

@@ -51,7 +51,8 @@ TEST_F(DebugConsoleTest, ToggledConsoleDrawsOverTheFrameAndTakesTheMouseOverIt) 
 }
 
 // Pixels that differ between two frames inside a rectangle.
-int DifferencesIn(const engine::render::Image& a, const engine::render::Image& b, int x0, int y0, int x1, int y1) {
+int DifferencesIn(const engine::render::Image& a, const engine::render::Image& b, int x0, int y0, int x1,
+                  int y1) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) n += !Near(PixelAt(a, x, y), PixelAt(b, x, y), 0);
@@ -88,7 +89,8 @@ TEST_F(DebugConsoleMouseTest, OpensBelowTheTopBarAndIsMovedByItsTitleAndResizedB
   Drag(console, {kWidth / 2.0f, kTitleY}, {kWidth / 2.0f, kTitleY + 150});
   auto moved = Frame(console);
   EXPECT_EQ(DifferencesIn(plain, moved, 0, kTitleY - 4, kWidth, kTitleY + 4), 0) << "it left its place";
-  EXPECT_GT(DifferencesIn(plain, moved, 0, kTitleY + 146, kWidth, kTitleY + 154), kWidth) << "its title is here";
+  EXPECT_GT(DifferencesIn(plain, moved, 0, kTitleY + 146, kWidth, kTitleY + 154), kWidth)
+      << "its title is here";
 
   // The lower right corner, 150 lower now, dragged 100 to the left: the right part is free.
   const int bottom = kHeight * 22 / 100 + kHeight * 42 / 100 + 150, right = kWidth - 8;
@@ -97,7 +99,8 @@ TEST_F(DebugConsoleMouseTest, OpensBelowTheTopBarAndIsMovedByItsTitleAndResizedB
   Drag(console, {right - 3.0f, bottom - 3.0f}, {right - 103.0f, bottom - 3.0f});
   auto resized = Frame(console);
   EXPECT_EQ(DifferencesIn(plain, resized, right - 80, middle - 10, right - 10, middle + 10), 0);
-  EXPECT_GT(DifferencesIn(plain, resized, 20, middle - 10, 90, middle + 10), 100) << "the rest is still there";
+  EXPECT_GT(DifferencesIn(plain, resized, 20, middle - 10, 90, middle + 10), 100)
+      << "the rest is still there";
 }
 
 TEST_F(DebugConsoleTest, FaceHasTheSymbolsOfTheGamesLogLines) {
