@@ -26,7 +26,9 @@ std::string Quoted(const std::string& arg) {
 // `env` is put in front of the binary (e.g. "-u DISPLAY"); every run keeps its data in `dir`.
 GameRun RunGame(const std::string& env, const std::vector<std::string>& args,
                 const std::filesystem::path& dir) {
-  std::string cmd = "env " + env + " XDG_DATA_HOME=" + Quoted(dir.string()) + " " + TARNWICK_BINARY;
+  // Sanitizer builds: the known, suppressed leak of SDL's D-Bus link must not add lines.
+  std::string cmd = "env " + env + " XDG_DATA_HOME=" + Quoted(dir.string()) +
+                    " LSAN_OPTIONS=print_suppressions=0 " + TARNWICK_BINARY;
   for (const auto& a : args) cmd += " " + Quoted(a);
   GameRun run;
   FILE* p = popen((cmd + " 2>&1").c_str(), "r");
