@@ -55,9 +55,11 @@ bool RunOver(const Options& o, long frames, double seconds) {
   return false;
 }
 
-bool Screenshot(const std::string& path, render::Renderer& renderer, render::Window& window,
-                engine::World& world, const render::Letterbox& box) {
+// The window as the player sees it, the console included when it is open.
+bool Screenshot(const std::string& path, render::Renderer& renderer, render::DebugConsole& console,
+                render::Window& window, engine::World& world, const render::Letterbox& box) {
   renderer.DrawFrame(world, box);
+  console.Draw();
   engine::Vec2 d = window.drawableSize();
   std::string error;
   if (render::WritePng(path, render::ReadFramebuffer(static_cast<int>(d.x), static_cast<int>(d.y)), error))
@@ -70,6 +72,10 @@ bool Screenshot(const std::string& path, render::Renderer& renderer, render::Win
 
 int RunDesktop(const Options& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to quit properly
+  if (std::string missing = render::Window::MissingDisplay(); !missing.empty()) {
+    std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", missing.c_str());
+    return 2;
+  }
   std::string error;
   auto window = render::Window::Open({}, error);
   if (!window) {
@@ -140,7 +146,8 @@ int RunDesktop(const Options& options) {
     double rest = kPacedFrame - clock.Peek();
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
   }
-  if (!options.screenshot.empty() && !Screenshot(options.screenshot, *renderer, *window, world, letterbox()))
+  if (!options.screenshot.empty() &&
+      !Screenshot(options.screenshot, *renderer, console, *window, world, letterbox()))
     exitCode = 1;
   return run.Finish(exitCode);
 }

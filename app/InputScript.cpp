@@ -48,7 +48,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       if (!e.contains(key)) continue;
       ++kinds;
       const auto& p = e[key];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+      auto inUnitRange = [](const nlohmann::json& v) {
+        return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1;
+      };
+      if (!p.is_array() || p.size() != 2 || !inUnitRange(p[0]) || !inUnitRange(p[1])) {
         error = where + ": \"" + key + "\" takes [x, y] in 0..1";
         return std::nullopt;
       }

@@ -1,8 +1,14 @@
 #include "app/Options.h"
 
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
 
 namespace app {
 
@@ -13,88 +19,139 @@ std::string DefaultDataDir() {
 }
 
 namespace {
-const CLI::Validator kNonNegative(
-    [](std::string& v) -> std::string {
-      try {
-        std::size_t used = 0;
-        double d = std::stod(v, &used);
-        if (used == v.size() && d >= 0) return {};
-      } catch (...) {
-      }
-      return "must be a number of 0 or more, not '" + v + "'";
-    },
-    "NUMBER>=0");
+// Headless runs count frames at 60 a second in a long; this keeps any accepted length countable.
+constexpr double kMaxSeconds = 1e12;
+constexpr const char* kSecondsTaken = "a number of seconds from 0 to 1e12";
 
-const CLI::Validator kAdSettings(
-    [](std::string& v) -> std::string {
-      std::string error;
-      return engine::services::AdNetworkSettings::Parse(v, error) ? std::string() : error;
-    },
-    "KEY=VALUE,...");
+// The whole text as an integer in [min, max]; nothing before or after it.
+template <class T>
+std::optional<T> WholeNumber(const std::string& v, T min, T max) {
+  T n{};
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size() || n < min || n > max) return std::nullopt;
+  return n;
+}
+
+std::optional<double> Seconds(const std::string& v) {
+  double d = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  if (ec != std::errc() || end != v.data() + v.size() || !(d >= 0 && d <= kMaxSeconds)) return std::nullopt;
+  return d;
+}
+
+// A check whose message says what the flag takes; CLI11 puts the flag's name in front.
+CLI::Validator Takes(const std::string& what, std::function<bool(const std::string&)> ok) {
+  return CLI::Validator(
+      [what, ok](std::string& v) -> std::string {
+        return ok(v) ? std::string() : "takes " + what + ", not '" + v + "'";
+      },
+      "");
+}
+
+bool ReadableFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && std::ifstream(path).good();
+}
+
+// The ad parser takes an empty text or empty items as "defaults"; on the command line they
+// are a slip, so the flag asks for at least one setting and no empty ones.
+std::string CheckAdSettings(const std::string& v) {
+  const std::string takes =
+      "takes KEY=VALUE settings separated by commas, e.g. interstitial=ready,result=finished";
+  if (v.empty()) return takes + ", not an empty text";
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = v.find(',', start);
+    std::string item = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (item.find_first_not_of(" \t") == std::string::npos)
+      return takes + ", not an empty setting in '" + v + "'";
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::string error;
+  if (engine::services::AdNetworkSettings::Parse(v, error)) return {};
+  if (error.rfind("ads: ", 0) == 0) error.erase(0, 5);
+  return error;
+}
 }  // namespace
 
 std::optional<Options::ScreenSpec> ParseScreenSpec(const std::string& text) {
   Options::ScreenSpec screen;
-  char x = 0;
   std::size_t at = text.find('@');
   std::string size = text.substr(0, at);
-  try {
-    std::size_t used = 0;
-    screen.width = std::stoi(size, &used);
-    if (used >= size.size() || (size[used] != 'x' && size[used] != 'X')) return std::nullopt;
-    x = size[used];
-    std::string rest = size.substr(used + 1);
-    screen.height = std::stoi(rest, &used);
-    if (used != rest.size()) return std::nullopt;
-    if (at != std::string::npos) {
-      std::string dpi = text.substr(at + 1);
-      screen.dpi = std::stof(dpi, &used);
-      if (used != dpi.size()) return std::nullopt;
-    }
-  } catch (...) {
-    return std::nullopt;
+  std::size_t x = size.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  auto width = WholeNumber<int>(size.substr(0, x), 1, std::numeric_limits<int>::max());
+  auto height = WholeNumber<int>(size.substr(x + 1), 1, std::numeric_limits<int>::max());
+  if (!width || !height) return std::nullopt;
+  screen.width = *width;
+  screen.height = *height;
+  if (at != std::string::npos) {
+    std::string dpi = text.substr(at + 1);
+    auto [end, ec] = std::from_chars(dpi.data(), dpi.data() + dpi.size(), screen.dpi);
+    if (ec != std::errc() || end != dpi.data() + dpi.size() || !std::isfinite(screen.dpi) || screen.dpi < 0)
+      return std::nullopt;
   }
-  (void)x;
-  if (screen.width <= 0 || screen.height <= 0 || screen.dpi < 0) return std::nullopt;
   return screen;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   CLI::App cli{"tarnwick: the spinning swordman"};
-  cli.add_flag("--headless", o.headless, "run without a window");
-  cli.add_option("--data-dir", o.dataDir, "folder of the save store, event log and remote config");
-  cli.add_option("--remote-config", o.remoteConfig, "remote configuration JSON file");
-  std::uint32_t seed = 0;
-  auto* seedOpt = cli.add_option("--seed", seed, "seed of the shared random generator");
-  double seconds = 0;
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "game seconds to run")->check(kNonNegative);
-  long frames = 0;
-  auto* framesOpt = cli.add_option("--frames", frames, "frames to run")->check(kNonNegative);
+  // Each value is checked as text first (the message says what the flag takes), then kept.
+  auto parsed = [&cli](const char* name, auto& target, auto parse, CLI::Validator check, const char* help) {
+    return cli
+        .add_option_function<std::string>(
+            name, [&target, parse](const std::string& v) { target = parse(v); }, help)
+        ->check(std::move(check));
+  };
+  auto whole = [&parsed](const char* name, auto& target, auto min, auto max, const std::string& unit,
+                         const char* help) {
+    using T = decltype(min);
+    std::string what = "a whole number " + (unit.empty() ? "" : "of " + unit + " ") + "from " +
+                       std::to_string(min) + " to " + std::to_string(max);
+    auto parse = [min, max](const std::string& v) { return WholeNumber<T>(v, min, max); };
+    return parsed(name, target, parse,
+                  Takes(what, [parse](const std::string& v) { return parse(v).has_value(); }), help);
+  };
+  auto* headlessOpt = cli.add_flag("--headless", o.headless, "run without a window");
+  cli.add_option("--data-dir", o.dataDir, "folder of the save store, event log and remote config")
+      ->check(Takes("a folder name", [](const std::string& v) { return !v.empty(); }));
+  cli.add_option("--remote-config", o.remoteConfig, "remote configuration JSON file")
+      ->check(Takes("an existing, readable file", ReadableFile));
+  whole("--seed", o.seed, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), "",
+        "seed of the shared random generator");
+  auto* secondsOpt = parsed("--seconds", o.seconds, Seconds,
+                            Takes(kSecondsTaken, [](const std::string& v) { return Seconds(v).has_value(); }),
+                            "game seconds to run");
+  auto* framesOpt =
+      whole("--frames", o.frames, 0L, std::numeric_limits<long>::max(), "frames", "frames to run");
   secondsOpt->excludes(framesOpt);
   cli.add_option("--report", o.report, "write a JSON report here at exit");
   cli.add_option("--input", o.input, "JSON list of timed pointer events and clicks");
-  cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
-  std::string ads;
-  auto* adsOpt = cli.add_option("--ads", ads,
-                                "simulated ad network: interstitial=ready|none, rewarded=ready|none, "
-                                "banner=ready|none, result=finished|skipped|failed, revenue=N, seconds=N")
-                     ->check(kAdSettings);
-  int memory = 0, cpu = 0;
-  auto* memoryOpt =
-      cli.add_option("--device-memory", memory, "device memory in MB")->check(CLI::PositiveNumber);
-  auto* cpuOpt =
-      cli.add_option("--device-cpu", cpu, "device processor frequency in MHz")->check(CLI::PositiveNumber);
-  std::string screen;
-  auto* screenOpt =
-      cli.add_option("--screen", screen, "device screen as WxH@DPI, e.g. 1080x1920@400")
-          ->check(CLI::Validator(
-              [](std::string& v) -> std::string {
-                return ParseScreenSpec(v) ? "" : "must look like 1080x1920@400, not '" + v + "'";
-              },
-              "WxH@DPI"));
+  auto* screenshotOpt = cli.add_option("--screenshot", o.screenshot, "write a PNG of the window at the end");
+  parsed(
+      "--ads", o.ads,
+      [](const std::string& v) {
+        std::string error;
+        return engine::services::AdNetworkSettings::Parse(v, error);
+      },
+      CLI::Validator([](std::string& v) { return CheckAdSettings(v); }, ""),
+      "simulated ad network: interstitial=ready|none, rewarded=ready|none, banner=ready|none, "
+      "result=finished|skipped|failed, revenue=N, seconds=N");
+  whole("--device-memory", o.deviceMemoryMB, 1, std::numeric_limits<int>::max(), "megabytes",
+        "device memory in MB");
+  whole("--device-cpu", o.deviceCpuMHz, 1, std::numeric_limits<int>::max(), "MHz",
+        "device processor frequency in MHz");
+  parsed("--screen", o.screen, ParseScreenSpec,
+         Takes("WxH@DPI such as 1080x1920@400 (sizes above 0, DPI a finite number of 0 or more)",
+               [](const std::string& v) { return ParseScreenSpec(v).has_value(); }),
+         "device screen as WxH@DPI, e.g. 1080x1920@400");
   try {
     cli.parse(argc, argv);
+    if (headlessOpt->count() && screenshotOpt->count())
+      throw CLI::ValidationError("--screenshot",
+                                 "takes a picture of the window, so it cannot go with --headless");
   } catch (const CLI::CallForHelp& e) {
     std::fputs(cli.help().c_str(), stdout);
     exitCode = 0;
@@ -104,16 +161,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     exitCode = 2;
     return std::nullopt;
   }
-  if (seedOpt->count()) o.seed = seed;
-  if (secondsOpt->count()) o.seconds = seconds;
-  if (framesOpt->count()) o.frames = frames;
-  if (adsOpt->count()) {
-    std::string error;
-    o.ads = engine::services::AdNetworkSettings::Parse(ads, error);
-  }
-  if (memoryOpt->count()) o.deviceMemoryMB = memory;
-  if (cpuOpt->count()) o.deviceCpuMHz = cpu;
-  if (screenOpt->count()) o.screen = ParseScreenSpec(screen);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return o;
 }

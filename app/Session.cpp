@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ bool Session::Start(int& exitCode) {
     std::string error;
     input_ = InputScript::Load(options_.input, error);
     if (!input_) {
-      std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
+      std::fprintf(stderr, "tarnwick: --input: %s\n", error.c_str());
       exitCode = 2;
       return false;
     }
@@ -60,7 +61,7 @@ int Session::Finish(int exitCode) {
   if (options_.report.empty()) return exitCode;
   nlohmann::json report = nlohmann::json::object();
   report["frames"] = world_.clock().frameCount;
-  report["time"] = world_.clock().time;
+  report["time"] = std::round(world_.clock().time * 1000.0) / 1000.0;  // game seconds to the millisecond
   game_->FillReport(report);
   std::ofstream out(options_.report);
   out << report.dump(2) << "\n";

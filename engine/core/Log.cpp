@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,7 @@ struct LogState {
   int nextId = 1;
   LogLevel stderrLevel = LogLevel::Info;
   bool stderrEnabled = true;
+  bool stderrTerminal = isatty(STDERR_FILENO) == 1;
 };
 LogState& State() {
   static LogState s;
@@ -25,7 +29,59 @@ const char* Prefix(LogLevel level) {
     default: return "[info] ";
   }
 }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA" as the ANSI sequence of its colour (alpha has no say there).
+std::optional<std::string> AnsiOf(std::string_view value) {
+  if (value.size() != 7 && value.size() != 9) return std::nullopt;
+  if (value[0] != '#') return std::nullopt;
+  std::string out = "\x1b[38;2";
+  for (std::size_t i = 1; i < value.size(); i += 2) {
+    int hi = HexDigit(value[i]), lo = HexDigit(value[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    if (i < 7) out += ";" + std::to_string(hi * 16 + lo);
+  }
+  return out + "m";
+}
+
+constexpr const char* kDefaultColor = "\x1b[39m";
 }  // namespace
+
+std::string AnsiColored(std::string_view text) {
+  std::string out;
+  std::vector<std::string> open;  // the colours entered, innermost last
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t lt = text.find('<', i);
+    out += text.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i);
+    if (lt == std::string_view::npos) break;
+    std::size_t gt = text.find('>', lt);
+    std::string_view tag =
+        gt == std::string_view::npos ? std::string_view{} : text.substr(lt + 1, gt - lt - 1);
+    std::optional<std::string> colour;
+    if (tag.starts_with("color=")) colour = AnsiOf(tag.substr(6));
+    if (colour) {
+      open.push_back(*colour);
+      out += *colour;
+    } else if (tag == "/color" && !open.empty()) {
+      open.pop_back();
+      out += open.empty() ? kDefaultColor : open.back();
+    } else {
+      out += '<';
+      i = lt + 1;
+      continue;
+    }
+    i = gt + 1;
+  }
+  if (!open.empty()) out += kDefaultColor;  // an unclosed colour never spills onto the next line
+  return out;
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
@@ -35,7 +91,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     s.recent.push_back(line);
     if (s.recent.size() > kRecentLines) s.recent.pop_front();
-    if (s.stderrEnabled && level >= s.stderrLevel) std::fprintf(stderr, "%s%s\n", Prefix(level), line.text.c_str());
+    if (s.stderrEnabled && level >= s.stderrLevel)
+      std::fprintf(stderr, "%s%s\n", Prefix(level),
+                   s.stderrTerminal ? AnsiColored(line.text).c_str() : line.text.c_str());
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
   }
   for (auto& sink : sinks) sink(line);

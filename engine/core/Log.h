@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log: info, warning and error lines to stderr and to any listeners
-// (the debug console, tests). Keeps the most recent lines for the console.
+// (the debug console, tests). Keeps the most recent lines for the console. Lines reach
+// stderr exactly as written, except on a terminal, where their colour tags become colours.
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -33,6 +34,10 @@ class Log {
   static void SetStderrEnabled(bool enabled);
   static std::deque<LogLine> Recent();
 };
+
+// The rich-text colour tags of a log line (<color=#RRGGBB> or #RRGGBBAA ... </color>, nested)
+// as ANSI 24-bit colours, for a terminal; any other text, unknown tags included, is kept.
+std::string AnsiColored(std::string_view text);
 
 // Collects every line written while it lives (tests).
 class LogCapture {

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,25 @@ void KeepLoadedLibraries() {
 }
 
 }  // namespace
+
+std::string Window::MissingDisplay() {
+  if (const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); asked && *asked) return {};
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool hasX = x && *x, hasWayland = wayland && *wayland;
+  if (!hasX && !hasWayland) return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  // Left to choose, SDL falls back to drivers that show nothing (offscreen) when the
+  // display server does not answer; only the servers named may answer (an unset
+  // WAYLAND_DISPLAY tried anyway makes libwayland print its own complaint).
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX && hasWayland ? "wayland,x11" : hasX ? "x11" : "wayland");
+  bool answered = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (answered) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (answered) return {};
+  std::string where = hasWayland ? std::string("WAYLAND_DISPLAY=") + wayland : std::string();
+  if (hasX) where += (where.empty() ? "DISPLAY=" : " or DISPLAY=") + std::string(x);
+  return "no display (no display server answers at " + where + ")";
+}
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -22,6 +22,9 @@ class Window {
  public:
   // Null with a reason when there is no display or no usable GL.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+  // Why no window can be shown to a player (no DISPLAY or WAYLAND_DISPLAY, or no server
+  // behind it); empty when one can, or when SDL_VIDEODRIVER names the driver to use.
+  static std::string MissingDisplay();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -25,7 +25,7 @@ TEST(HeadlessTest, FixedFramesWriteAJsonReport) {
   std::ifstream in(report);
   auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["frames"], 10);
-  EXPECT_NEAR(j["time"].get<double>(), 10.0 / 60.0, 1e-4);
+  EXPECT_DOUBLE_EQ(j["time"].get<double>(), 0.167);  // 10/60 s, to the millisecond
 }
 
 TEST(HeadlessTest, BadFlagsExitWithTwo) {

@@ -21,9 +21,20 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
   ASSERT_EQ(ok->events().size(), 4u);
   EXPECT_EQ(ok->events()[0].kind, app::InputEvent::Kind::Down);  // sorted by time
   EXPECT_EQ(ok->events()[3].name, "NextLevelButton");
-  const char* bad[] = {"{}", "[{\"down\":[0,0]}]", "[{\"t\":-1,\"down\":[0,0]}]", "[{\"t\":1}]",
-                       "[{\"t\":1,\"down\":[0]}]", "[{\"t\":1,\"down\":[0,0],\"up\":[0,0]}]", "[{\"t\":1,\"click\":\"\"}]",
-                       "not json"};
+  EXPECT_TRUE(app::InputScript::Parse(R"([{"t":0,"down":[0,1]},{"t":0,"up":[1,0]}])", error))
+      << "edges are in";
+  // Points outside 0..1 included: the text says so.
+  const char* bad[] = {"{}",
+                       "[{\"down\":[0,0]}]",
+                       "[{\"t\":-1,\"down\":[0,0]}]",
+                       "[{\"t\":1}]",
+                       "[{\"t\":1,\"down\":[0]}]",
+                       "[{\"t\":1,\"down\":[0,0],\"up\":[0,0]}]",
+                       "[{\"t\":1,\"click\":\"\"}]",
+                       "not json",
+                       "[{\"t\":1,\"down\":[1.01,0.5]}]",
+                       "[{\"t\":1,\"move\":[0.5,-0.01]}]",
+                       "[{\"t\":1,\"up\":[1e300,0]}]"};
   for (auto* text : bad) {
     error.clear();
     EXPECT_FALSE(app::InputScript::Parse(text, error)) << text;
@@ -54,10 +65,20 @@ TEST(ScreenSpecTest, Table) {
     bool ok;
     int w, h;
     float dpi;
-  } cases[] = {{"1080x1920@400", true, 1080, 1920, 400}, {"1600X2560@240", true, 1600, 2560, 240},
-               {"720x1280", true, 720, 1280, 400},       {"0x100@1", false, 0, 0, 0},
-               {"100x", false, 0, 0, 0},                 {"axb", false, 0, 0, 0},
-               {"100x200@", false, 0, 0, 0},             {"100x200@x", false, 0, 0, 0}};
+  } cases[] = {{"1080x1920@400", true, 1080, 1920, 400},
+               {"1600X2560@240", true, 1600, 2560, 240},
+               {"720x1280", true, 720, 1280, 400},
+               {"0x100@1", false, 0, 0, 0},
+               {"100x", false, 0, 0, 0},
+               {"axb", false, 0, 0, 0},
+               {"100x200@", false, 0, 0, 0},
+               {"100x200@x", false, 0, 0, 0},
+               {"100x200@nan", false, 0, 0, 0},
+               {"100x200@inf", false, 0, 0, 0},
+               {"100x200@1e39", false, 0, 0, 0},
+               {"100x200@0", true, 100, 200, 0},
+               {"+100x200", false, 0, 0, 0},
+               {"100x 200", false, 0, 0, 0}};
   for (auto& c : cases) {
     auto screen = app::ParseScreenSpec(c.text);
     EXPECT_EQ(screen.has_value(), c.ok) << c.text;

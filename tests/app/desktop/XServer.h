@@ -2,7 +2,6 @@
 // A private virtual X server (Xvfb) for tests that need a real window and real X input.
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "ChildProcess.h"
@@ -24,10 +23,19 @@ class XServer {
                                  "-nolisten", "tcp"},
         std::vector<std::string>{});
     // Xvfb writes its display number on a line of its own once it takes connections.
-    static const std::regex number("(^|\n)([0-9]+)\n");
-    std::smatch m;
-    auto found = [&](const std::string& out) { return std::regex_search(out, m, number); };
-    if (xvfb_->started() && xvfb_->WaitFor(found, 30)) display_ = ":" + m[2].str();
+    // (No std::regex: g++ 12 warns inside it in sanitizer builds, and CI builds with -Werror.)
+    std::string number;
+    auto found = [&](const std::string& out) {
+      for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = out.substr(start, end - start);
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
+          number = line;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (xvfb_->started() && xvfb_->WaitFor(found, 30)) display_ = ":" + number;
   }
   ~XServer() {
     if (!xvfb_) return;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "SdlEvents.h"
 #include "WorldFixture.h"
 #include "engine/core/Keyboard.h"
 #include "engine/render/DesktopInput.h"
@@ -25,17 +26,7 @@ class DesktopInputTest : public testing_support::WorldTest {
   engine::render::Letterbox box{{1080, 1920}, {540, 960}, {540, 960}};
 
   bool Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = x;
-      e.motion.y = y;
-    } else {
-      e.button.button = button;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    return input.Handle(e, box);
+    return input.Handle(testing_support::MouseEvent(type, x, y, button), box);
   }
   bool Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
     SDL_Event e{};
