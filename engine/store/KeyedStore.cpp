@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -278,10 +279,9 @@ std::unique_ptr<KeyedStore> KeyedStore::Open(const fs::path& dir) {
     store = OpenFile(file, Access::Writable, kBusyTimeoutMs, unreadable, why);
   }
   if (store) return store;
-  // The saved progress is still worth playing when only writing fails. Without its journal's
-  // shared-memory file (a folder that cannot be written), the file is read as it is on disk.
+  // The saved progress is still worth playing when only writing fails.
   std::string writeWhy = why;
-  for (Access access : {Access::ReadOnly, Access::Immutable}) {
+  for (Access access : ReadAccesses(file)) {
     bool ignored = false;
     std::string readWhy;
     store = OpenFile(file, access, kBusyTimeoutMs, ignored, readWhy);
@@ -297,15 +297,40 @@ std::unique_ptr<KeyedStore> KeyedStore::Open(const fs::path& dir) {
   return OpenInMemory();
 }
 
+std::array<KeyedStore::Access, 2> KeyedStore::ReadAccesses(const fs::path& file) {
+  // With no journal left (the last game closed it) the file alone is the whole store, and
+  // reading it as immutable leaves no read-only journal files behind to hinder a later
+  // writer. A journal left by a killed game must be read with it.
+  std::error_code ec;
+  if (fs::file_size(WithSuffix(file, "-wal"), ec) > 0 && !ec) return {Access::ReadOnly, Access::Immutable};
+  return {Access::Immutable, Access::ReadOnly};
+}
+
+void KeyedStore::TakeConnection(KeyedStore& other) {
+  stmts_ = std::exchange(other.stmts_, std::make_unique<Statements>());
+  std::swap(db_, other.db_);
+  readOnly_ = other.readOnly_;
+}
+
 bool KeyedStore::ReopenWritable(std::string& why) {
+  // The read-only connection goes first: connections of one process share the journal's
+  // shared memory, and the read-only one opened it read-only.
+  stmts_ = std::make_unique<Statements>();
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
   bool unreadable = false;
-  std::unique_ptr<KeyedStore> writable = OpenFile(path_, Access::Writable, busyTimeoutMs_, unreadable, why);
-  if (!writable) return false;
-  stmts_ = std::move(writable->stmts_);
-  std::swap(db_, writable->db_);
-  readOnly_ = false;
-  writable->stmts_ = std::make_unique<Statements>();
-  return true;
+  if (auto writable = OpenFile(path_, Access::Writable, busyTimeoutMs_, unreadable, why)) {
+    TakeConnection(*writable);
+    return true;
+  }
+  for (Access access : ReadAccesses(path_)) {
+    std::string ignored;
+    if (auto reading = OpenFile(path_, access, busyTimeoutMs_, unreadable, ignored)) {
+      TakeConnection(*reading);
+      break;
+    }
+  }
+  return false;
 }
 
 KeyedStore* KeyedStore::Default() {
@@ -528,12 +553,12 @@ bool KeyedStore::WriteCell(const std::string& key, const Cell& cell) {
 
 bool KeyedStore::WritePending() {
   if (pending_.empty() && !pendingDeleteAll_) return true;
-  if (!db_) return false;
   std::string why;
   if (readOnly_ && !ReopenWritable(why)) {
     NoteWriteFailure(why);
     return false;
   }
+  if (!db_) return false;
   // After a failure nothing waits for a lock: the next try comes with the retry.
   sqlite3_busy_timeout(db_, failing_ ? 0 : busyTimeoutMs_);
   bool ok = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;

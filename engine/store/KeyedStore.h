@@ -20,6 +20,7 @@
 //   progress is still played; a folder where no store can be opened gives an in-memory
 //   store. Each logs an error.
 // Records and lists of records are stored as JSON text; callers convert them.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -124,6 +125,8 @@ class KeyedStore {
 
   // One attempt at opening the file: writable, read-only, or read-only ignoring any journal.
   enum class Access { Writable, ReadOnly, Immutable };
+  // The read-only ways to try, best first.
+  static std::array<Access, 2> ReadAccesses(const std::filesystem::path& file);
   static std::unique_ptr<KeyedStore> OpenFile(const std::filesystem::path& file, Access access,
                                               int busyTimeoutMs, bool& unreadable, std::string& why);
 
@@ -139,6 +142,8 @@ class KeyedStore {
   bool WriteCell(const std::string& key, const Cell& cell);
   // A read-only store tries to become writable again.
   bool ReopenWritable(std::string& why);
+  // Moves other's database connection into this store.
+  void TakeConnection(KeyedStore& other);
   // Not in the wait after a failure.
   bool WriteDue() const;
   void NoteWriteFailure(const std::string& why);
