@@ -29,6 +29,10 @@ bool EventLog::Open(const std::string& dataDir) {
   memory_.clear();
   // Non-blocking, so a FIFO in its place is refused at once instead of waited on.
   int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == ENXIO) {
+    Log::Error("the event log " + path_ + " is not a regular file; events are not kept");  // a FIFO
+    return false;
+  }
   if (fd < 0) {
     Log::Error("cannot open the event log " + path_ + " (" + std::strerror(errno) + "); events are not kept");
     return false;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -49,12 +50,14 @@ class ChildProcess {
     sigemptyset(&quit);
     sigaddset(&quit, SIGTERM);
     sigaddset(&quit, SIGINT);
+    // Blocked before the fork, so a signal sent at once cannot reach the child unblocked.
+    sigset_t before;
+    if (options.quitSignalsBlocked) pthread_sigmask(SIG_BLOCK, &quit, &before);
     pid_ = fork();
     if (pid_ == 0) {
       // Only async-signal-safe calls from here to exec.
       dup2(fds[1], 1);
       dup2(fds[1], 2);
-      if (options.quitSignalsBlocked) sigprocmask(SIG_BLOCK, &quit, nullptr);
       if (options.noFileOverride) {
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
@@ -62,6 +65,7 @@ class ChildProcess {
       execve(cargv[0], cargv.data(), cenv.data());
       _exit(127);
     }
+    if (options.quitSignalsBlocked) pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(fds[1]);
     out_ = fds[0];
   }
