@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyStore,
                                            ReadOnlyCase{"ReadOnlyFolder", kWritable, kReadOnlyFolder},
                                            ReadOnlyCase{"Both", kReadOnly, kReadOnlyFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A disk with no room for anything more, as a file size limit of 0 makes it for one process.
+TEST(KeyedStoreFull, ADiskFullAtStartIsReadAndWrittenOnceThereIsRoom) {
+  TempDir dir;
+  SaveProgress(dir.path());
+  pid_t pid = fork();
+  if (pid == 0) {
+    engine::Log::SetStderrEnabled(false);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    rlimit full = room;
+    full.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &full);
+    auto store = KeyedStore::Open(dir.path());
+    store->SetRetryInterval(0ms);
+    if (store->LoadInt("playedLevelCount", 0) != 7) _exit(10);
+    if (store->SaveInt("playedLevelCount", 8) || store->RetryDue()) _exit(11);
+    if (store->LoadInt("playedLevelCount", 0) != 8) _exit(12);
+    setrlimit(RLIMIT_FSIZE, &room);
+    if (!store->RetryDue()) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
+  EXPECT_EQ(KeyedStore::Open(dir.path())->LoadInt("playedLevelCount", 0), 8);
+}
 
 TEST(KeyedStoreLocked, WaitsOnceForAnotherWritersLockThenKeepsSavesForTheRetry) {
   TempDir dir;
