@@ -162,7 +162,6 @@ float GetFloat(const unsigned char* in) {
 
 }  // namespace
 
-
 struct KeyedStore::Statements {
   sqlite3_stmt* load = nullptr;
   sqlite3_stmt* save = nullptr;
@@ -212,7 +211,8 @@ bool KeyedStore::Prepare() {
   bool loads = prepare("SELECT type, value FROM kv WHERE key = ?1", &stmts_->load);
   if (readOnly_) return loads;
   return loads && prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES (?1, ?2, ?3)", &stmts_->save) &&
-         prepare("DELETE FROM kv WHERE key = ?1", &stmts_->remove) && prepare("DELETE FROM kv", &stmts_->removeAll);
+         prepare("DELETE FROM kv WHERE key = ?1", &stmts_->remove) &&
+         prepare("DELETE FROM kv", &stmts_->removeAll);
 }
 
 std::unique_ptr<KeyedStore> KeyedStore::OpenInMemory() {
@@ -231,10 +231,11 @@ std::unique_ptr<KeyedStore> KeyedStore::OpenInMemory() {
 std::unique_ptr<KeyedStore> KeyedStore::OpenFile(const fs::path& file, Access access, int busyTimeoutMs,
                                                  bool& unreadable, std::string& why) {
   sqlite3* db = nullptr;
-  int rc = access == Access::Writable
-               ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-               : sqlite3_open_v2(FileUri(file, access == Access::Immutable ? "immutable=1" : "mode=ro").c_str(),
-                                 &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  int rc =
+      access == Access::Writable
+          ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+          : sqlite3_open_v2(FileUri(file, access == Access::Immutable ? "immutable=1" : "mode=ro").c_str(),
+                            &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   std::unique_ptr<KeyedStore> store(new KeyedStore(db, file));
   store->readOnly_ = access != Access::Writable;
   auto fail = [&](const Attempt& a) -> std::unique_ptr<KeyedStore> {
@@ -270,8 +271,9 @@ std::unique_ptr<KeyedStore> KeyedStore::Open(const fs::path& dir) {
   if (!store && unreadable) {
     std::optional<fs::path> moved = MoveAside(file);
     if (!moved) {
-      Log::Error(fmt::format("KeyedStore: {} cannot be read ({}) nor moved aside; progress is kept in memory only",
-                             file.string(), why));
+      Log::Error(
+          fmt::format("KeyedStore: {} cannot be read ({}) nor moved aside; progress is kept in memory only",
+                      file.string(), why));
       return OpenInMemory();
     }
     Log::Error(fmt::format("KeyedStore: {} cannot be read ({}); moved it to {} and started a fresh store",
@@ -286,14 +288,16 @@ std::unique_ptr<KeyedStore> KeyedStore::Open(const fs::path& dir) {
     std::string readWhy;
     store = OpenFile(file, access, kBusyTimeoutMs, ignored, readWhy);
     if (!store) continue;
-    Log::Error(fmt::format("KeyedStore: {} cannot be written ({}); the saved progress is played, but new "
-                           "progress will not be kept (saves are retried every {} s)",
-                           file.string(), writeWhy, kRetryInterval.count() / 1000));
+    Log::Error(
+        fmt::format("KeyedStore: {} cannot be written ({}); the saved progress is played, but new "
+                    "progress will not be kept (saves are retried every {} s)",
+                    file.string(), writeWhy, kRetryInterval.count() / 1000));
     store->failing_ = true;
     store->retryAt_ = Clock::now() + store->retryInterval_;
     return store;
   }
-  Log::Error(fmt::format("KeyedStore: cannot open {} ({}); progress is kept in memory only", file.string(), why));
+  Log::Error(
+      fmt::format("KeyedStore: cannot open {} ({}); progress is kept in memory only", file.string(), why));
   return OpenInMemory();
 }
 
@@ -409,8 +413,9 @@ bool KeyedStore::Load(std::string_view key, Type type, Read&& read) {
     return false;
   }
   if (!read(cell)) {
-    Log::Warning(fmt::format("KeyedStore: the {} under \"{}\" is unreadable or out of range; the default is used",
-                             TypeLabel(cell.type), key));
+    Log::Warning(
+        fmt::format("KeyedStore: the {} under \"{}\" is unreadable or out of range; the default is used",
+                    TypeLabel(cell.type), key));
     return false;
   }
   return true;
@@ -499,7 +504,8 @@ bool KeyedStore::SaveVec3(std::string_view key, Vec3 value) {
   PutFloat(bytes, value.x);
   PutFloat(bytes + 4, value.y);
   PutFloat(bytes + 8, value.z);
-  return Save(key, {static_cast<int>(Type::Vec3), SQLITE_BLOB, 0, 0, std::string(reinterpret_cast<char*>(bytes), 12)});
+  return Save(key, {static_cast<int>(Type::Vec3), SQLITE_BLOB, 0, 0,
+                    std::string(reinterpret_cast<char*>(bytes), 12)});
 }
 
 bool KeyedStore::SaveJson(std::string_view key, std::string_view json) {
@@ -585,10 +591,10 @@ void KeyedStore::NoteWriteFailure(const std::string& why) {
   retryAt_ = Clock::now() + retryInterval_;
   if (failing_) return;
   failing_ = true;
-  Log::Error(fmt::format("KeyedStore: cannot write {} ({}); new progress will not be kept until a save "
-                         "succeeds (retried every {} ms)",
-                         path_.empty() ? std::string("the in-memory store") : path_.string(), why,
-                         retryInterval_.count()));
+  Log::Error(fmt::format(
+      "KeyedStore: cannot write {} ({}); new progress will not be kept until a save "
+      "succeeds (retried every {} ms)",
+      path_.empty() ? std::string("the in-memory store") : path_.string(), why, retryInterval_.count()));
 }
 
 void KeyedStore::KillAtFaultPoint([[maybe_unused]] std::string_view key) const {

@@ -2,7 +2,8 @@
 // The keyed store: typed values under case-sensitive string keys, in one SQLite file.
 //
 // Guarantees:
-// - every save is committed before the call returns (WAL journal, nothing cached), so a game
+// - every save outside a batch is committed before the call returns, or kept for a retry as
+//   below (WAL journal, nothing cached), so a game
 //   killed at any moment leaves each value either old or new, never torn; a power cut may drop
 //   the latest commits, never tear one;
 // - a Batch makes the saves made while it lives one commit: after a kill, all of them or none;

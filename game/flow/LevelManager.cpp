@@ -1,8 +1,8 @@
 #include "game/flow/LevelManager.h"
 
+#include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Keys.h"
-#include "engine/core/Log.h"
 #include "game/foundation/RemoteConfigData.h"
 
 namespace Managers {
@@ -16,8 +16,8 @@ constexpr int kMaxSavedLevelValue = 1'000'000'000;
 int LoadLevelValue(const char* key) {
   int value = SaveManager::LoadValue<int>(key, 0);
   if (value >= 0 && value <= kMaxSavedLevelValue) return value;
-  engine::Log::Warning("the saved \"" + std::string(key) + "\" of " + std::to_string(value) + " is outside 0.." +
-                       std::to_string(kMaxSavedLevelValue) + "; 0 is used");
+  engine::Log::Warning("the saved \"" + std::string(key) + "\" of " + std::to_string(value) +
+                       " is outside 0.." + std::to_string(kMaxSavedLevelValue) + "; 0 is used");
   return 0;
 }
 

@@ -43,7 +43,8 @@ class Reader {
     Field(name, value);
     if (failed() || !present) return;
     if (value < min || value > max)
-      return FailAt(name, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+      return FailAt(
+          name, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
     out = value;
   }
 

@@ -1,8 +1,8 @@
 // The real game on a data folder under faults: killed between two saves that belong together,
 // started twice on one folder, given a folder it cannot write, or a store holding values
 // outside their range.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -47,7 +47,8 @@ std::vector<nlohmann::json> Cells(KeyedStore& store, const char* key) {
   auto text = store.LoadJson(key);
   if (!text) return {};
   auto list = nlohmann::json::parse(*text, nullptr, false);
-  return list.is_array() ? std::vector<nlohmann::json>(list.begin(), list.end()) : std::vector<nlohmann::json>{};
+  return list.is_array() ? std::vector<nlohmann::json>(list.begin(), list.end())
+                         : std::vector<nlohmann::json>{};
 }
 
 #ifdef TARNWICK_FAULT_POINTS
@@ -85,7 +86,8 @@ TEST(DataFolderLock, ASecondGameOnAFolderInUseSaysSoInOneLineAndExitsTwo) {
 
 TEST(DataFolderLock, TwoRealGamesOnOneFolderRunOneAtATime) {
   Folder f;
-  ChildProcess first({TARNWICK_BINARY, "--headless", "--seconds", "1e9", "--data-dir", f.data}, ChildOptions{});
+  ChildProcess first({TARNWICK_BINARY, "--headless", "--seconds", "1e9", "--data-dir", f.data},
+                     ChildOptions{});
   // Its boot log comes after it took the folder.
   ASSERT_TRUE(first.WaitForOutput("publisher services started", 60)) << first.output();
   GameRun second = RunGameBinary(f.Args());
@@ -132,7 +134,8 @@ TEST_P(DataFolderReadOnly, PlaysTheSavedProgressAndSaysNewProgressIsNotKept) {
   EXPECT_EQ(report["levelIndex"], 4);
   EXPECT_EQ(report["currencies"]["Dollar"], 1234.0);
   std::size_t says = 0;
-  for (std::size_t at = 0; (at = run.output.find("new progress will not be kept", at)) != std::string::npos; ++at)
+  for (std::size_t at = 0; (at = run.output.find("new progress will not be kept", at)) != std::string::npos;
+       ++at)
     ++says;
   EXPECT_EQ(says, 1u) << run.output;
   // Nothing of this launch reached the file.

@@ -46,9 +46,9 @@ TEST(OutsideInput, AnInputThatIsNoRegularFileOrTooLargeStopsTheRunWithOneLine) {
       {Big(dir.path() / "big.json", 4 * 1024 * 1024 + 1), "is larger than 4 MiB"},
   };
   for (const Case& c : cases) {
-    GameRun run = RunGameBinary({"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(),
-                                 "--input", c.path},
-                                {}, 60);
+    GameRun run = RunGameBinary(
+        {"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(), "--input", c.path}, {},
+        60);
     EXPECT_EQ(run.exitCode, 2) << c.path << "\n" << run.output;
     EXPECT_EQ(run.output, "tarnwick: input file " + c.path + " " + c.why + "\n");
   }
@@ -74,13 +74,19 @@ TEST(OutsideInput, RemoteConfigurationsAndAnEventLogThatAreNoRegularFilesDoNotHo
     TempDir dir;
     const fs::path data = dir.path() / "data";
     fs::create_directories(data);
-    std::vector<std::string> args = {"--headless", "--frames", "5", "--data-dir", data.string(),
-                                     "--report", (dir.path() / "report.json").string()};
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "5",
+                                     "--data-dir",
+                                     data.string(),
+                                     "--report",
+                                     (dir.path() / "report.json").string()};
     if (c.fifosInTheFolder) {
       Fifo(data / "remote-config.json");
       Fifo(data / "events.jsonl");
     }
-    std::string remote = c.remoteConfig == "big" ? Big(dir.path() / "big.json", 16 * 1024 * 1024 + 1) : c.remoteConfig;
+    std::string remote =
+        c.remoteConfig == "big" ? Big(dir.path() / "big.json", 16 * 1024 * 1024 + 1) : c.remoteConfig;
     if (!remote.empty()) args.insert(args.end(), {"--remote-config", remote});
     GameRun run = RunGameBinary(args, {}, 60);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;

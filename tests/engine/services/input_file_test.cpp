@@ -1,7 +1,7 @@
 // Files from outside the game are read only when they are regular files within their size,
 // and what is in their place otherwise (a FIFO, a device, a folder) is refused at once.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,8 +68,9 @@ TEST(InputFile, LimitsAreNamedInMebibytes) {
 
 TEST(PublisherRemoteConfigFile, WhatIsNotARegularFileOrTooLargeGivesNoValuesAndOneError) {
   TempDir dir;
-  const std::string paths[] = {Fifo(dir.path() / "remote-config.json"), "/dev/zero",
-                               Write(dir.path() / "big.json", std::string(PublisherRemoteConfig::kMaxFileBytes + 1, ' '))};
+  const std::string paths[] = {
+      Fifo(dir.path() / "remote-config.json"), "/dev/zero",
+      Write(dir.path() / "big.json", std::string(PublisherRemoteConfig::kMaxFileBytes + 1, ' '))};
   for (const std::string& path : paths) {
     PublisherRemoteConfig config;
     config.SetValue("left", "1");
@@ -91,13 +92,15 @@ TEST(PublisherRemoteConfigParse, KeepsTheDepthLimitAndEveryMemberOfWideObjects) 
   };
   PublisherRemoteConfig config;
   engine::LogCapture log;
-  EXPECT_EQ(config.LoadText(nested(PublisherRemoteConfig::kMaxDepth), "deep"), PublisherRemoteConfig::LoadResult::Loaded);
+  EXPECT_EQ(config.LoadText(nested(PublisherRemoteConfig::kMaxDepth), "deep"),
+            PublisherRemoteConfig::LoadResult::Loaded);
   EXPECT_EQ(config.LoadText(nested(PublisherRemoteConfig::kMaxDepth + 1), "deeper"),
             PublisherRemoteConfig::LoadResult::Malformed);
   EXPECT_TRUE(log.Contains("nests deeper than 64"));
 
   std::string wide = "{\"block\": {";
-  for (int i = 0; i < 1000; ++i) wide += (i ? "," : "") + ("\"m" + std::to_string(i) + "\": {\"v\": [" + std::to_string(i) + "]}");
+  for (int i = 0; i < 1000; ++i)
+    wide += (i ? "," : "") + ("\"m" + std::to_string(i) + "\": {\"v\": [" + std::to_string(i) + "]}");
   wide += "}, \"after\": 5}";
   ASSERT_EQ(config.LoadText(wide, "wide"), PublisherRemoteConfig::LoadResult::Loaded);
   auto block = nlohmann::json::parse(*config.GetStringValue("block"));

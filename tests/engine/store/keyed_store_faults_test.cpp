@@ -36,7 +36,9 @@ class OtherWriter {
     sqlite3_open_v2((dir / KeyedStore::kFileName).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
   }
   ~OtherWriter() { sqlite3_close_v2(db_); }
-  bool Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+  bool Exec(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
   bool Has(const std::string& key) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db_, "SELECT 1 FROM kv WHERE key = ?1", -1, &stmt, nullptr);
@@ -180,8 +182,8 @@ TEST_P(ReadOnlyStore, IsReadSaysOnceThatProgressIsNotKeptAndWritesOnceItCan) {
 }
 
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-constexpr fs::perms kReadOnlyFolder = kReadOnly | fs::perms::owner_exec | fs::perms::group_exec |
-                                      fs::perms::others_exec;
+constexpr fs::perms kReadOnlyFolder =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 constexpr fs::perms kWritable = fs::perms::owner_read | fs::perms::owner_write;
 constexpr fs::perms kWritableFolder = fs::perms::owner_all;
 
@@ -265,14 +267,16 @@ TEST(KeyedStoreRange, NumbersNoValueOfTheirTypeHoldsGiveTheDefault) {
     float expected;
   };
   const Case cases[] = {
-      {"1e300", 50.0f},   {"-1e300", 50.0f}, {"3.5e38", 50.0f}, {"3.4028234663852886e38", FLT_MAX},
+      {"1e300", 50.0f},    {"-1e300", 50.0f},
+      {"3.5e38", 50.0f},   {"3.4028234663852886e38", FLT_MAX},
       {"1234.5", 1234.5f}, {"9e999", std::numeric_limits<float>::infinity()},
   };
   TempDir dir;
   auto store = KeyedStore::Open(dir.path());
   OtherWriter other(dir.path());
   for (const Case& c : cases) {
-    ASSERT_TRUE(other.Exec(std::string("INSERT OR REPLACE INTO kv VALUES ('dollarAmount', 3, ") + c.stored + ")"));
+    ASSERT_TRUE(
+        other.Exec(std::string("INSERT OR REPLACE INTO kv VALUES ('dollarAmount', 3, ") + c.stored + ")"));
     engine::LogCapture log;
     EXPECT_EQ(store->LoadFloat("dollarAmount", 50.0f), c.expected) << c.stored;
     EXPECT_EQ(log.Count("\"dollarAmount\""), c.expected == 50.0f ? 1 : 0) << c.stored;
