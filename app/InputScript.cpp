@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Screen.h"
@@ -45,7 +47,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       if (!e.contains(key)) continue;
       ++kinds;
       const auto& p = e[key];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+      // A number no float holds would make the conversion undefined.
+      auto isCoordinate = [](const nlohmann::json& v) {
+        return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX;
+      };
+      if (!p.is_array() || p.size() != 2 || !isCoordinate(p[0]) || !isCoordinate(p[1])) {
         error = where + ": \"" + key + "\" takes [x, y] in 0..1";
         return std::nullopt;
       }

@@ -62,6 +62,7 @@ TEST(DataFolderKill, AKillBetweenTheBoardsTwoSeedingSavesLeavesAWholeBoardOnTheN
   }
   GameRun next = RunGameBinary(f.Args());
   ASSERT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(f.Report()["progressKept"], true);
   auto store = KeyedStore::Open(f.data);
   auto ring = Cells(*store, "characterCellList");
   ASSERT_FALSE(ring.empty());
@@ -133,6 +134,7 @@ TEST_P(DataFolderReadOnly, PlaysTheSavedProgressAndSaysNewProgressIsNotKept) {
   EXPECT_EQ(report["levelCounter"], 4);
   EXPECT_EQ(report["levelIndex"], 4);
   EXPECT_EQ(report["currencies"]["Dollar"], 1234.0);
+  EXPECT_EQ(report["progressKept"], false);
   std::size_t says = 0;
   for (std::size_t at = 0; (at = run.output.find("new progress will not be kept", at)) != std::string::npos;
        ++at)

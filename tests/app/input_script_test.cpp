@@ -23,7 +23,7 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
   EXPECT_EQ(ok->events()[3].name, "NextLevelButton");
   const char* bad[] = {"{}", "[{\"down\":[0,0]}]", "[{\"t\":-1,\"down\":[0,0]}]", "[{\"t\":1}]",
                        "[{\"t\":1,\"down\":[0]}]", "[{\"t\":1,\"down\":[0,0],\"up\":[0,0]}]", "[{\"t\":1,\"click\":\"\"}]",
-                       "not json"};
+                       "not json", "[{\"t\":1,\"down\":[1e300,0.5]}]", "[{\"t\":1,\"move\":[0.5,-1e39]}]"};
   for (auto* text : bad) {
     error.clear();
     EXPECT_FALSE(app::InputScript::Parse(text, error)) << text;
