@@ -121,4 +121,17 @@ TEST(OutsideInput, AQuitSignalSentBeforeTheGameStartedStillTakesTheQuitPath) {
   EXPECT_LT(j["frames"].get<long>(), 60L * 60 * 60);
 }
 
+TEST(OutsideInput, ARunLengthBeyondEveryFrameCountRunsUntilQuit) {
+  TempDir dir;
+  const std::string report = (dir.path() / "report.json").string();
+  ChildProcess game({TARNWICK_BINARY, "--headless", "--seconds", "1e300", "--data-dir",
+                     (dir.path() / "data").string(), "--report", report},
+                    ChildOptions{});
+  ASSERT_TRUE(game.WaitForOutput("Level Loaded Successfully", 60)) << game.output();
+  game.Signal(SIGTERM);
+  ASSERT_EQ(game.Wait(60), 0) << game.output();
+  std::ifstream in(report);
+  EXPECT_GT(nlohmann::json::parse(in)["frames"].get<long>(), 0);
+}
+
 }  // namespace
