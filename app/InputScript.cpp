@@ -1,26 +1,25 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/services/InputFile.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read input file " + path;
+  engine::services::InputFile file = engine::services::ReadInputFile(path, kMaxFileBytes);
+  if (file.status != engine::services::InputFile::Status::Read) {
+    error = "input file " + path + " " + file.error;
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto script = Parse(ss.str(), error);
+  auto script = Parse(file.text, error);
   if (!script) error = path + ": " + error;
   return script;
 }

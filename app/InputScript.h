@@ -26,7 +26,11 @@ struct InputEvent {
 
 class InputScript {
  public:
-  // Parses the file; on a problem returns nullopt with a one-line reason in error.
+  // A script of a few hours of events is far below this; a larger file is refused.
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
+  // Parses the file (a regular file of at most kMaxFileBytes); on a problem returns nullopt
+  // with a one-line reason in error.
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
 

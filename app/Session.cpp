@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Signals.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/services/Ads.h"
+#include "engine/store/KeyedStore.h"
 #include "game/Game.h"
 
 namespace app {
@@ -20,6 +22,20 @@ Session::~Session() = default;
 
 bool Session::Start(int& exitCode) {
   if (options_.ads) engine::services::AdNetwork::DefaultSettings() = *options_.ads;
+  // Two games on one folder would write their progress over each other's.
+  switch (lock_.Acquire(options_.dataDir)) {
+    case InstanceLock::Result::Held:
+      break;
+    case InstanceLock::Result::InUse:
+      std::fprintf(stderr, "tarnwick: the data folder %s is in use by another running game\n",
+                   options_.dataDir.c_str());
+      exitCode = 2;
+      return false;
+    case InstanceLock::Result::Unlocked:
+      engine::Log::Warning("cannot lock the data folder " + options_.dataDir +
+                           "; a second game started on it would not be stopped");
+      break;
+  }
   if (!options_.input.empty()) {
     std::string error;
     input_ = InputScript::Load(options_.input, error);
@@ -48,6 +64,8 @@ bool Session::Start(int& exitCode) {
 }
 
 bool Session::BeforeStep() {
+  // Saves that could not be written are retried now and then (the store paces itself).
+  if (engine::KeyedStore* store = engine::KeyedStore::Default()) store->RetryDue();
   std::string error;
   if (!input_ || input_->Deliver(world_, world_.clock().unscaledTime, error)) return true;
   std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
@@ -65,7 +83,9 @@ int Session::Finish(int exitCode) {
   game_->FillReport(report);
   std::ofstream out(options_.report);
   out << report.dump(2) << "\n";
-  if (!out) {
+  // A full disk shows only when the buffered text reaches it.
+  out.close();
+  if (out.fail()) {
     std::fprintf(stderr, "tarnwick: cannot write report %s\n", options_.report.c_str());
     return 1;
   }

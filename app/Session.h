@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/InputScript.h"
+#include "app/InstanceLock.h"
 #include "app/Options.h"
 #include "engine/core/World.h"
 
@@ -20,8 +21,8 @@ class Session {
   explicit Session(const Options& options);
   ~Session();
 
-  // False (with a line on stderr and the exit code to use) when the input script is bad
-  // or the game cannot boot.
+  // False (with a line on stderr and the exit code to use) when another game runs on the
+  // data folder or the input script is bad (2), or the game cannot boot (1).
   bool Start(int& exitCode);
   // Delivers the input script's events that are due; false when the script stops the run.
   bool BeforeStep();
@@ -34,6 +35,7 @@ class Session {
 
  private:
   const Options& options_;
+  InstanceLock lock_;
   std::optional<InputScript> input_;
   engine::World world_;
   std::unique_ptr<game::Game> game_;

@@ -17,6 +17,12 @@ void InstallQuitSignals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  // A launcher may start us with them blocked; one already sent is taken now, as a quit.
+  sigset_t quit;
+  sigemptyset(&quit);
+  sigaddset(&quit, SIGTERM);
+  sigaddset(&quit, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
 bool QuitSignalled() { return quitSignal != 0; }

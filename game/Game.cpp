@@ -60,6 +60,9 @@ void Game::Quit() {
   if (quit_) return;
   quit_ = true;
   world_.SendApplicationQuit();
+  // Whether all this launch saved reached the file, for the report.
+  if (engine::KeyedStore* store = engine::KeyedStore::Default())
+    progressKept_ = !store->inMemory() && store->Flush();
   engine::KeyedStore::SetDefault(nullptr);
   engine::services::EventLog::Default().Close();
 }
@@ -72,6 +75,7 @@ void Game::FillReport(nlohmann::json& report) const {
   report["levelIndex"] = nullptr;
   report["currencies"] = nlohmann::json::object();
   report["qualityLevel"] = engine::SystemInfo::qualityLevel();
+  report["progressKept"] = progressKept_;
   report["scene"] = world_.activeScene().name();
   if (auto* gm = Managers::GameManager::Peek()) {
     static const char* states[] = {"Init", "Playing", "Paused", "Finished"};

@@ -25,6 +25,7 @@ class Game {
   // The quit path: every component hears OnApplicationQuit, the store is closed.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // After Quit: the game's state, and whether the progress was kept (written to the file).
   void FillReport(nlohmann::json& report) const;
 
  private:
@@ -32,6 +33,7 @@ class Game {
   GameSetup setup_;
   bool quitRequested_ = false;
   bool quit_ = false;
+  bool progressKept_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,11 @@
 #include "engine/services/EventLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -18,13 +24,32 @@ EventLog::~EventLog() { Close(); }
 bool EventLog::Open(const std::string& dataDir) {
   std::lock_guard lock(mutex_);
   if (file_) std::fclose(file_);
+  file_ = nullptr;
   path_ = dataDir + "/events.jsonl";
-  file_ = std::fopen(path_.c_str(), "a");
+  memory_.clear();
+  // Non-blocking, so a FIFO in its place is refused at once instead of waited on.
+  int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == ENXIO) {
+    Log::Error("the event log " + path_ + " is not a regular file; events are not kept");  // a FIFO
+    return false;
+  }
+  if (fd < 0) {
+    Log::Error("cannot open the event log " + path_ + " (" + std::strerror(errno) + "); events are not kept");
+    return false;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    Log::Error("the event log " + path_ + " is not a regular file; events are not kept");
+    return false;
+  }
+  fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+  file_ = fdopen(fd, "a");
   if (!file_) {
+    close(fd);
     Log::Error("cannot open the event log " + path_);
     return false;
   }
-  memory_.clear();
   return true;
 }
 

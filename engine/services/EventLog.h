@@ -31,7 +31,8 @@ class EventLog {
   // The process-wide log the game writes to.
   static EventLog& Default();
 
-  // Appends to DIR/events.jsonl from now on. False (and an error logged) when it cannot be opened.
+  // Appends to DIR/events.jsonl from now on. False (and an error logged) when it cannot be
+  // opened or is not a regular file; events are then kept in memory only.
   bool Open(const std::string& dataDir);
   void Close();
   const std::string& path() const { return path_; }

@@ -4,11 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/services/InputFile.h"
 
 namespace engine::services {
 namespace {
@@ -17,14 +16,51 @@ using nlohmann::json;
 
 struct TooDeep {};
 
-// Parses the whole text; throws json::exception when it is not JSON and TooDeep when it nests
-// deeper than the limit (stored values are written back out, which recurses).
-json ParseBounded(std::string_view text, int maxDepth) {
-  json::parser_callback_t guard = [maxDepth](int depth, json::parse_event_t, json&) {
-    if (depth > maxDepth) throw TooDeep{};
+// The library's own document builder, counting how deep it is. Its filtering parser (the one
+// that takes a callback) would do the same but scans a whole object each time one of its
+// member objects ends, which makes wide objects quadratic; this stays linear.
+class BoundedDom {
+ public:
+  BoundedDom(json& root, int maxDepth) : dom_(root, true), maxDepth_(maxDepth) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool v) { return dom_.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
+  bool string(json::string_t& v) { return dom_.string(v); }
+  bool binary(json::binary_t& v) { return dom_.binary(v); }
+  bool key(json::string_t& v) { return dom_.key(v); }
+  bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
+  bool end_object() { return Leave() && dom_.end_object(); }
+  bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
+  bool end_array() { return Leave() && dom_.end_array(); }
+  bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e) {
+    return dom_.parse_error(at, token, e);
+  }
+
+ private:
+  bool Enter() {
+    if (++depth_ > maxDepth_) throw TooDeep{};
     return true;
-  };
-  return json::parse(text.begin(), text.end(), guard);
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  int maxDepth_;
+  int depth_ = 0;
+};
+
+// Parses the whole text; throws json::exception when it is not JSON and TooDeep when it nests
+// more than maxDepth arrays and objects (stored values are written back out, which recurses).
+json ParseBounded(std::string_view text, int maxDepth) {
+  json root;
+  BoundedDom dom(root, maxDepth);
+  json::sax_parse(text.begin(), text.end(), &dom);
+  return root;
 }
 
 void SetTyped(const json& j, std::optional<double>& number, std::optional<bool>& boolean) {
@@ -45,19 +81,16 @@ PublisherRemoteConfig::LoadResult PublisherRemoteConfig::LoadFromDataDir(const s
 
 PublisherRemoteConfig::LoadResult PublisherRemoteConfig::Load(const std::string& path) {
   Clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  InputFile file = ReadInputFile(path, kMaxFileBytes);
+  if (file.status == InputFile::Status::Missing) {
     Log::Info("remote configuration: no " + path + ", no remote values");
     return LoadResult::Missing;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    Log::Error("remote configuration: cannot read " + path + ", no remote values");
+  if (file.status == InputFile::Status::Refused) {
+    Log::Error("remote configuration: " + path + " " + file.error + ", no remote values");
     return LoadResult::Malformed;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path);
+  return LoadText(file.text, path);
 }
 
 PublisherRemoteConfig::LoadResult PublisherRemoteConfig::LoadText(std::string_view text,

@@ -4,7 +4,8 @@
 // are synchronous and never fail: a key that is absent simply has no value.
 //
 // A missing file gives no values. A file that is not valid JSON (or whose top level is not an
-// object, or that nests deeper than kMaxDepth) logs one error and gives no values.
+// object, or that nests deeper than kMaxDepth), is not a regular file or is larger than
+// kMaxFileBytes logs one error and gives no values. Parsing takes time linear in the text.
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class PublisherRemoteConfig {
   enum class LoadResult { Loaded, Missing, Malformed };
   static constexpr const char* kFileName = "remote-config.json";
   static constexpr int kMaxDepth = 64;
+  static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
   // The process-wide service the game reads.
   static PublisherRemoteConfig& Default();

@@ -1,10 +1,27 @@
 #include "game/flow/LevelManager.h"
 
+#include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/RemoteConfigData.h"
 
 namespace Managers {
+
+namespace {
+
+// Far more levels than anyone plays, and far enough from the int limit for the counters to
+// go on counting; a saved value outside 0..this is damage, not progress.
+constexpr int kMaxSavedLevelValue = 1'000'000'000;
+
+int LoadLevelValue(const char* key) {
+  int value = SaveManager::LoadValue<int>(key, 0);
+  if (value >= 0 && value <= kMaxSavedLevelValue) return value;
+  engine::Log::Warning("the saved \"" + std::string(key) + "\" of " + std::to_string(value) +
+                       " is outside 0.." + std::to_string(kMaxSavedLevelValue) + "; 0 is used");
+  return 0;
+}
+
+}  // namespace
 
 LevelConfigRemoteData& LevelManager::LevelOptions() { return RemoteConfigData::I()->levelConfig.value; }
 
@@ -17,11 +34,12 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::LoadValues() {
-  levelCounter = SaveManager::LoadValue<int>(Keys::PLAYED_LEVEL_COUNT, 0);
-  currentLevelIndex = SaveManager::LoadValue<int>(Keys::CURRENT_LEVEL, 0);
+  levelCounter = LoadLevelValue(Keys::PLAYED_LEVEL_COUNT);
+  currentLevelIndex = LoadLevelValue(Keys::CURRENT_LEVEL);
 }
 
 void LevelManager::SaveValues() {
+  SaveManager::Batch batch;
   SaveManager::SaveValue<int>(Keys::PLAYED_LEVEL_COUNT, levelCounter);
   SaveManager::SaveValue<int>(Keys::CURRENT_LEVEL, currentLevelIndex);
 }
@@ -38,7 +56,7 @@ void LevelManager::OnMaxLevelCountSet() {
 
 int LevelManager::CalculatedCurrentLevelIndex() {
   startByLevelNumber = false;
-  currentLevelIndex = SaveManager::LoadValue<int>(Keys::CURRENT_LEVEL, 0);
+  currentLevelIndex = LoadLevelValue(Keys::CURRENT_LEVEL);
   LevelLists lists{maxLevelCount, levelIndexesToUse, levelIndexesToUseAfterLoop};
   LevelPick pick = PickLevel(lists, levelCounter, currentLevelIndex, LevelOptions().levelToLoopFrom);
   currentLevelIndex = pick.position;

@@ -35,6 +35,19 @@ class Reader {
     path_.pop_back();
   }
 
+  // An int field whose value, when present, must lie in min..max.
+  void Field(const char* name, int& out, int min, int max) {
+    if (failed()) return;
+    bool present = frame_->object->contains(name);
+    int value = out;
+    Field(name, value);
+    if (failed() || !present) return;
+    if (value < min || value > max)
+      return FailAt(
+          name, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+    out = value;
+  }
+
   template <class T>
   void Record(const json& j, T& out);
 
@@ -157,8 +170,15 @@ REMOTE_SAME_AS(LengthAuraOfferConfig, PowerUpButtonCadenceConfig)
 REMOTE_SAME_AS(RotateSpeedAuraOfferConfig, PowerUpButtonCadenceConfig)
 REMOTE_SAME_AS(OrbitalOrbOfferConfig, PowerUpButtonCadenceConfig)
 
-REMOTE_FIELDS(LevelConfig, levelNumber, isEnabled)
-REMOTE_FIELDS(LevelConfigRemoteData, levelConfigs, levelToLoopFrom)
+// Level numbers are 1-based (0: none); a negative one would overflow the level arithmetic.
+void ReadFields(Reader& r, LevelConfig& v) {
+  r.Field("levelNumber", v.levelNumber, 0, INT_MAX);
+  r.Field("isEnabled", v.isEnabled);
+}
+void ReadFields(Reader& r, LevelConfigRemoteData& v) {
+  r.Field("levelConfigs", v.levelConfigs);
+  r.Field("levelToLoopFrom", v.levelToLoopFrom, 0, INT_MAX);
+}
 REMOTE_FIELDS(SettingsOptions, isSoundEnabledOnStart, isHapticEnabledOnStart)
 REMOTE_FIELDS(InterstitialOptions, interPlacement, interWinWaitTime)
 REMOTE_FIELDS(RateUsConfig, rateUsPopupLevel)

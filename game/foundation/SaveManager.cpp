@@ -27,6 +27,7 @@ void SaveManager::SaveOnExit() {
 }
 
 void SaveManager::SaveSwordManData(float exp, int level) {
+  Batch batch;
   SaveValue(Keys::EXP_POINT, exp);
   SaveValue(Keys::SWORDMAN_LEVEL, level);
 }

@@ -6,7 +6,8 @@
 //
 // LoadValue/SaveValue take bool, int, float, engine::Vec3, and records or lists of
 // records (as JSON through the type's to_json/from_json: include SaveRecords.h for those).
-// A key never stored, or no store at all, loads the caller's default.
+// A key never stored, or no store at all, loads the caller's default. Several keys that make
+// one change are saved inside one SaveManager::Batch.
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,11 @@ class SaveManager : public Singleton<SaveManager> {
   static T LoadValue(std::string_view key, T defaultValue);
   template <class T>
   static void SaveValue(std::string_view key, const T& value);
+  // Values that belong together: the saves made while it lives are one commit, so a killed
+  // game keeps all of them or none.
+  class Batch {
+    engine::KeyedStore::Batch batch_{engine::KeyedStore::Default()};
+  };
 
   // Seam: the asset-mode level manager, a component implementing ILevelValues, wired by its template.
   engine::Handle<engine::Component> levelManagerSOMode;

@@ -46,6 +46,7 @@ void StatisticsManager::LoadAllStatistics() {
 }
 
 void StatisticsManager::SaveAllStatistics() {
+  SaveManager::Batch batch;
   SaveManager::SaveValue(Keys::ENTERED_ARENA_COUNT, enteredArenaCount);
   SaveManager::SaveValue(Keys::ENTERED_HUB_COUNT, enteredHubCount);
   SaveManager::SaveValue(Keys::ENTERED_RUNNER_WITHOUT_ARENA_COUNT, enteredRunnerWithoutArenaCount);

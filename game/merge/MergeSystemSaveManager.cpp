@@ -13,6 +13,8 @@ std::vector<MergeItemSave> MergeSystemSaveManager::InventoryCells() {
 
 void MergeSystemSaveManager::Awake() {
   if (!CharacterCells().empty()) return;
+  // A board seeded by half would never be completed: the next launch sees a ring list and stops.
+  SaveManager::Batch batch;
   std::vector<MergeItemSave> ring(ringCellCount, MergeItemSave{false, false, -1});
   for (int i = 0; i < 3 && i < ringCellCount; ++i) ring[i].isUnlocked = true;
   SaveManager::SaveValue(Keys::CHARACTER_CELL_LIST, ring);

@@ -34,7 +34,8 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
                        "not json",
                        "[{\"t\":1,\"down\":[1.01,0.5]}]",
                        "[{\"t\":1,\"move\":[0.5,-0.01]}]",
-                       "[{\"t\":1,\"up\":[1e300,0]}]"};
+                       "[{\"t\":1,\"up\":[1e300,0]}]",
+                       "[{\"t\":1,\"move\":[0.5,-1e39]}]"};
   for (auto* text : bad) {
     error.clear();
     EXPECT_FALSE(app::InputScript::Parse(text, error)) << text;

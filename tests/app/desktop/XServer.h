@@ -8,6 +8,8 @@
 
 namespace desktop_test {
 
+using testing_support::ChildProcess;
+
 inline bool OnPath(const std::string& program) {
   std::string cmd = "command -v " + program + " >/dev/null 2>&1";
   return std::system(cmd.c_str()) == 0;

@@ -200,4 +200,31 @@ TEST(RemoteBlocks, FailedParseLeavesTheTargetUntouched) {
   EXPECT_NE(error.find("not valid JSON"), std::string::npos);
 }
 
+TEST(RemoteBlocks, LevelNumbersOutsideTheirRangeRefuseTheBlock) {
+  struct Case {
+    const char* json;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {R"({"levelToLoopFrom": -2147483648})", false},
+      {R"({"levelToLoopFrom": -1})", false},
+      {R"({"levelToLoopFrom": 0})", true},
+      {R"({"levelToLoopFrom": 1})", true},
+      {R"({"levelToLoopFrom": 2147483647})", true},
+      {R"({"levelConfigs": [{"levelNumber": -2147483648, "isEnabled": false}]})", false},
+      {R"({"levelConfigs": [{"levelNumber": 0, "isEnabled": false}]})", true},
+      {R"({"levelConfigs": [{"levelNumber": 4, "isEnabled": false}]})", true},
+      {R"({"levelConfigs": []})", true},
+  };
+  for (const Case& c : cases) {
+    LevelConfigRemoteData block;
+    block.levelToLoopFrom = 7;
+    std::string error;
+    EXPECT_EQ(ParseRemoteBlock(c.json, block, RemoteParseMode::Remote, error), c.accepted) << c.json;
+    if (c.accepted) continue;
+    EXPECT_EQ(block.levelToLoopFrom, 7) << c.json;
+    EXPECT_NE(error.find("is outside 0..2147483647"), std::string::npos) << error;
+  }
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 // A child process for end-to-end tests: started with extra environment, its stdout and
 // stderr read through one pipe, waited on with a deadline (never a sleep).
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,28 +19,53 @@
 
 extern char** environ;
 
-namespace desktop_test {
+namespace testing_support {
+
+struct ChildOptions {
+  std::vector<std::string> env;  // NAME=VALUE, added to this process's own
+  // Started with SIGTERM and SIGINT blocked, as some launchers do.
+  bool quitSignalsBlocked = false;
+  // A root child loses its power to write what file modes forbid, so read-only files and
+  // folders are read-only to it as to a player.
+  bool noFileOverride = false;
+};
 
 class ChildProcess {
  public:
-  // argv[0] is the program path; env entries are NAME=VALUE, added to this process's own.
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  // argv[0] is the program path.
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env)
+      : ChildProcess(argv, ChildOptions{env}) {}
+  ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     std::vector<std::string> envStrings;
     for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-    envStrings.insert(envStrings.end(), env.begin(), env.end());
+    envStrings.insert(envStrings.end(), options.env.begin(), options.env.end());
     std::vector<char*> cargv, cenv;
     for (auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
     cargv.push_back(nullptr);
     for (auto& e : envStrings) cenv.push_back(const_cast<char*>(e.c_str()));
     cenv.push_back(nullptr);
-    if (posix_spawn(&pid_, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGINT);
+    // Blocked before the fork, so a signal sent at once cannot reach the child unblocked.
+    sigset_t before;
+    if (options.quitSignalsBlocked) pthread_sigmask(SIG_BLOCK, &quit, &before);
+    pid_ = fork();
+    if (pid_ == 0) {
+      // Only async-signal-safe calls from here to exec.
+      dup2(fds[1], 1);
+      dup2(fds[1], 2);
+      if (options.noFileOverride) {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+      }
+      execve(cargv[0], cargv.data(), cenv.data());
+      _exit(127);
+    }
+    if (options.quitSignalsBlocked) pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(fds[1]);
     out_ = fds[0];
   }
@@ -112,4 +139,4 @@ class ChildProcess {
   std::optional<int> status_;
 };
 
-}  // namespace desktop_test
+}  // namespace testing_support
