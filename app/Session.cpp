@@ -22,6 +22,16 @@ Session::~Session() = default;
 
 bool Session::Start(int& exitCode) {
   if (options_.ads) engine::services::AdNetwork::DefaultSettings() = *options_.ads;
+  // A bad input file is refused before anything is made in the data folder.
+  if (!options_.input.empty()) {
+    std::string error;
+    input_ = InputScript::Load(options_.input, error);
+    if (!input_) {
+      std::fprintf(stderr, "tarnwick: --input: %s\n", error.c_str());
+      exitCode = 2;
+      return false;
+    }
+  }
   // Two games on one folder would write their progress over each other's.
   switch (lock_.Acquire(options_.dataDir)) {
     case InstanceLock::Result::Held:
@@ -35,15 +45,6 @@ bool Session::Start(int& exitCode) {
       engine::Log::Warning("cannot lock the data folder " + options_.dataDir +
                            "; a second game started on it would not be stopped");
       break;
-  }
-  if (!options_.input.empty()) {
-    std::string error;
-    input_ = InputScript::Load(options_.input, error);
-    if (!input_) {
-      std::fprintf(stderr, "tarnwick: --input: %s\n", error.c_str());
-      exitCode = 2;
-      return false;
-    }
   }
   if (options_.seed) engine::Random::Seed(*options_.seed);
   engine::SystemInfo::SetSystemMemorySize(options_.deviceMemoryMB);

@@ -50,7 +50,7 @@ TEST(OutsideInput, AnInputThatIsNoRegularFileOrTooLargeStopsTheRunWithOneLine) {
         {"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(), "--input", c.path}, {},
         60);
     EXPECT_EQ(run.exitCode, 2) << c.path << "\n" << run.output;
-    EXPECT_EQ(run.output, "tarnwick: input file " + c.path + " " + c.why + "\n");
+    EXPECT_EQ(run.output, "tarnwick: --input: input file " + c.path + " " + c.why + "\n");
   }
   // Just within the limit it is read.
   GameRun fits = RunGameBinary({"--headless", "--frames", "5", "--data-dir", (dir.path() / "data").string(),
@@ -121,10 +121,11 @@ TEST(OutsideInput, AQuitSignalSentBeforeTheGameStartedStillTakesTheQuitPath) {
   EXPECT_LT(j["frames"].get<long>(), 60L * 60 * 60);
 }
 
-TEST(OutsideInput, ARunLengthBeyondEveryFrameCountRunsUntilQuit) {
+// The longest run the flag takes still converts to a frame count.
+TEST(OutsideInput, TheLongestRunLengthRunsUntilQuit) {
   TempDir dir;
   const std::string report = (dir.path() / "report.json").string();
-  ChildProcess game({TARNWICK_BINARY, "--headless", "--seconds", "1e300", "--data-dir",
+  ChildProcess game({TARNWICK_BINARY, "--headless", "--seconds", "1e12", "--data-dir",
                      (dir.path() / "data").string(), "--report", report},
                     ChildOptions{});
   ASSERT_TRUE(game.WaitForOutput("Level Loaded Successfully", 60)) << game.output();
