@@ -2,6 +2,11 @@
 // Position, rotation and scale of a scene object relative to its parent.
 // The hierarchy itself (parent, children, sibling order) lives in SceneObject;
 // Transform offers the usual views of it.
+//
+// World values (position, rotation, lossy scale, the local-to-world matrix) are cached
+// and computed again only after a local value of this object or of an ancestor changed,
+// or the object was re-parented. Invariant: a dirty transform has only dirty descendants,
+// so marking stops at the first one already dirty.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -19,16 +24,25 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    MarkDirty();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+  }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Euler(e)); }
 
-  Vec3 position() const;
-  Quat rotation() const;
+  Vec3 position() const { return Vec3(Cached().matrix[3]); }
+  Quat rotation() const { return Cached().rotation; }
   Vec3 eulerAngles() const { return EulerAngles(rotation()); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return Cached().scale; }
   void SetPosition(Vec3 worldPosition);
   void SetRotation(Quat worldRotation);
   void SetEulerAngles(Vec3 e) { SetRotation(Euler(e)); }
@@ -38,7 +52,7 @@ class Transform {
   Vec3 up() const { return rotation() * vec::up; }
 
   Mat4 localMatrix() const;
-  Mat4 localToWorldMatrix() const;
+  Mat4 localToWorldMatrix() const { return Cached().matrix; }
   Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   Vec3 TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
   Vec3 InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
@@ -63,10 +77,26 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
 
  private:
+  friend class SceneObject;
+  struct WorldValues {
+    Mat4 matrix{1};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldValues& Cached() const {
+    if (dirty_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // This transform and every descendant.
+  void MarkDirty();
+
   SceneObject& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  mutable WorldValues world_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -99,6 +99,44 @@ void World::EndConstruction() {
 void World::Register(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  auto& bucket = buckets_[typeid(*c)];
+  if (!bucket) bucket = std::make_unique<ComponentBucket>();
+  c->bucket_ = bucket.get();
+  c->typeSlot_ = bucket->items.size();
+  bucket->items.push_back(c);
+  if (bucket->live++ > 0) return;
+  // First live one of its type: the queries it answers now list its type.
+  for (auto& [type, query] : queries_) {
+    auto& list = query.buckets;
+    if (std::find(list.begin(), list.end(), bucket.get()) == list.end() && query.test(c))
+      list.push_back(bucket.get());
+  }
+}
+
+void World::Unregister(Component* c) {
+  components_[c->slot_] = nullptr;
+  componentsDirty_ = true;
+  ComponentBucket* b = c->bucket_;
+  b->items[c->typeSlot_] = nullptr;
+  --b->live;
+  if (!b->dirty) {
+    b->dirty = true;
+    dirtyBuckets_.push_back(b);
+  }
+}
+
+const std::vector<ComponentBucket*>& World::AddQuery(std::type_index type, TypeTest test) const {
+  TypeQuery query{test, {}};
+  for (auto& [t, bucket] : buckets_) {
+    if (bucket->live == 0) continue;  // tested when its type comes back
+    auto it = std::find_if(bucket->items.begin(), bucket->items.end(), [](Component* c) { return c != nullptr; });
+    if (test(*it)) query.buckets.push_back(bucket.get());
+  }
+  return queries_.emplace(type, std::move(query)).first->second.buckets;
+}
+
+void World::SortByAddition(std::vector<Component*>& list) {
+  std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->slot_ < b->slot_; });
 }
 
 void World::Activate(Component* c) {
@@ -274,6 +312,7 @@ void World::DestroyCallbacks(SceneObject* obj) {
     c->destroying_ = true;
     routines_.StopAll(c);
     if (c->awoken_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    c->connections_.clear();
   }
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
 }
@@ -286,11 +325,11 @@ void World::DestroyNow(Component* comp) {
   }
   routines_.StopAll(comp);
   if (comp->awoken_) Guarded("OnDestroy", [&] { comp->OnDestroy(); });
+  comp->connections_.clear();
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [comp](auto& p) { return p.get() == comp; });
   if (it == list.end()) return;
-  components_[comp->slot_] = nullptr;
-  componentsDirty_ = true;
+  Unregister(comp);
   std::unique_ptr<Component> dead = std::move(*it);
   list.erase(it);
 }
@@ -326,6 +365,12 @@ void World::FlushDestruction() {
 }
 
 void World::CompactComponents() {
+  for (ComponentBucket* b : dirtyBuckets_) {
+    std::erase(b->items, nullptr);
+    for (std::size_t i = 0; i < b->items.size(); ++i) b->items[i]->typeSlot_ = i;
+    b->dirty = false;
+  }
+  dirtyBuckets_.clear();
   if (!componentsDirty_) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
