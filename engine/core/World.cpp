@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -359,9 +360,29 @@ void World::FlushDestruction() {
       if (SceneObject* o = h.get()) DisableTree(o);
     for (auto& h : roots)
       if (SceneObject* o = h.get()) DestroyCallbacks(o);
-    for (auto& h : roots)
-      if (SceneObject* o = h.get()) o->DetachSelf().reset();
+    ReleaseObjects(roots);
   }
+}
+
+void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
+  // One pass over each list they leave: taken out one by one, every object would cost
+  // all of its siblings (a course torn down object by object).
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+  for (auto& h : roots) {
+    SceneObject* o = h.get();
+    if (!o || o->releasing_) continue;
+    o->releasing_ = true;
+    lists.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_->roots_);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  std::vector<std::unique_ptr<SceneObject>> dead;
+  for (auto* list : lists) {
+    auto keep = std::stable_partition(list->begin(), list->end(), [](auto& o) { return !o->releasing_; });
+    std::move(keep, list->end(), std::back_inserter(dead));
+    list->erase(keep, list->end());
+  }
+  dead.clear();  // the memory goes once every list is whole again
 }
 
 void World::CompactComponents() {

@@ -197,6 +197,7 @@ class World {
   void DestroyNow(Component* comp);
   void DisableTree(SceneObject* obj);
   void DestroyCallbacks(SceneObject* obj);
+  void ReleaseObjects(const std::vector<Handle<SceneObject>>& roots);
   void UnloadScene(Scene* scene);
   void CompactComponents();
   template <class F>
