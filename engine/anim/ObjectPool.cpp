@@ -11,28 +11,38 @@ namespace {
 bool Gone(const Handle<SceneObject>& h) { return !h || h->IsBeingDestroyed(); }
 }  // namespace
 
-void ObjectPool::Forget() {
-  std::erase_if(all_, Gone);
-  std::erase_if(free_, Gone);
-}
-
 SceneObject* ObjectPool::Make() {
+  SweepIfLarge();
   SceneObject* obj = factory_ ? factory_(world_) : nullptr;
-  if (obj) all_.push_back(obj);
+  if (obj) members_[obj] = {obj, false};
   return obj;
 }
 
-bool ObjectPool::Made(const SceneObject* obj) const {
-  return std::any_of(all_.begin(), all_.end(), [&](const Handle<SceneObject>& h) { return h.get() == obj; });
+void ObjectPool::SweepIfLarge() {
+  if (members_.size() < sweepAt_) return;
+  std::erase_if(members_, [](const auto& m) { return Gone(m.second.obj); });
+  sweepAt_ = std::max<std::size_t>(64, members_.size() * 2);
+}
+
+SceneObject* ObjectPool::TakeFree() {
+  while (!free_.empty()) {
+    const SceneObject* key = free_.back();
+    free_.pop_back();
+    auto it = members_.find(key);
+    if (it == members_.end() || !it->second.free) continue;
+    if (Gone(it->second.obj)) {
+      members_.erase(it);
+      continue;
+    }
+    it->second.free = false;
+    return it->second.obj.get();
+  }
+  return nullptr;
 }
 
 SceneObject* ObjectPool::Get(Vec3 position, Quat rotation, SceneObject* parent) {
-  Forget();
-  SceneObject* obj = nullptr;
-  if (!free_.empty()) {
-    obj = free_.back().get();
-    free_.pop_back();
-  } else {
+  SceneObject* obj = TakeFree();
+  if (!obj) {
     obj = Make();
     if (!obj) return nullptr;
     obj->SetActive(false);
@@ -47,31 +57,36 @@ SceneObject* ObjectPool::Get(Vec3 position, Quat rotation, SceneObject* parent) 
 SceneObject* ObjectPool::Get() { return Get(vec::zero, Identity(), nullptr); }
 
 void ObjectPool::Release(SceneObject* obj) {
-  Forget();
   // Only pointers to live objects of this pool are followed.
-  if (!obj || !Made(obj) || obj->IsBeingDestroyed()) return;
-  if (std::any_of(free_.begin(), free_.end(), [&](const Handle<SceneObject>& h) { return h.get() == obj; }))
+  auto it = members_.find(obj);
+  if (it == members_.end() || it->second.free) return;
+  if (it->second.obj.get() != obj) {  // gone; the address may since belong to a stranger
+    members_.erase(it);
     return;
+  }
+  if (obj->IsBeingDestroyed()) return;
   obj->SetActive(false);
+  it->second.free = true;
   free_.push_back(obj);
 }
 
 void ObjectPool::Prewarm(int count) {
-  Forget();
-  while (static_cast<int>(free_.size()) < count) {
+  for (int have = countInactive(); have < count; ++have) {
     SceneObject* obj = Make();
     if (!obj) return;
     obj->SetActive(false);
+    members_[obj].free = true;
     free_.push_back(obj);
   }
 }
 
 int ObjectPool::countInactive() const {
-  return static_cast<int>(std::count_if(free_.begin(), free_.end(), [](auto& h) { return !Gone(h); }));
+  return static_cast<int>(
+      std::count_if(members_.begin(), members_.end(), [](auto& m) { return m.second.free && !Gone(m.second.obj); }));
 }
 
 int ObjectPool::countAll() const {
-  return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](auto& h) { return !Gone(h); }));
+  return static_cast<int>(std::count_if(members_.begin(), members_.end(), [](auto& m) { return !Gone(m.second.obj); }));
 }
 
 }  // namespace engine

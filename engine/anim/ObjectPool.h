@@ -4,7 +4,13 @@
 // deactivates it and keeps it for the next Get. Pooled objects are held by weak
 // handles: one destroyed meanwhile (with its scene or its parent) is forgotten,
 // never handed out again.
+//
+// Get and Release take constant time: members are found by address (never dereferenced
+// before their handle says they live, so a stale pointer is safe to pass), and the free
+// ones wait on a stack from which dead entries are dropped as they come up.
+#include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -36,13 +42,19 @@ class ObjectPool {
   int countActive() const { return countAll() - countInactive(); }
 
  private:
+  struct Member {
+    Handle<SceneObject> obj;
+    bool free = false;
+  };
   SceneObject* Make();
-  bool Made(const SceneObject* obj) const;
-  void Forget();
+  SceneObject* TakeFree();
+  // Drops the members that are gone once the table has doubled since the last sweep.
+  void SweepIfLarge();
   World& world_;
   Factory factory_;
-  std::vector<Handle<SceneObject>> all_;
-  std::vector<Handle<SceneObject>> free_;
+  std::unordered_map<const SceneObject*, Member> members_;
+  std::vector<const SceneObject*> free_;  // may hold stale entries, checked when popped
+  std::size_t sweepAt_ = 64;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 
@@ -24,6 +25,7 @@ class Transform;
 class World;
 class Collider;
 class Collision;
+struct ComponentBucket;
 
 class Component : public Object {
  public:
@@ -66,6 +68,14 @@ class Component : public Object {
   bool IsInvoking() const;
   const std::function<void()>* FindMethod(const std::string& name) const;
 
+  // Subscribes fn to an Event or SceneEvent for as long as this component lives: the
+  // listener is removed right after this component's OnDestroy, and only that listener.
+  template <class E, class F>
+  void Listen(E& event, F&& fn) {
+    connections_.push_back(event.Connect(std::forward<F>(fn)));
+  }
+  void Keep(Connection connection) { connections_.push_back(std::move(connection)); }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -88,6 +98,8 @@ class Component : public Object {
   friend class SceneObject;
   SceneObject* owner_ = nullptr;
   std::size_t slot_ = 0;  // index in the world's update list
+  ComponentBucket* bucket_ = nullptr;  // the world's list of components of this concrete type
+  std::size_t typeSlot_ = 0;           // index in that list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -96,6 +108,7 @@ class Component : public Object {
   bool queuedStart_ = false;
   bool destroying_ = false;
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
+  std::vector<Connection> connections_;
 };
 
 }  // namespace engine

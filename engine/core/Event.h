@@ -1,10 +1,14 @@
 #pragma once
-// Multicast event: Add returns a connection id that Remove takes.
+// Multicast event: Add returns a connection id that Remove takes; Connect returns a
+// scoped Connection that removes the listener when it goes.
 // Listeners added or removed while the event is raised are honoured safely:
 // a removed listener is not called, an added one waits for the next raise.
+// Clear removes every listener; a component removes only its own (by id or connection).
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "engine/core/Connection.h"
 
 namespace engine {
 
@@ -18,6 +22,10 @@ class Event {
     Id id = ++lastId_;
     entries_.push_back({id, std::move(fn)});
     return id;
+  }
+  Connection Connect(Listener fn) {
+    Id id = Add(std::move(fn));
+    return token_.Bind([this, id] { Remove(id); });
   }
   bool Remove(Id id) {
     for (auto& e : entries_) {
@@ -73,6 +81,7 @@ class Event {
   Id lastId_ = 0;
   int depth_ = 0;
   bool dirty_ = false;
+  detail::EventToken token_;
 };
 
 }  // namespace engine

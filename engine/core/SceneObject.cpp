@@ -12,8 +12,7 @@ SceneObject::SceneObject(World& world, std::string name)
 
 SceneObject::~SceneObject() {
   children_.clear();
-  for (auto& c : components_) world_.components_[c->slot_] = nullptr;
-  world_.componentsDirty_ = true;
+  for (auto& c : components_) world_.Unregister(c.get());
   components_.clear();
 }
 
@@ -42,8 +41,17 @@ void SceneObject::PropagateActive(bool now) {
       world_.Deactivate(components_[i].get());
     if (activeInHierarchy_ != now) return;  // a callback flipped us back
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    SceneObject* ch = children_[i].get();
+  if (children_.empty()) return;
+  // A snapshot: a child's callbacks may re-parent it or its siblings (loose course pieces
+  // move under the level), and an index walk would then skip the next sibling. Children
+  // that left are settled by SetParent; children that arrived were settled on arrival.
+  std::vector<Handle<SceneObject>> children;
+  children.reserve(children_.size());
+  for (auto& ch : children_) children.emplace_back(ch.get());
+  for (auto& h : children) {
+    SceneObject* ch = h.get();
+    if (!ch || ch->parent_ != this) continue;
+    if (activeInHierarchy_ != now) return;  // a callback flipped us back
     bool childNow = now && ch->activeSelf_;
     if (ch->activeInHierarchy_ != childNow) ch->PropagateActive(childNow);
   }

@@ -116,6 +116,7 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  bool releasing_ = false;  // its memory goes in this flush
   Transform transform_;
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;

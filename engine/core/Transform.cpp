@@ -13,28 +13,25 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = localMatrix();
-  for (SceneObject* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
-  return m;
-}
-
-Vec3 Transform::position() const {
+void Transform::Recompute() const {
   SceneObject* p = owner_.parent();
-  if (!p) return localPosition_;
-  return Vec3(p->transform().localToWorldMatrix() * Vec4(localPosition_, 1));
+  if (p) {
+    const WorldValues& pw = p->transform().Cached();
+    world_.matrix = pw.matrix * localMatrix();
+    world_.rotation = pw.rotation * localRotation_;
+    world_.scale = pw.scale * localScale_;
+  } else {
+    world_.matrix = localMatrix();
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  dirty_ = false;
 }
 
-Quat Transform::rotation() const {
-  Quat q = localRotation_;
-  for (SceneObject* p = owner_.parent(); p; p = p->parent()) q = p->transform().localRotation_ * q;
-  return q;
-}
-
-Vec3 Transform::lossyScale() const {
-  Vec3 s = localScale_;
-  for (SceneObject* p = owner_.parent(); p; p = p->parent()) s *= p->transform().localScale_;
-  return s;
+void Transform::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (auto& ch : owner_.children()) ch->transform().MarkDirty();
 }
 
 std::uint64_t Transform::WorldStamp() const {

@@ -11,6 +11,11 @@
 // move what it follows and never has to look at the transforms that stayed put. Changes of
 // unwatched transforms cost one test.
 #include <cstdint>
+//
+// World values (position, rotation, lossy scale, the local-to-world matrix) are cached
+// and computed again only after a local value of this object or of an ancestor changed,
+// or the object was re-parented. Invariant: a dirty transform has only dirty descendants,
+// so marking stops at the first one already dirty.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -47,6 +52,7 @@ class Transform {
   std::uint64_t WorldStamp() const;
   // Marks the object as changed for its watchers (the owner calls it on a new parent or layer).
   void Touch() {
+    MarkDirty();
     stamp_ = ++clock_;
     if (watchers_ > 0 && movedHook) movedHook(*this);
   }
@@ -55,10 +61,10 @@ class Transform {
   int watchersBelow() const { return watchers_; }
   static inline void (*movedHook)(Transform&) = nullptr;
 
-  Vec3 position() const;
-  Quat rotation() const;
+  Vec3 position() const { return Vec3(Cached().matrix[3]); }
+  Quat rotation() const { return Cached().rotation; }
   Vec3 eulerAngles() const { return EulerAngles(rotation()); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return Cached().scale; }
   void SetPosition(Vec3 worldPosition);
   void SetRotation(Quat worldRotation);
   void SetEulerAngles(Vec3 e) { SetRotation(Euler(e)); }
@@ -68,7 +74,7 @@ class Transform {
   Vec3 up() const { return rotation() * vec::up; }
 
   Mat4 localMatrix() const;
-  Mat4 localToWorldMatrix() const;
+  Mat4 localToWorldMatrix() const { return Cached().matrix; }
   Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   Vec3 TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
   Vec3 InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
@@ -93,6 +99,20 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
 
  private:
+  friend class SceneObject;
+  struct WorldValues {
+    Mat4 matrix{1};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldValues& Cached() const {
+    if (dirty_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // This transform and every descendant.
+  void MarkDirty();
+
   SceneObject& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
@@ -100,6 +120,8 @@ class Transform {
   std::uint64_t stamp_ = ++clock_;
   int watchers_ = 0;
   static inline std::uint64_t clock_ = 0;
+  mutable WorldValues world_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

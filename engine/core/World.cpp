@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -99,6 +100,44 @@ void World::EndConstruction() {
 void World::Register(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  auto& bucket = buckets_[typeid(*c)];
+  if (!bucket) bucket = std::make_unique<ComponentBucket>();
+  c->bucket_ = bucket.get();
+  c->typeSlot_ = bucket->items.size();
+  bucket->items.push_back(c);
+  if (bucket->live++ > 0) return;
+  // First live one of its type: the queries it answers now list its type.
+  for (auto& [type, query] : queries_) {
+    auto& list = query.buckets;
+    if (std::find(list.begin(), list.end(), bucket.get()) == list.end() && query.test(c))
+      list.push_back(bucket.get());
+  }
+}
+
+void World::Unregister(Component* c) {
+  components_[c->slot_] = nullptr;
+  componentsDirty_ = true;
+  ComponentBucket* b = c->bucket_;
+  b->items[c->typeSlot_] = nullptr;
+  --b->live;
+  if (!b->dirty) {
+    b->dirty = true;
+    dirtyBuckets_.push_back(b);
+  }
+}
+
+const std::vector<ComponentBucket*>& World::AddQuery(std::type_index type, TypeTest test) const {
+  TypeQuery query{test, {}};
+  for (auto& [t, bucket] : buckets_) {
+    if (bucket->live == 0) continue;  // tested when its type comes back
+    auto it = std::find_if(bucket->items.begin(), bucket->items.end(), [](Component* c) { return c != nullptr; });
+    if (test(*it)) query.buckets.push_back(bucket.get());
+  }
+  return queries_.emplace(type, std::move(query)).first->second.buckets;
+}
+
+void World::SortByAddition(std::vector<Component*>& list) {
+  std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->slot_ < b->slot_; });
 }
 
 void World::Activate(Component* c) {
@@ -274,6 +313,7 @@ void World::DestroyCallbacks(SceneObject* obj) {
     c->destroying_ = true;
     routines_.StopAll(c);
     if (c->awoken_) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    c->connections_.clear();
   }
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
 }
@@ -286,11 +326,11 @@ void World::DestroyNow(Component* comp) {
   }
   routines_.StopAll(comp);
   if (comp->awoken_) Guarded("OnDestroy", [&] { comp->OnDestroy(); });
+  comp->connections_.clear();
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [comp](auto& p) { return p.get() == comp; });
   if (it == list.end()) return;
-  components_[comp->slot_] = nullptr;
-  componentsDirty_ = true;
+  Unregister(comp);
   std::unique_ptr<Component> dead = std::move(*it);
   list.erase(it);
 }
@@ -320,12 +360,38 @@ void World::FlushDestruction() {
       if (SceneObject* o = h.get()) DisableTree(o);
     for (auto& h : roots)
       if (SceneObject* o = h.get()) DestroyCallbacks(o);
-    for (auto& h : roots)
-      if (SceneObject* o = h.get()) o->DetachSelf().reset();
+    ReleaseObjects(roots);
   }
 }
 
+void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
+  // One pass over each list they leave: taken out one by one, every object would cost
+  // all of its siblings (a course torn down object by object).
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+  for (auto& h : roots) {
+    SceneObject* o = h.get();
+    if (!o || o->releasing_) continue;
+    o->releasing_ = true;
+    lists.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_->roots_);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  std::vector<std::unique_ptr<SceneObject>> dead;
+  for (auto* list : lists) {
+    auto keep = std::stable_partition(list->begin(), list->end(), [](auto& o) { return !o->releasing_; });
+    std::move(keep, list->end(), std::back_inserter(dead));
+    list->erase(keep, list->end());
+  }
+  dead.clear();  // the memory goes once every list is whole again
+}
+
 void World::CompactComponents() {
+  for (ComponentBucket* b : dirtyBuckets_) {
+    std::erase(b->items, nullptr);
+    for (std::size_t i = 0; i < b->items.size(); ++i) b->items[i]->typeSlot_ = i;
+    b->dirty = false;
+  }
+  dirtyBuckets_.clear();
   if (!componentsDirty_) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;

@@ -12,6 +12,11 @@
 //   7. end-of-frame routines, end-of-frame hook (drawing)
 //   8. deferred destruction, then a requested scene load
 // Components are visited in the order they were added.
+//
+// Lookups by type go through a registry: one list per concrete component type (in the
+// order of addition) and, per type asked for, the cached set of concrete types that are
+// one (updated when a concrete type gains its first live component). A lookup costs the
+// components of the matching types it has to pass over, not the whole world.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +30,12 @@
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
+
+struct ComponentBucket {
+  std::vector<Component*> items;  // null where one was removed, until the end of the frame
+  std::size_t live = 0;
+  bool dirty = false;
+};
 
 class World {
  public:
@@ -64,17 +75,30 @@ class World {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (Findable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    Component* first = nullptr;
+    for (const ComponentBucket* b : Matching<T>()) {
+      for (Component* c : b->items) {
+        if (!Findable(c, includeInactive)) continue;
+        if (!first || c->slot_ < first->slot_) first = c;
+        break;
+      }
+    }
+    return first ? dynamic_cast<T*>(first) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Component*> found;
+    int lists = 0;
+    for (const ComponentBucket* b : Matching<T>()) {
+      std::size_t before = found.size();
+      for (Component* c : b->items)
+        if (Findable(c, includeInactive)) found.push_back(c);
+      lists += found.size() > before ? 1 : 0;
+    }
+    if (lists > 1) SortByAddition(found);
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (Findable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
   // First active object with this name ("a/b" names a path from a root).
@@ -146,6 +170,20 @@ class World {
     double at;
   };
 
+  using TypeTest = bool (*)(Component*);
+  struct TypeQuery {
+    TypeTest test;
+    std::vector<ComponentBucket*> buckets;
+  };
+  template <class T>
+  const std::vector<ComponentBucket*>& Matching() const {
+    auto it = queries_.find(typeid(T));
+    if (it != queries_.end()) return it->second.buckets;
+    return AddQuery(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+  }
+  const std::vector<ComponentBucket*>& AddQuery(std::type_index type, TypeTest test) const;
+  static void SortByAddition(std::vector<Component*>& list);
+  void Unregister(Component* c);
   static bool Findable(const Component* c, bool includeInactive) {
     return c && !c->destroying_ && !c->owner_->IsBeingDestroyed() &&
            (includeInactive || c->owner_->activeInHierarchy());
@@ -159,6 +197,7 @@ class World {
   void DestroyNow(Component* comp);
   void DisableTree(SceneObject* obj);
   void DestroyCallbacks(SceneObject* obj);
+  void ReleaseObjects(const std::vector<Handle<SceneObject>>& roots);
   void UnloadScene(Scene* scene);
   void CompactComponents();
   template <class F>
@@ -178,6 +217,9 @@ class World {
 
   std::vector<Component*> components_;
   bool componentsDirty_ = false;
+  std::unordered_map<std::type_index, std::unique_ptr<ComponentBucket>> buckets_;
+  std::vector<ComponentBucket*> dirtyBuckets_;
+  mutable std::unordered_map<std::type_index, TypeQuery> queries_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> destroyObjects_;

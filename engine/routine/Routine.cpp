@@ -33,10 +33,13 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, const Routi
   auto f = std::make_unique<RoutineFrame>();
   f->id = ++nextId_;
   f->owner = owner;
+  f->ownerKey = owner;
   f->resumeAt = routine.handle();
   f->root = std::move(routine);
   RoutineFrame* raw = f.get();
   frames_.push_back(std::move(f));
+  byId_.emplace(raw->id, raw);
+  byOwner_[owner].push_back(raw);
   Resume(*raw, clock);
   if (raw->finished) {
     Compact();
@@ -58,8 +61,8 @@ void RoutineScheduler::Resume(RoutineFrame& f, const RoutineClock& clock) {
   --depth_;
   gCurrent = prevFrame;
   gClock = prevClock;
+  if (f.finished) return;  // stopped from inside itself
   if (f.root.done()) {
-    f.finished = true;
     auto& p = f.root.handle().promise();
     if (p.error) {
       try {
@@ -70,35 +73,44 @@ void RoutineScheduler::Resume(RoutineFrame& f, const RoutineClock& clock) {
         Log::Error("routine stopped by an exception");
       }
     }
+    Finish(f);
   } else if (!f.resumeAt) {
     // Suspended on something that is not one of our waits: it can never resume.
-    f.finished = true;
+    Finish(f);
   }
 }
 
+void RoutineScheduler::Finish(RoutineFrame& f) {
+  if (f.finished) return;
+  f.finished = true;
+  byId_.erase(f.id);
+  if (auto it = byOwner_.find(f.ownerKey); it != byOwner_.end()) {
+    std::erase(it->second, &f);
+    if (it->second.empty()) byOwner_.erase(it);
+  }
+  ending_.push_back(&f);
+  ++finishedSlots_;
+}
+
 void RoutineScheduler::Stop(RoutineId id) {
-  for (auto& f : frames_)
-    if (f->id == id) f->finished = true;
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return;
+  Finish(*it->second);
   Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (auto& f : frames_)
-    if (f->owner.get() == owner) f->finished = true;
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  auto frames = std::move(it->second);
+  byOwner_.erase(it);
+  for (RoutineFrame* f : frames) Finish(*f);
   Compact();
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const {
-  for (auto& f : frames_)
-    if (f->id == id) return !f->finished;
-  return false;
-}
+bool RoutineScheduler::IsRunning(RoutineId id) const { return byId_.count(id) > 0; }
 
-std::size_t RoutineScheduler::Count() const {
-  std::size_t n = 0;
-  for (auto& f : frames_) n += f->finished ? 0 : 1;
-  return n;
-}
+std::size_t RoutineScheduler::Count() const { return byId_.size(); }
 
 bool RoutineScheduler::Ready(const RoutineFrame& f, Phase phase, const RoutineClock& clock) const {
   const WaitState& w = f.wait;
@@ -126,7 +138,7 @@ void RoutineScheduler::Step(Phase phase, const RoutineClock& clock) {
     if (f->finished) continue;
     Component* owner = f->owner.get();
     if (!owner || owner->IsBeingDestroyed() || !owner->gameObject().activeInHierarchy()) {
-      f->finished = true;
+      Finish(*f);
       continue;
     }
     if (Ready(*f, phase, clock)) Resume(*f, clock);
@@ -137,16 +149,22 @@ void RoutineScheduler::Step(Phase phase, const RoutineClock& clock) {
 
 void RoutineScheduler::Compact() {
   if (depth_ > 0) return;
-  // Destroying a frame may run destructors that touch the scheduler; detach first.
-  std::vector<std::unique_ptr<RoutineFrame>> dead;
-  for (auto& f : frames_)
-    if (f->finished) dead.push_back(std::move(f));
-  std::erase_if(frames_, [](auto& f) { return !f; });
-  dead.clear();
+  // Destroying a coroutine may run destructors that touch the scheduler (stop or start
+  // routines): each batch is taken out first, and frames stay allocated until swept.
+  ++depth_;
+  while (!ending_.empty()) {
+    auto batch = std::move(ending_);
+    ending_.clear();
+    for (RoutineFrame* f : batch) f->root = Routine();
+  }
+  --depth_;
+  if (finishedSlots_ * 2 < frames_.size() + 1) return;
+  std::erase_if(frames_, [](const std::unique_ptr<RoutineFrame>& f) { return f->finished; });
+  finishedSlots_ = 0;
 }
 
 void RoutineScheduler::Clear() {
-  for (auto& f : frames_) f->finished = true;
+  for (auto& f : frames_) Finish(*f);
   Compact();
 }
 

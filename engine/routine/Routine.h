@@ -12,16 +12,20 @@
 // frame. A routine may co_await another Routine, which runs to its end first.
 // The scheduler stops a routine when its owning object is deactivated or destroyed.
 //
-// g++ 12 destroys the temporaries of a co_await operand twice. A WaitUntil/WaitWhile whose
-// predicate captures anything that owns memory (a shared_ptr, a Handle, a string) must be
-// a named local that is then awaited:
-//   auto done = engine::WaitUntil{[op] { return op->isDone; }};
-//   co_await done;
-// Captures of `this`, references and plain pointers are safe either way.
+// WaitUntil/WaitWhile keep their predicate in the awaiting routine's frame and hand the
+// scheduler a copy when they suspend. Written in place, the predicate must capture by
+// reference or pointer (the routine's locals outlive the wait):
+//   auto op = client->Request();
+//   co_await engine::WaitUntil{[&op] { return op->isDone; }};
+// g++ 12 copies every temporary of a co_await operand bit for bit and destroys both, so a
+// predicate that owns what it captures (a shared_ptr, a Handle, a string) cannot be a
+// temporary there; such a wait is refused at compile time in place and works as a named
+// local (`auto done = engine::WaitUntil{[op] {...}}; co_await done;`).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -139,23 +143,60 @@ struct WaitForFixedUpdate : WaitAwaiterBase {
   }
 };
 
-// Resumes in the first routine phase in which the predicate holds (checked from the next frame on).
-struct WaitUntil : WaitAwaiterBase {
-  std::function<bool()> predicate;
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+namespace detail {
+template <class F, bool Holds>
+struct PredicateAwaiter : WaitAwaiterBase {
+  const F* predicate;
   void await_suspend(std::coroutine_handle<> h) const {
-    detail::SetWait({WaitKind::Until, 0, predicate, detail::FrameNow()}, h);
+    std::function<bool()> p;
+    if constexpr (Holds)
+      p = *predicate;
+    else
+      p = [q = *predicate] { return !q(); };
+    SetWait({WaitKind::Until, 0, std::move(p), FrameNow()}, h);
   }
 };
+template <class F>
+constexpr bool kSafeInPlace = std::is_trivially_destructible_v<F>;
+}  // namespace detail
 
-struct WaitWhile : WaitAwaiterBase {
-  std::function<bool()> predicate;
-  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
-  void await_suspend(std::coroutine_handle<> h) const {
-    auto p = predicate;
-    detail::SetWait({WaitKind::Until, 0, [p] { return !p(); }, detail::FrameNow()}, h);
+// Resumes in the first routine phase in which the predicate holds (checked from the next frame on).
+template <class F>
+struct WaitUntil {
+  F predicate;
+  explicit WaitUntil(F p) : predicate(std::move(p)) {}
+  detail::PredicateAwaiter<F, true> operator co_await() const& { return {{}, &predicate}; }
+  detail::PredicateAwaiter<F, true> operator co_await() const&&
+    requires detail::kSafeInPlace<F>
+  {
+    return {{}, &predicate};
   }
+  // In place with a predicate that owns its captures: capture by reference, or name it.
+  void operator co_await() const&&
+    requires(!detail::kSafeInPlace<F>)
+  = delete;
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
+
+// Resumes in the first routine phase in which the predicate no longer holds.
+template <class F>
+struct WaitWhile {
+  F predicate;
+  explicit WaitWhile(F p) : predicate(std::move(p)) {}
+  detail::PredicateAwaiter<F, false> operator co_await() const& { return {{}, &predicate}; }
+  detail::PredicateAwaiter<F, false> operator co_await() const&&
+    requires detail::kSafeInPlace<F>
+  {
+    return {{}, &predicate};
+  }
+  // In place with a predicate that owns its captures: capture by reference, or name it.
+  void operator co_await() const&&
+    requires(!detail::kSafeInPlace<F>)
+  = delete;
+};
+template <class F>
+WaitWhile(F) -> WaitWhile<F>;
 
 using RoutineId = std::uint64_t;
 

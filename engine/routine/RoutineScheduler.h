@@ -2,8 +2,13 @@
 // Runs the routines of one world. Each routine belongs to a component; it is
 // stopped (its frame destroyed) when that component's object is deactivated or
 // destroyed, or by StopRoutine. A routine that throws is logged and stopped.
+//
+// Routines are indexed by id and by owner, so stopping one, or all of a component's,
+// costs what that component runs, not what the world runs. Routines resume in the
+// order they were started; stopped ones leave the list lazily (once they are half of it).
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -16,6 +21,7 @@ class Component;
 struct RoutineFrame {
   RoutineId id = 0;
   Handle<Component> owner;
+  const Component* ownerKey = nullptr;  // the index key, valid as long as the frame is indexed
   Routine root;
   std::coroutine_handle<> resumeAt;
   WaitState wait;
@@ -45,8 +51,14 @@ class RoutineScheduler {
  private:
   bool Ready(const RoutineFrame& f, Phase phase, const RoutineClock& clock) const;
   void Resume(RoutineFrame& f, const RoutineClock& clock);
+  // Takes a frame out of the indexes; its coroutine is destroyed by the next Compact.
+  void Finish(RoutineFrame& f);
   void Compact();
   std::vector<std::unique_ptr<RoutineFrame>> frames_;
+  std::unordered_map<RoutineId, RoutineFrame*> byId_;
+  std::unordered_map<const Component*, std::vector<RoutineFrame*>> byOwner_;
+  std::vector<RoutineFrame*> ending_;  // finished, coroutine not yet destroyed
+  std::size_t finishedSlots_ = 0;      // finished frames still in frames_
   RoutineId nextId_ = 0;
   int depth_ = 0;
 };

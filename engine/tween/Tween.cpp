@@ -67,7 +67,7 @@ Self& TweenApi<Self>::SetId(int id) {
 
 template <class Self>
 Self& TweenApi<Self>::SetTargetLinked(const void* target, const Object* link) {
-  Set([&](detail::TweenCore& c) { c.target = target; });
+  Set([&](detail::TweenCore& c) { c.SetTarget(target); });
   return link ? SetLink(link) : self();
 }
 

@@ -19,6 +19,8 @@
 
 namespace engine::tween {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo, Incremental };
 using Callback = std::function<void()>;
 using EaseFunction = std::function<float(float)>;
@@ -46,7 +48,8 @@ class TweenCore {
   bool ignoreTimeScale = false;
   bool autoKill = true;
   TweenId id;
-  const void* target = nullptr;
+  const void* target = nullptr;  // set through SetTarget, so the manager's index follows
+  TweenManager* manager = nullptr;  // while the manager lists this tween
   Handle<Object> link;  // the object whose destruction kills the tween
   bool linked = false;
   Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
@@ -61,6 +64,7 @@ class TweenCore {
   double position = 0;  // seconds into the loops, delay excluded
   int completedLoops = 0;
 
+  void SetTarget(const void* newTarget);
   bool LinkAlive() const { return !linked || static_cast<bool>(link); }
   // A sequence's length comes from its contents, never from a speed.
   virtual bool CanBeSpeedBased() const { return true; }

@@ -38,10 +38,39 @@ TweenManager::~TweenManager() {
   world_.afterUpdateHook.Remove(hook_);
   // Handles kept elsewhere must not reach objects that are gone with the world.
   for (std::size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->KillSilently();
+  for (auto& t : tweens_) t->manager = nullptr;
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
-  if (tween) tweens_.push_back(std::move(tween));
+  if (!tween) return;
+  tween->manager = this;
+  Index(*tween);
+  tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::Index(TweenCore& tween) {
+  if (tween.target) byTarget_[tween.target].push_back(&tween);
+}
+
+void TweenManager::Unindex(TweenCore& tween) {
+  auto it = byTarget_.find(tween.target);
+  if (it == byTarget_.end()) return;
+  std::erase(it->second, &tween);
+  if (it->second.empty()) byTarget_.erase(it);
+}
+
+void TweenManager::Retarget(TweenCore& tween, const void* target) {
+  Unindex(tween);
+  tween.target = target;
+  Index(tween);
+}
+
+void TweenCore::SetTarget(const void* newTarget) {
+  if (newTarget == target) return;
+  if (manager)
+    manager->Retarget(*this, newTarget);
+  else
+    target = newTarget;
 }
 
 void TweenManager::Step(float scaledDt, float unscaledDt) {
@@ -57,7 +86,28 @@ void TweenManager::Step(float scaledDt, float unscaledDt) {
     Guarded("tween", [&] { t->Advance(t->ignoreTimeScale ? unscaledDt : scaledDt); });
   }
   stepping_ = false;
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->active || t->nested; });
+  std::erase_if(tweens_, [this](const std::shared_ptr<TweenCore>& t) {
+    if (t->active && !t->nested) return false;
+    Unindex(*t);
+    t->manager = nullptr;
+    return true;
+  });
+}
+
+template <class Pred, class Op>
+int TweenManager::ForEachOf(const void* target, Pred pred, Op op) {
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return 0;
+  // Callbacks of a killed tween may add, kill or retarget tweens of this target: walk a
+  // copy. Tweens leave the list only at the end of a step, so the pointers stay valid.
+  const std::vector<TweenCore*> list = it->second;
+  int count = 0;
+  for (TweenCore* t : list) {
+    if (!t->active || t->nested || t->target != target || !pred(*t)) continue;
+    op(*t);
+    ++count;
+  }
+  return count;
 }
 
 template <class Pred, class Op>
@@ -82,8 +132,7 @@ bool TweenManager::Any(Pred pred, bool alsoPlaying) const {
 
 int TweenManager::Kill(const void* target, bool complete) {
   if (!target) return 0;
-  return ForEach([target](const TweenCore& t) { return t.target == target; },
-                 [complete](TweenCore& t) { t.Kill(complete); });
+  return ForEachOf(target, [](const TweenCore&) { return true; }, [complete](TweenCore& t) { t.Kill(complete); });
 }
 
 int TweenManager::Kill(std::string_view id, bool complete) {
@@ -102,8 +151,7 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::Complete(const void* target) {
   if (!target) return 0;
-  return ForEach([target](const TweenCore& t) { return t.target == target && !t.Infinite(); },
-                 [](TweenCore& t) { t.Complete(false); });
+  return ForEachOf(target, [](const TweenCore& t) { return !t.Infinite(); }, [](TweenCore& t) { t.Complete(false); });
 }
 
 int TweenManager::Complete(std::string_view id) {
@@ -112,7 +160,11 @@ int TweenManager::Complete(std::string_view id) {
 }
 
 bool TweenManager::IsTweening(const void* target, bool alsoPlaying) const {
-  return target && Any([target](const TweenCore& t) { return t.target == target; }, alsoPlaying);
+  auto it = byTarget_.find(target);
+  if (!target || it == byTarget_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [&](const TweenCore* t) {
+    return t->active && !t->nested && t->target == target && (!alsoPlaying || (t->playing && !t->complete));
+  });
 }
 
 bool TweenManager::IsTweening(std::string_view id, bool alsoPlaying) const {

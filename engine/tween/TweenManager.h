@@ -8,10 +8,12 @@
 // for the next frame. Killed tweens leave the list at the end of the step.
 //
 // Global control works on top-level tweens (tweens nested in a sequence belong to it).
-// Targets are compared by address; ids by value.
+// Targets are compared by address; ids by value. Tweens are indexed by target, so killing
+// or asking about one target costs that target's tweens, not every tween.
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -43,6 +45,12 @@ class TweenManager {
   int ActiveCount() const;
 
  private:
+  friend class detail::TweenCore;
+  void Retarget(detail::TweenCore& tween, const void* target);
+  void Index(detail::TweenCore& tween);
+  void Unindex(detail::TweenCore& tween);
+  template <class Pred, class Op>
+  int ForEachOf(const void* target, Pred pred, Op op);
   template <class Pred, class Op>
   int ForEach(Pred pred, Op op);
   template <class Pred>
@@ -51,6 +59,7 @@ class TweenManager {
   World& world_;
   Event<>::Id hook_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+  std::unordered_map<const void*, std::vector<detail::TweenCore*>> byTarget_;  // in order of addition
   bool stepping_ = false;
 };
 

@@ -22,12 +22,13 @@ void TarnwickUIButtonNextLevel::Start() {
 }
 
 void TarnwickUIButtonNextLevel::OnDestroy() {
-  if (button) button->onClick.Clear();
+  // Only our own listener: others may listen to the same button.
+  if (button) button->onClick.Remove(click_);
 }
 
 void TarnwickUIButtonReloadLevel::Start() {
   if (!button) button = GetComponent<engine::ui::Button>();
-  if (button) button->onClick.Add([this] { OnClick(); });
+  if (button) Listen(button->onClick, [this] { OnClick(); });
 }
 
 void TarnwickUIButtonReloadLevel::OnClick() {

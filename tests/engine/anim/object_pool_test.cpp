@@ -64,4 +64,32 @@ TEST_F(ObjectPoolTest, ObjectDestroyedWithItsParentIsNeverHandedOut) {
   EXPECT_TRUE(b->activeInHierarchy());
 }
 
+TEST_F(ObjectPoolTest, TakesTheLastReleasedFirstAndSkipsFreeOnesThatWereDestroyed) {
+  std::vector<engine::SceneObject*> out;
+  for (int i = 0; i < 4; ++i) out.push_back(pool.Get());
+  for (auto* o : out) pool.Release(o);
+  world.Destroy(out[3]);  // waiting on top of the free stack when it goes
+  world.Destroy(out[1]);
+  Step();
+  EXPECT_EQ(pool.Get(), out[2]);
+  EXPECT_EQ(pool.Get(), out[0]);
+  EXPECT_EQ(made, 4);
+  engine::SceneObject* fresh = pool.Get();
+  EXPECT_EQ(made, 5);
+  EXPECT_TRUE(fresh->activeInHierarchy());
+}
+
+TEST_F(ObjectPoolTest, ManyDestroyedMembersAreSweptAndReleasingAStalePointerIsIgnored) {
+  std::vector<engine::SceneObject*> gone;
+  for (int i = 0; i < 300; ++i) gone.push_back(pool.Get());
+  for (auto* o : gone) world.Destroy(o);
+  Step();
+  for (auto* o : gone) pool.Release(o);  // stale pointers: never followed
+  EXPECT_EQ(pool.countAll(), 0);
+  engine::SceneObject* a = pool.Get();
+  pool.Release(a);
+  EXPECT_EQ(pool.countInactive(), 1);
+  EXPECT_EQ(pool.Get(), a);
+}
+
 }  // namespace

@@ -89,6 +89,30 @@ TEST_F(ControlTest, GlobalControlByTargetAndId) {
   EXPECT_EQ(trace, (std::vector<std::string>{"a", "a2", "b done", "seven"}));
 }
 
+TEST_F(ControlTest, TargetLookupsFollowRetargetsSequencesAndReuse) {
+  int a = 0, b = 0;
+  auto t = TweenValue(1, 1).SetTarget(&a);
+  t.SetTarget(&b);  // moved: only the new target knows it
+  EXPECT_FALSE(tw::IsTweening(&a));
+  EXPECT_EQ(tw::Kill(&a), 0);
+  EXPECT_TRUE(tw::IsTweening(&b));
+
+  auto nested = TweenValue(2, 1).SetTarget(&a);
+  tw::NewSequence().Append(nested);
+  Frame();
+  EXPECT_FALSE(tw::IsTweening(&a));  // owned by its sequence now
+  EXPECT_EQ(tw::Kill(&a), 0);
+
+  // A kill whose callback starts another tween of the same target leaves that one running.
+  TweenValue(3, 1).SetTarget(&b).OnKill([&] { TweenValue(4, 1).SetTarget(&b); });
+  EXPECT_EQ(tw::Kill(&b), 2);
+  EXPECT_TRUE(tw::IsTweening(&b));
+  Frame();
+  EXPECT_EQ(tw::Kill(&b), 1);
+  Frame();
+  EXPECT_FALSE(tw::IsTweening(&b));
+}
+
 TEST_F(ControlTest, IsTweeningCanAskForPlayingOnly) {
   int key = 0;
   auto t = TweenValue(1, 1).SetTarget(&key);
