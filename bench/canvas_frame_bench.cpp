@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -72,7 +73,8 @@ BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
 void BuildWorldLabels(engine::World& world, int n) {
   for (int i = 0; i < n; ++i) {
     engine::SceneObject* holder = world.CreateObject("Gate");
-    holder->transform().SetLocalPosition({static_cast<float>(i % 100) * 2, 0, static_cast<float>(i / 100) * 2});
+    holder->transform().SetLocalPosition(
+        {static_cast<float>(i % 100) * 2, 0, static_cast<float>(i / 100) * 2});
     engine::SceneObject* label = CreateUIObject(world, "Label", holder);
     auto* canvas = label->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::WorldSpace);
@@ -103,6 +105,19 @@ void BM_WorldLabelsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldLabelsFrame)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
+// The canvas share of that frame: the once-a-frame layout pass alone.
+void BM_WorldLabelsLayoutPass(benchmark::State& state) {
+  engine::World world;
+  BuildWorldLabels(world, static_cast<int>(state.range(0)));
+  world.Run(3, kDt);
+  auto& canvases = world.Service<CanvasSystem>();
+  {
+    bench::AllocationMeter meter(state);
+    for (auto _ : state) canvases.ForceUpdateCanvases();
+  }
+}
+BENCHMARK(BM_WorldLabelsLayoutPass)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
 // One overlay canvas of n images: panels of rows of icons, as a long shop or level list.
 void BuildLargeCanvas(engine::World& world, int n) {
   auto* root = CreateUIObject(world, "Canvas");
@@ -119,7 +134,8 @@ void BuildLargeCanvas(engine::World& world, int n) {
       auto* icon = CreateUIObject(world, "Icon", panel);
       auto* rt = icon->GetComponent<RectTransform>();
       rt->SetSizeDelta({40, 40});
-      rt->SetAnchoredPosition({static_cast<float>(made % 25) * 40 - 500, static_cast<float>(made / 25 % 45) * 40 - 900});
+      rt->SetAnchoredPosition(
+          {static_cast<float>(made % 25) * 40 - 500, static_cast<float>(made / 25 % 45) * 40 - 900});
       icon->AddComponent<Image>();
     }
   }

@@ -56,27 +56,32 @@ Mat4 CanvasDrawer::FacingCamera(const ui::CanvasElement& e, const RenderCamera& 
   return facing * toRoot;
 }
 
-void CanvasDrawer::DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera,
+void CanvasDrawer::DrawWorld(std::span<const ui::CanvasElement> elements, const RenderCamera& camera,
                              float aspect) {
-  auto distance = [&](const ui::CanvasElement& e) {
-    return e.canvas ? Distance(e.canvas->rootCanvas()->transform().position(), camera.position) : 0.0f;
-  };
+  placed_.clear();
+  for (const auto& e : elements) {
+    if (e.graphic && e.graphic->gameObject().IsBeingDestroyed()) continue;
+    float distance =
+        e.canvas ? Distance(e.canvas->rootCanvas()->transform().position(), camera.position) : 0.0f;
+    placed_.push_back({&e, distance});
+  }
   // Farther canvases first; within a canvas its own draw order.
-  std::stable_sort(elements.begin(), elements.end(),
-                   [&](const ui::CanvasElement& a, const ui::CanvasElement& b) {
-                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-                     return distance(a) > distance(b);
-                   });
+  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    if (a.element->sortingOrder != b.element->sortingOrder)
+      return a.element->sortingOrder < b.element->sortingOrder;
+    return a.distance > b.distance;
+  });
   batch_.Begin(camera.ViewProjection(aspect));
   batch_.SetClip(std::nullopt);
-  for (const auto& e : elements) Draw(e, FacingCamera(e, camera));
+  for (const Placed& p : placed_) Draw(*p.element, FacingCamera(*p.element, camera));
   batch_.End();
 }
 
-void CanvasDrawer::DrawOverlay(const std::vector<ui::CanvasElement>& elements, const Letterbox& box) {
+void CanvasDrawer::DrawOverlay(std::span<const ui::CanvasElement> elements, const Letterbox& box) {
   Vec2 s = box.screenSize();
   batch_.Begin(glm::ortho(0.0f, s.x, 0.0f, s.y, -100000.0f, 100000.0f));
   for (const auto& e : elements) {
+    if (e.graphic && e.graphic->gameObject().IsBeingDestroyed()) continue;
     batch_.SetClip(e.clipped ? std::optional(ClipToDrawable(e.clipRect, box)) : std::nullopt);
     Draw(e, Mat4(1));
   }

@@ -5,6 +5,7 @@
 // font, with rich-text colours, bold and slanted italics. Overlay canvases are drawn in
 // screen pixels; world-space canvases in the 3D scene, turned to face the camera about
 // their root canvas's position.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,9 @@ class CanvasDrawer {
       : batch_(batch), font_(font), atlas_(atlas), sprites_(sprites) {}
 
   // World-space elements, nearest canvases drawn last; the batch's matrix is the camera's.
-  void DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera, float aspect);
+  void DrawWorld(std::span<const ui::CanvasElement> elements, const RenderCamera& camera, float aspect);
   // Overlay elements in screen pixels, inside the letterbox.
-  void DrawOverlay(const std::vector<ui::CanvasElement>& elements, const Letterbox& box);
+  void DrawOverlay(std::span<const ui::CanvasElement> elements, const Letterbox& box);
 
   // Where a world-space element's points are drawn: its root canvas turned to face the camera.
   static Mat4 FacingCamera(const ui::CanvasElement& e, const RenderCamera& camera);
@@ -47,6 +48,12 @@ class CanvasDrawer {
   void Draw(const ui::CanvasElement& e, const Mat4& place);
   void DrawImage(const ImageLook& image, const ui::CanvasElement& e, const Mat4& place);
   void DrawText(const ui::Text& text, const ui::CanvasElement& e, const Mat4& place);
+
+  struct Placed {
+    const ui::CanvasElement* element;
+    float distance;
+  };
+  std::vector<Placed> placed_;  // kept between frames so that sorting them allocates nothing
 
   QuadBatch& batch_;
   const Font& font_;
