@@ -119,11 +119,12 @@ void CanvasDrawer::DrawImage(const ImageLook& image, const ui::CanvasElement& e,
     else
       lo.x = 0.5f - 0.5f * picAspect / rectAspect, hi.x = 1 - lo.x;
   }
-  std::vector<Vec2> tris;
-  if (image.filled)
-    tris = FillTriangles(image.fill);
-  else
-    tris = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+  // A plain picture is one quad; only a fill needs its triangles worked out.
+  static constexpr Vec2 kQuad[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+  std::vector<Vec2> fill;
+  if (image.filled) fill = FillTriangles(image.fill);
+  const std::span<const Vec2> tris =
+      image.filled ? std::span<const Vec2>(fill) : std::span<const Vec2>(kQuad);
   batch_.SetTexture(sprite ? *sprite : atlas_);
   const Vec4 colour = ToVec4(e.color);
   const Vec2 white = font_.atlas().whiteUv;

@@ -6,7 +6,7 @@
 // screen pixels; world-space canvases in the 3D scene, turned to face the camera about
 // their root canvas's position.
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/FillGeometry.h"
@@ -40,7 +40,7 @@ class CanvasDrawer {
 
  private:
   struct ImageLook {
-    std::string sprite;
+    std::string_view sprite;  // the image's own name, alive while it is drawn
     bool filled = false;
     FillSpec fill;
     bool preserveAspect = false;
