@@ -101,19 +101,20 @@ struct CanvasSystem::Batch {
 // A root canvas reports its own going (CanvasesChanged), so the tree holds it by pointer;
 // the roots are looked at again before a tree is read.
 struct CanvasSystem::Tree {
-  Canvas* root = nullptr;
-  Handle<CanvasScaler> scaler;
-  Handle<RectTransform> parentRect;  // of the root's parent object, when it has one
+  // What the per-frame comparison reads first, together.
   std::shared_ptr<CanvasMark> mark = std::make_shared<CanvasMark>();
   std::vector<Node> nodes;
-  std::vector<NodeState> states;  // beside nodes, index for index
-  std::vector<Batch> batches;
-  std::vector<Canvas*> nested;  // canvases below the root
+  SceneObject* rootParent = nullptr;  // at the last layout
+  Handle<RectTransform> parentRect;   // of the root's parent object, when it has one
   bool built = false;
   bool isOverlay = true;
   bool lookDirty = true;
+  Canvas* root = nullptr;
+  Handle<CanvasScaler> scaler;
+  std::vector<NodeState> states;  // beside nodes, index for index
+  std::vector<Batch> batches;
+  std::vector<Canvas*> nested;  // canvases below the root
   // The root's surroundings at the last layout.
-  SceneObject* rootParent = nullptr;
   Vec2 screen{0};
   float scale = 0;
   Mat4 parentWorld{1};
@@ -372,6 +373,13 @@ void CanvasSystem::FindRoots() {
     trees_.back()->root = c;
     c->tree_ = trees_.back().get();
   }
+  // A canvas that stopped being a root may now lie inside another tree whose rectangles its
+  // own tree marked last: that tree looks again once the old marks are gone.
+  std::vector<SceneObject*> dropped;
+  for (auto& [canvas, tree] : kept)
+    if (tree) dropped.push_back(&tree->root->gameObject());
+  kept.clear();
+  for (SceneObject* o : dropped) RectTransform::MarkChangedAt(*o, CanvasChange::Structure);
   orderDirty_ = true;
 }
 

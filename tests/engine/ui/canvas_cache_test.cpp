@@ -258,6 +258,32 @@ TEST_F(CanvasCacheTest, WorldSpaceLabelFollowsItsHolder) {
   EXPECT_FLOAT_EQ(Element(bar)->corners[0].x, 9);
 }
 
+// A root canvas moved into another becomes part of it, and a nested one moved out sorts by itself.
+TEST_F(CanvasCacheTest, CanvasesMovedIntoAndOutOfOthersAreDrawnWithTheirNewRoots) {
+  Canvas* popup = MakeCanvas("Popup", 3);
+  Image* card = MakeImage("Card", Obj(popup), {{0, 0}, {200, 200}});
+  Image* badge = MakeImage("Badge", &card->gameObject(), {{0, 0}, {50, 50}});
+  Quiet();
+  EXPECT_EQ(Element(card)->sortingOrder, 3);
+  Obj(popup)->SetParent(&panel->gameObject(), false);
+  Quiet();
+  ASSERT_NE(Element(card), nullptr);
+  EXPECT_EQ(Element(card)->canvas, canvas);
+  EXPECT_GT(Element(badge)->order, Element(button)->order) << "drawn in the panel's place, after the button";
+  // What the moved canvas holds still reports to the tree that draws it now.
+  Rt(card)->SetSizeDelta({300, 300});
+  EXPECT_EQ(Element(card)->bounds.width, 300);
+  world.Destroy(&badge->gameObject());
+  Quiet();
+  EXPECT_EQ(Element(badge), nullptr);
+  // Out again: its own root, sorted by itself.
+  Obj(popup)->SetParent(nullptr, false);
+  Quiet();
+  EXPECT_EQ(Element(card)->canvas, popup);
+  EXPECT_EQ(Element(card)->sortingOrder, 3);
+  EXPECT_EQ(world.Service<CanvasSystem>().SortedCanvases(), (std::vector<Canvas*>{canvas, popup}));
+}
+
 // Nothing changes, nothing is done again: quiet frames neither lay out nor list.
 TEST_F(CanvasCacheTest, QuietFramesDoNoCanvasWork) {
   const CanvasStats before = canvases().stats();
