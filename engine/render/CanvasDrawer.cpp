@@ -135,18 +135,46 @@ void CanvasDrawer::DrawImage(const ImageLook& image, const ui::CanvasElement& e,
     batch_.Triangle(vertex(tris[i]), vertex(tris[i + 1]), vertex(tris[i + 2]));
 }
 
+void CanvasDrawer::BeginFrame() {
+  ++frame_;
+  // Texts not drawn last frame are gone or hidden; what was worked out for them goes too.
+  std::erase_if(texts_, [&](const auto& kv) { return kv.second.drawn + 1 < frame_; });
+}
+
 void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, const Mat4& place) {
   const ui::RectTransform* rt = text.rectTransform();
   if (!rt) return;
+  const ui::Rect rect = rt->rect();
+  LaidOutText& laid = texts_[text.GetInstanceID()];
+  if (!laid.valid || laid.version != text.version() || laid.rect != rect || laid.base != e.color) {
+    laid.glyphs.clear();
+    LayOutText(text, e.color, rect, laid.glyphs);
+    laid.valid = true;
+    laid.version = text.version();
+    laid.rect = rect;
+    laid.base = e.color;
+  }
+  laid.drawn = frame_;
+  if (laid.glyphs.empty()) return;
+  const Mat4 toWorld = place * text.transform().localToWorldMatrix();
+  auto corner = [&](Vec2 pt) { return Vec3(toWorld * Vec4(pt, 0, 1)); };
+  batch_.SetTexture(atlas_);
+  for (const GlyphCorners& g : laid.glyphs)
+    batch_.Quad({{corner(g.p[0]), g.uv[0], g.colour},
+                 {corner(g.p[1]), g.uv[1], g.colour},
+                 {corner(g.p[2]), g.uv[2], g.colour},
+                 {corner(g.p[3]), g.uv[3], g.colour}});
+}
+
+void CanvasDrawer::LayOutText(const ui::Text& text, Color base, const ui::Rect& rect,
+                              std::vector<GlyphCorners>& out) const {
   const float size = text.ResolvedFontSize();
   if (size <= 0) return;
-  const ui::Rect rect = rt->rect();
   const std::string plain = text.PlainText();
   const std::vector<std::string> lines = text.Lines(size);
-  const std::vector<ui::TextRun> runs = text.Runs(e.color);
+  const std::vector<ui::TextRun> runs = text.Runs(base);
   const float lineAdvance = size * ui::Text::metrics().lineHeight;
   const float ascent = font_.Ascent(size), descent = font_.Descent(size);
-  const Mat4 toWorld = place * text.transform().localToWorldMatrix();
 
   const int align = static_cast<int>(text.alignment());
   const int column = align % 3, row = align / 3;  // 0 left / upper, 1 centre, 2 right / lower
@@ -164,7 +192,6 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
   }
   const bool runsMatch = total == plain.size();
 
-  batch_.SetTexture(atlas_);
   std::size_t pos = 0;
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const std::string& line = lines[li];
@@ -194,16 +221,16 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
     for (auto& p : pieces) {
       const Vec4 colour = ToVec4(p.run->color);
       const float slant = p.run->italic ? kItalicSlant : 0;
-      auto corner = [&](Vec2 pt) {
+      auto slanted = [&](Vec2 pt) {
         pt.x += (pt.y - baseline) * slant;
-        return Vec3(toWorld * Vec4(pt, 0, 1));
+        return pt;
       };
       x += font_.Layout(p.text, size, p.run->bold ? FontStyle::Bold : FontStyle::Regular, {x, baseline},
                         [&](const GlyphQuad& q) {
-                          batch_.Quad({{corner(q.p0), q.uv0, colour},
-                                       {corner({q.p0.x, q.p1.y}), {q.uv0.x, q.uv1.y}, colour},
-                                       {corner(q.p1), q.uv1, colour},
-                                       {corner({q.p1.x, q.p0.y}), {q.uv1.x, q.uv0.y}, colour}});
+                          out.push_back({{slanted(q.p0), slanted({q.p0.x, q.p1.y}), slanted(q.p1),
+                                          slanted({q.p1.x, q.p0.y})},
+                                         {q.uv0, {q.uv0.x, q.uv1.y}, q.uv1, {q.uv1.x, q.uv0.y}},
+                                         colour});
                         });
     }
     if (pos != std::string::npos) {

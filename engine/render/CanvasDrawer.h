@@ -7,6 +7,7 @@
 // their root canvas's position.
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FillGeometry.h"
@@ -35,6 +36,9 @@ class CanvasDrawer {
   // Overlay elements in screen pixels, inside the letterbox.
   void DrawOverlay(std::span<const ui::CanvasElement> elements, const Letterbox& box);
 
+  // Once a frame before drawing: forgets the text layouts of texts no longer drawn.
+  void BeginFrame();
+
   // Where a world-space element's points are drawn: its root canvas turned to face the camera.
   static Mat4 FacingCamera(const ui::CanvasElement& e, const RenderCamera& camera);
 
@@ -47,13 +51,32 @@ class CanvasDrawer {
   };
   void Draw(const ui::CanvasElement& e, const Mat4& place);
   void DrawImage(const ImageLook& image, const ui::CanvasElement& e, const Mat4& place);
+  // A text's glyphs in its own rectangle's space, worked out again only when the text, its
+  // rectangle or its colour changed.
+  struct GlyphCorners {
+    Vec2 p[4];  // lower left, upper left, upper right, lower right (italics already slanted)
+    Vec2 uv[4];
+    Vec4 colour;
+  };
+  struct LaidOutText {
+    bool valid = false;
+    unsigned version = 0;
+    ui::Rect rect;
+    Color base;
+    long drawn = 0;
+    std::vector<GlyphCorners> glyphs;
+  };
   void DrawText(const ui::Text& text, const ui::CanvasElement& e, const Mat4& place);
+  void LayOutText(const ui::Text& text, Color base, const ui::Rect& rect,
+                  std::vector<GlyphCorners>& out) const;
 
   struct Placed {
     const ui::CanvasElement* element;
     float distance;
   };
-  std::vector<Placed> placed_;  // kept between frames so that sorting them allocates nothing
+  std::vector<Placed> placed_;                  // kept between frames so that sorting them allocates nothing
+  std::unordered_map<int, LaidOutText> texts_;  // by the text's instance id
+  long frame_ = 0;
 
   QuadBatch& batch_;
   const Font& font_;

@@ -51,6 +51,7 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   batch_.ResetStats();
   scene_.Draw(world, camera_, aspect);
 
+  canvas_->BeginFrame();
   // World-space elements come first in the canvas list.
   auto* canvases = world.FindService<ui::CanvasSystem>();
   std::span<const ui::CanvasElement> elements;
