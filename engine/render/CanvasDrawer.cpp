@@ -56,27 +56,32 @@ Mat4 CanvasDrawer::FacingCamera(const ui::CanvasElement& e, const RenderCamera& 
   return facing * toRoot;
 }
 
-void CanvasDrawer::DrawWorld(std::vector<ui::CanvasElement> elements, const RenderCamera& camera,
+void CanvasDrawer::DrawWorld(std::span<const ui::CanvasElement> elements, const RenderCamera& camera,
                              float aspect) {
-  auto distance = [&](const ui::CanvasElement& e) {
-    return e.canvas ? Distance(e.canvas->rootCanvas()->transform().position(), camera.position) : 0.0f;
-  };
+  placed_.clear();
+  for (const auto& e : elements) {
+    if (e.graphic && e.graphic->gameObject().IsBeingDestroyed()) continue;
+    float distance =
+        e.canvas ? Distance(e.canvas->rootCanvas()->transform().position(), camera.position) : 0.0f;
+    placed_.push_back({&e, distance});
+  }
   // Farther canvases first; within a canvas its own draw order.
-  std::stable_sort(elements.begin(), elements.end(),
-                   [&](const ui::CanvasElement& a, const ui::CanvasElement& b) {
-                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-                     return distance(a) > distance(b);
-                   });
+  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    if (a.element->sortingOrder != b.element->sortingOrder)
+      return a.element->sortingOrder < b.element->sortingOrder;
+    return a.distance > b.distance;
+  });
   batch_.Begin(camera.ViewProjection(aspect));
   batch_.SetClip(std::nullopt);
-  for (const auto& e : elements) Draw(e, FacingCamera(e, camera));
+  for (const Placed& p : placed_) Draw(*p.element, FacingCamera(*p.element, camera));
   batch_.End();
 }
 
-void CanvasDrawer::DrawOverlay(const std::vector<ui::CanvasElement>& elements, const Letterbox& box) {
+void CanvasDrawer::DrawOverlay(std::span<const ui::CanvasElement> elements, const Letterbox& box) {
   Vec2 s = box.screenSize();
   batch_.Begin(glm::ortho(0.0f, s.x, 0.0f, s.y, -100000.0f, 100000.0f));
   for (const auto& e : elements) {
+    if (e.graphic && e.graphic->gameObject().IsBeingDestroyed()) continue;
     batch_.SetClip(e.clipped ? std::optional(ClipToDrawable(e.clipRect, box)) : std::nullopt);
     Draw(e, Mat4(1));
   }
@@ -114,11 +119,12 @@ void CanvasDrawer::DrawImage(const ImageLook& image, const ui::CanvasElement& e,
     else
       lo.x = 0.5f - 0.5f * picAspect / rectAspect, hi.x = 1 - lo.x;
   }
-  std::vector<Vec2> tris;
-  if (image.filled)
-    tris = FillTriangles(image.fill);
-  else
-    tris = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+  // A plain picture is one quad; only a fill needs its triangles worked out.
+  static constexpr Vec2 kQuad[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+  std::vector<Vec2> fill;
+  if (image.filled) fill = FillTriangles(image.fill);
+  const std::span<const Vec2> tris =
+      image.filled ? std::span<const Vec2>(fill) : std::span<const Vec2>(kQuad);
   batch_.SetTexture(sprite ? *sprite : atlas_);
   const Vec4 colour = ToVec4(e.color);
   const Vec2 white = font_.atlas().whiteUv;
@@ -129,18 +135,46 @@ void CanvasDrawer::DrawImage(const ImageLook& image, const ui::CanvasElement& e,
     batch_.Triangle(vertex(tris[i]), vertex(tris[i + 1]), vertex(tris[i + 2]));
 }
 
+void CanvasDrawer::BeginFrame() {
+  ++frame_;
+  // Texts not drawn last frame are gone or hidden; what was worked out for them goes too.
+  std::erase_if(texts_, [&](const auto& kv) { return kv.second.drawn + 1 < frame_; });
+}
+
 void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, const Mat4& place) {
   const ui::RectTransform* rt = text.rectTransform();
   if (!rt) return;
+  const ui::Rect rect = rt->rect();
+  LaidOutText& laid = texts_[text.GetInstanceID()];
+  if (!laid.valid || laid.version != text.version() || laid.rect != rect || laid.base != e.color) {
+    laid.glyphs.clear();
+    LayOutText(text, e.color, rect, laid.glyphs);
+    laid.valid = true;
+    laid.version = text.version();
+    laid.rect = rect;
+    laid.base = e.color;
+  }
+  laid.drawn = frame_;
+  if (laid.glyphs.empty()) return;
+  const Mat4 toWorld = place * text.transform().localToWorldMatrix();
+  auto corner = [&](Vec2 pt) { return Vec3(toWorld * Vec4(pt, 0, 1)); };
+  batch_.SetTexture(atlas_);
+  for (const GlyphCorners& g : laid.glyphs)
+    batch_.Quad({{corner(g.p[0]), g.uv[0], g.colour},
+                 {corner(g.p[1]), g.uv[1], g.colour},
+                 {corner(g.p[2]), g.uv[2], g.colour},
+                 {corner(g.p[3]), g.uv[3], g.colour}});
+}
+
+void CanvasDrawer::LayOutText(const ui::Text& text, Color base, const ui::Rect& rect,
+                              std::vector<GlyphCorners>& out) const {
   const float size = text.ResolvedFontSize();
   if (size <= 0) return;
-  const ui::Rect rect = rt->rect();
   const std::string plain = text.PlainText();
   const std::vector<std::string> lines = text.Lines(size);
-  const std::vector<ui::TextRun> runs = text.Runs(e.color);
+  const std::vector<ui::TextRun> runs = text.Runs(base);
   const float lineAdvance = size * ui::Text::metrics().lineHeight;
   const float ascent = font_.Ascent(size), descent = font_.Descent(size);
-  const Mat4 toWorld = place * text.transform().localToWorldMatrix();
 
   const int align = static_cast<int>(text.alignment());
   const int column = align % 3, row = align / 3;  // 0 left / upper, 1 centre, 2 right / lower
@@ -158,7 +192,6 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
   }
   const bool runsMatch = total == plain.size();
 
-  batch_.SetTexture(atlas_);
   std::size_t pos = 0;
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const std::string& line = lines[li];
@@ -188,16 +221,16 @@ void CanvasDrawer::DrawText(const ui::Text& text, const ui::CanvasElement& e, co
     for (auto& p : pieces) {
       const Vec4 colour = ToVec4(p.run->color);
       const float slant = p.run->italic ? kItalicSlant : 0;
-      auto corner = [&](Vec2 pt) {
+      auto slanted = [&](Vec2 pt) {
         pt.x += (pt.y - baseline) * slant;
-        return Vec3(toWorld * Vec4(pt, 0, 1));
+        return pt;
       };
       x += font_.Layout(p.text, size, p.run->bold ? FontStyle::Bold : FontStyle::Regular, {x, baseline},
                         [&](const GlyphQuad& q) {
-                          batch_.Quad({{corner(q.p0), q.uv0, colour},
-                                       {corner({q.p0.x, q.p1.y}), {q.uv0.x, q.uv1.y}, colour},
-                                       {corner(q.p1), q.uv1, colour},
-                                       {corner({q.p1.x, q.p0.y}), {q.uv1.x, q.uv0.y}, colour}});
+                          out.push_back({{slanted(q.p0), slanted({q.p0.x, q.p1.y}), slanted(q.p1),
+                                          slanted({q.p1.x, q.p0.y})},
+                                         {q.uv0, {q.uv0.x, q.uv1.y}, q.uv1, {q.uv1.x, q.uv0.y}},
+                                         colour});
                         });
     }
     if (pos != std::string::npos) {

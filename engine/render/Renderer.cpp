@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/World.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ParticleDrawer.h"
@@ -48,12 +51,14 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   batch_.ResetStats();
   scene_.Draw(world, camera_, aspect);
 
+  canvas_->BeginFrame();
+  // World-space elements come first in the canvas list.
   auto* canvases = world.FindService<ui::CanvasSystem>();
-  std::vector<ui::CanvasElement> elements = canvases ? canvases->Collect() : std::vector<ui::CanvasElement>{};
-  auto overlayStart = std::stable_partition(elements.begin(), elements.end(),
-                                            [](const ui::CanvasElement& e) { return e.worldSpace; });
-  std::vector<ui::CanvasElement> overlay(overlayStart, elements.end());
-  elements.erase(overlayStart, elements.end());
+  std::span<const ui::CanvasElement> elements;
+  if (canvases) elements = canvases->Collect();
+  auto overlayStart = std::find_if(elements.begin(), elements.end(),
+                                   [](const ui::CanvasElement& e) { return !e.worldSpace; });
+  const auto worldCount = static_cast<std::size_t>(overlayStart - elements.begin());
 
   // Translucent 3D (sprites, particles, then world-space canvases): tested against the
   // scene's depth, never hiding each other.
@@ -66,10 +71,10 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   DrawSprites(world, camera_, batch_, atlas_, font_->atlas(), *sprites_);
   DrawParticles(world, camera_, batch_, atlas_, font_->atlas());
   batch_.End();
-  canvas_->DrawWorld(std::move(elements), camera_, aspect);
+  canvas_->DrawWorld(elements.first(worldCount), camera_, aspect);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  canvas_->DrawOverlay(overlay, box);
+  canvas_->DrawOverlay(elements.subspan(worldCount), box);
 }
 
 }  // namespace engine::render

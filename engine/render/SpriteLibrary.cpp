@@ -4,21 +4,21 @@
 
 namespace engine::render {
 
-const Texture* SpriteLibrary::Find(const std::string& name) {
+const Texture* SpriteLibrary::Find(std::string_view name) {
   if (name.empty() || folder_.empty()) return nullptr;
   auto it = loaded_.find(name);
   if (it != loaded_.end()) return it->second.get();
   std::unique_ptr<Texture> tex;
   // Names come from game data: keep them inside the folder.
-  if (name.find('/') == std::string::npos && name.find("..") == std::string::npos) {
-    std::string path = folder_ + "/" + name + ".png";
+  if (name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos) {
+    std::string path = folder_ + "/" + std::string(name) + ".png";
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
       tex = std::make_unique<Texture>();
       if (!tex->LoadImageFile(path)) tex.reset();
     }
   }
-  return loaded_.emplace(name, std::move(tex)).first->second.get();
+  return loaded_.emplace(std::string(name), std::move(tex)).first->second.get();
 }
 
 }  // namespace engine::render

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 
@@ -14,11 +15,11 @@ class SpriteLibrary {
  public:
   explicit SpriteLibrary(std::string folder = {}) : folder_(std::move(folder)) {}
   // Null when there is no picture for the name.
-  const Texture* Find(const std::string& name);
+  const Texture* Find(std::string_view name);
 
  private:
   std::string folder_;
-  std::map<std::string, std::unique_ptr<Texture>> loaded_;  // null entries remember misses
+  std::map<std::string, std::unique_ptr<Texture>, std::less<>> loaded_;  // null entries remember misses
 };
 
 }  // namespace engine::render

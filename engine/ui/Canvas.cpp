@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
@@ -38,10 +38,23 @@ Canvas* Canvas::Of(const SceneObject& obj) {
 
 void Canvas::Awake() {
   host_ = RectTransform::Join(*this);
+  if (SceneObject* p = gameObject().parent()) RectTransform::MarkChangedAt(*p, CanvasChange::Structure);
   world().Service<CanvasSystem>().Register(this);
 }
 
-void Canvas::OnDestroy() { RectTransform::Leave(*this, host_); }
+void Canvas::OnEnable() { Touched(); }
+void Canvas::OnDisable() { Touched(); }
+
+void Canvas::OnDestroy() {
+  RectTransform::Leave(*this, host_);
+  if (auto* canvases = world().FindService<CanvasSystem>()) canvases->Forget(*this);
+}
+
+void Canvas::Touched() {
+  if (RectTransform* rt = host_.get()) rt->MarkChanged(CanvasChange::Structure);
+  if (isAwoken())
+    if (auto* canvases = world().FindService<CanvasSystem>()) canvases->CanvasesChanged();
+}
 
 void Canvas::DriveRootRect(const RectTransform& rt) const {
   if (renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;

@@ -11,6 +11,7 @@
 // nested canvas with overrideSorting is sorted on its own with its sortingOrder; any
 // other nested canvas is part of its parent's. Overlay canvases draw over world-space ones.
 #include "engine/core/Component.h"
+#include "engine/ui/Changed.h"
 
 namespace engine::ui {
 
@@ -21,15 +22,23 @@ enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 class Canvas : public Component {
  public:
   RenderMode renderMode() const { return renderMode_; }
-  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(RenderMode mode) {
+    if (AssignChanged(renderMode_, mode)) Touched();
+  }
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) {
+    if (AssignChanged(sortingOrder_, order)) Touched();
+  }
   bool overrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+  void SetOverrideSorting(bool v) {
+    if (AssignChanged(overrideSorting_, v)) Touched();
+  }
   // Canvas units to screen pixels (1 for world-space canvases).
   float scaleFactor() const;
   // Used when there is no CanvasScaler.
-  void SetScaleFactor(float s) { scaleFactor_ = s > 0 ? s : scaleFactor_; }
+  void SetScaleFactor(float s) {
+    if (AssignChanged(scaleFactor_, s > 0 ? s : scaleFactor_)) Touched();
+  }
 
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
@@ -41,13 +50,19 @@ class Canvas : public Component {
   static Canvas* Of(const SceneObject& obj);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   friend class RectTransform;
+  friend class CanvasSystem;
+  // Sorting, batching or placement changed: the canvas system looks at its canvases again.
+  void Touched();
   Handle<RectTransform> host_;
   void DriveRootRect(const RectTransform& rt) const;
 
+  void* tree_ = nullptr;  // the canvas system's cached tree while this is a root canvas
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

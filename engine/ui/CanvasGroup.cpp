@@ -40,8 +40,20 @@ CanvasGroupState CanvasGroup::Apply(const SceneObject& obj, const CanvasGroupSta
           own.blocksRaycasts && parent.blocksRaycasts};
 }
 
-void CanvasGroup::Awake() { host_ = RectTransform::Join(*this); }
-void CanvasGroup::OnDestroy() { RectTransform::Leave(*this, host_); }
+void CanvasGroup::Touched() {
+  ++epoch_;
+  if (RectTransform* rt = host_.get()) rt->MarkChanged(CanvasChange::Look);
+}
+
+void CanvasGroup::Awake() {
+  ++epoch_;
+  host_ = RectTransform::Join(*this);
+}
+
+void CanvasGroup::OnDestroy() {
+  ++epoch_;
+  RectTransform::Leave(*this, host_);
+}
 
 float CanvasGroup::CombinedAlpha(const SceneObject& obj) {
   float a = 1;

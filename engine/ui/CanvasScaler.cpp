@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine::ui {
 namespace {
 constexpr float kMinScale = 1e-4f;
 }
+
+void CanvasScaler::Awake() { RectTransform::MarkChangedAt(gameObject(), CanvasChange::Structure); }
+void CanvasScaler::OnDestroy() { RectTransform::MarkChangedAt(gameObject(), CanvasChange::Structure); }
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, kMinScale);

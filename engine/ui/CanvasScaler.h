@@ -20,6 +20,10 @@ class CanvasScaler : public Component {
 
   // Canvas units to screen pixels for this screen size; always above zero.
   float ComputeScaleFactor(Vec2 screenSize) const;
+
+  // The canvas on this object looks for its scaler again.
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine::ui

@@ -1,9 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -11,7 +14,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
@@ -27,15 +29,59 @@ bool EventSystem::isProcessing() {
   });
 }
 
+namespace {
+
+// Where a screen point falls on an element, when it hits it.
+struct Hit {
+  Vec2 fraction;
+  float distance;
+};
+
+std::optional<Hit> HitElement(const CanvasElement& e, Vec2 screen, const camera::Camera* view) {
+  if (!e.raycastTarget) return std::nullopt;
+  if (e.clipped && !e.clipRect.Contains(screen)) return std::nullopt;
+  if (!e.worldSpace) {
+    // A cheap miss first: the point is outside the corners' box (with room for rounding).
+    constexpr float kSlack = 1e-3f;
+    Vec2 lo = e.bounds.min() - kSlack, hi = e.bounds.max() + kSlack;
+    if (screen.x < lo.x || screen.y < lo.y || screen.x > hi.x || screen.y > hi.y) return std::nullopt;
+  }
+  float distance = 0;
+  auto f = RectTransformUtility::QuadFraction(e.corners, screen, view, &distance);
+  if (!f || f->x < 0 || f->x >= 1 || f->y < 0 || f->y >= 1) return std::nullopt;
+  // Objects going at the end of this frame no longer take pointer events.
+  if (e.graphic->gameObject().IsBeingDestroyed()) return std::nullopt;
+  return Hit{*f, distance};
+}
+
+RaycastResult ResultOf(const CanvasElement& e, const Hit& hit, Vec2 screen) {
+  RaycastResult r;
+  r.gameObject = &e.graphic->gameObject();
+  r.graphic = e.graphic;
+  r.worldPosition = e.corners[0] + (e.corners[3] - e.corners[0]) * hit.fraction.x +
+                    (e.corners[1] - e.corners[0]) * hit.fraction.y;
+  r.screenPosition = screen;
+  r.distance = hit.distance;
+  r.sortingOrder = e.sortingOrder;
+  r.order = e.order;
+  return r;
+}
+
+// World-space hits go by sort order, then nearest.
+bool WorldHitBefore(const RaycastResult& a, const RaycastResult& b) {
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  return a.distance < b.distance;
+}
+
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
-  auto elements = world_.Service<CanvasSystem>().Collect();
+  const auto& elements = world_.Service<CanvasSystem>().Collect();
   std::vector<RaycastResult> overlay, inWorld;
   camera::Camera* cam = nullptr;
   bool camAsked = false;
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const CanvasElement& e = *it;
-    if (!e.raycastTarget) continue;
-    if (e.clipped && !e.clipRect.Contains(screen)) continue;
     const camera::Camera* view = nullptr;
     if (e.worldSpace) {
       if (!camAsked) {
@@ -45,32 +91,34 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
       if (!cam) continue;
       view = cam;
     }
-    float distance = 0;
-    auto f = RectTransformUtility::QuadFraction(e.corners, screen, view, &distance);
-    if (!f || f->x < 0 || f->x >= 1 || f->y < 0 || f->y >= 1) continue;
-    RaycastResult r;
-    r.gameObject = &e.graphic->gameObject();
-    r.graphic = e.graphic;
-    r.worldPosition =
-        e.corners[0] + (e.corners[3] - e.corners[0]) * f->x + (e.corners[1] - e.corners[0]) * f->y;
-    r.screenPosition = screen;
-    r.distance = distance;
-    r.sortingOrder = e.sortingOrder;
-    r.order = e.order;
-    (e.worldSpace ? inWorld : overlay).push_back(r);
+    if (auto hit = HitElement(e, screen, view))
+      (e.worldSpace ? inWorld : overlay).push_back(ResultOf(e, *hit, screen));
   }
-  // Already topmost first in draw order; world-space hits go by sort order, then nearest.
-  std::stable_sort(inWorld.begin(), inWorld.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    return a.distance < b.distance;
-  });
+  // Already topmost first in draw order.
+  std::stable_sort(inWorld.begin(), inWorld.end(), WorldHitBefore);
   overlay.insert(overlay.end(), inWorld.begin(), inWorld.end());
   return overlay;
 }
 
+// The first of RaycastAll without building the rest: overlay hits come before any in the
+// world, and the topmost overlay hit is the last one drawn.
 RaycastResult EventSystem::Raycast(Vec2 screen) {
-  auto all = RaycastAll(screen);
-  return all.empty() ? RaycastResult{} : all.front();
+  const auto& elements = world_.Service<CanvasSystem>().Collect();
+  for (auto it = elements.rbegin(); it != elements.rend() && !it->worldSpace; ++it)
+    if (auto hit = HitElement(*it, screen, nullptr)) return ResultOf(*it, *hit, screen);
+  auto worldEnd =
+      std::find_if(elements.begin(), elements.end(), [](const CanvasElement& e) { return !e.worldSpace; });
+  if (worldEnd == elements.begin()) return {};
+  camera::Camera* cam = worldCamera();
+  if (!cam) return {};
+  RaycastResult best;
+  for (auto it = std::make_reverse_iterator(worldEnd); it != elements.rend(); ++it) {
+    auto hit = HitElement(*it, screen, cam);
+    if (!hit) continue;
+    RaycastResult r = ResultOf(*it, *hit, screen);
+    if (!best.isValid() || WorldHitBefore(r, best)) best = std::move(r);
+  }
+  return best;
 }
 
 bool EventSystem::IsPointerOverUI(Vec2 screen) { return Raycast(screen).isValid(); }

@@ -16,6 +16,11 @@ Color Graphic::ComposeColor(float groupAlpha) const {
 
 RectTransform* Graphic::rectTransform() const { return host_ ? host_.get() : GetComponent<RectTransform>(); }
 
+void Graphic::Touched() {
+  ++version_;
+  if (RectTransform* rt = host_.get()) rt->MarkChanged(CanvasChange::Look);
+}
+
 void Graphic::Awake() { host_ = RectTransform::Join(*this); }
 void Graphic::OnDestroy() { RectTransform::Leave(*this, host_); }
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }

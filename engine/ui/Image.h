@@ -13,21 +13,37 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 class Image : public Graphic {
  public:
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string name) { sprite_ = std::move(name); }
+  void SetSprite(std::string name) {
+    if (name == sprite_) return;
+    sprite_ = std::move(name);
+    Touched();
+  }
   ImageType type() const { return type_; }
-  void SetType(ImageType t) { type_ = t; }
+  void SetType(ImageType t) {
+    if (AssignChanged(type_, t)) Touched();
+  }
   FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  void SetFillMethod(FillMethod m) {
+    if (AssignChanged(fillMethod_, m)) Touched();
+  }
   float fillAmount() const { return fillAmount_; }
-  void SetFillAmount(float v) { fillAmount_ = Clamp01(v); }
+  void SetFillAmount(float v) {
+    if (AssignChanged(fillAmount_, Clamp01(v))) Touched();
+  }
   // Where the fill starts: for horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
   // radial fills 0 bottom, 1 right, 2 top, 3 left.
   int fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(int origin) {
+    if (AssignChanged(fillOrigin_, origin)) Touched();
+  }
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool v) { fillClockwise_ = v; }
+  void SetFillClockwise(bool v) {
+    if (AssignChanged(fillClockwise_, v)) Touched();
+  }
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+  void SetPreserveAspect(bool v) {
+    if (AssignChanged(preserveAspect_, v)) Touched();
+  }
 
  private:
   std::string sprite_;

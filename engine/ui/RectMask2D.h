@@ -10,8 +10,13 @@ class RectMask2D : public Component {
  public:
   void Awake() override { host_ = RectTransform::Join(*this); }
   void OnDestroy() override { RectTransform::Leave(*this, host_); }
+  void OnEnable() override { Touched(); }
+  void OnDisable() override { Touched(); }
 
  private:
+  void Touched() {
+    if (RectTransform* rt = host_.get()) rt->MarkChanged(CanvasChange::Look);
+  }
   Handle<RectTransform> host_;
 };
 

@@ -166,6 +166,23 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
   return c;
 }
 
+RectTransform::~RectTransform() { MarkChanged(CanvasChange::Structure); }
+
+// A rectangle added to an object a canvas already walks: that canvas must look again.
+void RectTransform::Awake() {
+  if (SceneObject* p = gameObject().parent()) MarkChangedAt(*p, CanvasChange::Structure);
+}
+
+void RectTransform::MarkChangedAt(const SceneObject& obj, CanvasChange change) {
+  for (const SceneObject* o = &obj; o; o = o->parent()) {
+    auto* rt = o->GetComponent<RectTransform>();
+    if (rt && rt->mark_ && rt->mark_->live) {
+      rt->MarkChanged(change);
+      return;
+    }
+  }
+}
+
 SceneObject* CreateUIObject(World& world, std::string name, SceneObject* parent) {
   SceneObject* obj = world.CreateObject(std::move(name), parent);
   obj->AddComponent<RectTransform>();

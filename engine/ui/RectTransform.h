@@ -13,6 +13,8 @@
 // re-parent that changed the local position keeps the world position. The Transform's
 // rotation and scale apply as they are, so a punch-scaled button is hit where it is drawn.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +28,18 @@ class CanvasGroup;
 class Graphic;
 class RectMask2D;
 class RectTransform;
+
+// What changed on a rectangle or a part of it, as the canvas that draws it needs to know:
+// the look of its graphics (colours, groups, sprites, texts), its layout (anchors, size,
+// pivot, scale factor), or the structure of the canvas (parts or canvases joining and leaving).
+enum class CanvasChange : std::uint8_t { Look = 1, Layout = 2, Structure = 4 };
+
+// Shared by a canvas's cached tree and every rectangle in it; a rectangle that changes
+// sets its bits, the canvas system reads and clears them. Orphaned once the tree is rebuilt.
+struct CanvasMark {
+  std::uint8_t changes = 0;
+  bool live = true;
+};
 
 // The RectTransform of an object, added when missing.
 RectTransform& RequireRectTransform(SceneObject& obj);
@@ -85,8 +99,20 @@ class RectTransform : public Component {
   template <class T>
   static void Leave(T& part, const Handle<RectTransform>& host);
 
+  // Tells the canvas that draws this rectangle what changed (nothing to do outside a canvas:
+  // a rectangle that enters one is picked up with it).
+  void MarkChanged(CanvasChange change) const {
+    if (mark_) mark_->changes |= static_cast<std::uint8_t>(change);
+  }
+  // The same for the nearest rectangle at or above obj that a canvas draws.
+  static void MarkChangedAt(const SceneObject& obj, CanvasChange change);
+
+  ~RectTransform() override;
+  void Awake() override;
+
  private:
   friend class Canvas;
+  friend class CanvasSystem;
   template <class T>
   std::vector<T*>& Parts() {
     if constexpr (std::is_same_v<T, Graphic>)
@@ -107,7 +133,10 @@ class RectTransform : public Component {
   Vec2 AnchorReference(const ParentFrame& parent) const;
   void Adopt(const ParentFrame& parent) const;
   void Write(const ParentFrame& parent) const;
-  void Mutated() { Write(Parent()); }
+  void Mutated() {
+    Write(Parent());
+    MarkChanged(CanvasChange::Layout);
+  }
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -121,6 +150,7 @@ class RectTransform : public Component {
   std::vector<CanvasGroup*> groups_;
   std::vector<Canvas*> canvases_;
   std::vector<RectMask2D*> masks_;
+  std::shared_ptr<CanvasMark> mark_;  // set while a canvas's cached tree holds this rectangle
 };
 
 // A new active object carrying a RectTransform.
@@ -130,12 +160,16 @@ template <class T>
 Handle<RectTransform> RectTransform::Join(T& part) {
   RectTransform& rt = RequireRectTransform(part.gameObject());
   rt.Parts<T>().push_back(&part);
+  rt.MarkChanged(std::is_same_v<T, Canvas> ? CanvasChange::Structure : CanvasChange::Look);
   return &rt;
 }
 
 template <class T>
 void RectTransform::Leave(T& part, const Handle<RectTransform>& host) {
-  if (RectTransform* rt = host.get()) std::erase(rt->Parts<T>(), &part);
+  RectTransform* rt = host.get();
+  if (!rt) return;
+  std::erase(rt->Parts<T>(), &part);
+  rt->MarkChanged(std::is_same_v<T, Canvas> ? CanvasChange::Structure : CanvasChange::Look);
 }
 
 }  // namespace engine::ui

@@ -13,8 +13,20 @@ void Selectable::SetInteractable(bool v) {
   UpdateTint();
 }
 
-bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::CombinedInteractable(gameObject());
+bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(); }
+
+bool Selectable::GroupsAllowInteraction() const {
+  bool same = groupsChecked_ && groupsEpoch_ == CanvasGroup::epoch();
+  std::size_t k = 0;
+  for (const SceneObject* o = gameObject().parent(); same && o; o = o->parent(), ++k)
+    same = k < ancestors_.size() && ancestors_[k] == o;
+  if (same && k == ancestors_.size()) return groupsAllow_;
+  ancestors_.clear();
+  for (const SceneObject* o = gameObject().parent(); o; o = o->parent()) ancestors_.push_back(o);
+  groupsEpoch_ = CanvasGroup::epoch();
+  groupsChecked_ = true;
+  groupsAllow_ = CanvasGroup::CombinedInteractable(gameObject());
+  return groupsAllow_;
 }
 
 void Selectable::SetTransition(Transition t) {
@@ -28,7 +40,10 @@ void Selectable::SetColors(const ColorBlock& c) {
 }
 
 Graphic* Selectable::targetGraphic() const {
-  return hasTarget_ ? targetGraphic_.get() : GetComponent<Graphic>();
+  if (hasTarget_) return targetGraphic_.get();
+  // Graphics are added after the ones already there, so the first one found stays the first.
+  if (!ownGraphic_) ownGraphic_ = GetComponent<Graphic>();
+  return ownGraphic_.get();
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {

@@ -3,6 +3,8 @@
 // flag is on and every enclosing canvas group allows interaction. With a colour-tint
 // transition it tints its target graphic (by default the graphic on its own object)
 // with the colour of its state: normal, pressed or disabled.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -52,7 +54,15 @@ class Selectable : public Component,
   void UpdateTint();
 
  private:
+  bool GroupsAllowInteraction() const;
+
   Handle<Graphic> targetGraphic_;
+  mutable Handle<Graphic> ownGraphic_;
+  // The groups' verdict, kept until a group changes or an ancestor does.
+  mutable std::vector<const SceneObject*> ancestors_;
+  mutable unsigned groupsEpoch_ = 0;
+  mutable bool groupsChecked_ = false;
+  mutable bool groupsAllow_ = true;
   bool hasTarget_ = false;
   bool interactable_ = true;
   bool pressed_ = false;

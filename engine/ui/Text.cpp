@@ -179,6 +179,12 @@ std::vector<std::string> WrapText(std::string_view plain, float size, float widt
   return lines;
 }
 
+void Text::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  Touched();
+}
+
 std::string Text::PlainText() const {
   if (!richText_) return text_;
   std::string out;

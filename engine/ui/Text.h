@@ -44,21 +44,35 @@ struct FontMetrics {
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t);
   float fontSize() const { return fontSize_; }
-  void SetFontSize(float s) { fontSize_ = s; }
+  void SetFontSize(float s) {
+    if (AssignChanged(fontSize_, s)) Touched();
+  }
   bool enableAutoSizing() const { return autoSize_; }
-  void SetEnableAutoSizing(bool v) { autoSize_ = v; }
+  void SetEnableAutoSizing(bool v) {
+    if (AssignChanged(autoSize_, v)) Touched();
+  }
   float fontSizeMin() const { return fontSizeMin_; }
   float fontSizeMax() const { return fontSizeMax_; }
-  void SetFontSizeMin(float s) { fontSizeMin_ = s; }
-  void SetFontSizeMax(float s) { fontSizeMax_ = s; }
+  void SetFontSizeMin(float s) {
+    if (AssignChanged(fontSizeMin_, s)) Touched();
+  }
+  void SetFontSizeMax(float s) {
+    if (AssignChanged(fontSizeMax_, s)) Touched();
+  }
   TextAnchor alignment() const { return alignment_; }
-  void SetAlignment(TextAnchor a) { alignment_ = a; }
+  void SetAlignment(TextAnchor a) {
+    if (AssignChanged(alignment_, a)) Touched();
+  }
   bool richText() const { return richText_; }
-  void SetRichText(bool v) { richText_ = v; }
+  void SetRichText(bool v) {
+    if (AssignChanged(richText_, v)) Touched();
+  }
   bool wordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool v) { wordWrap_ = v; }
+  void SetWordWrap(bool v) {
+    if (AssignChanged(wordWrap_, v)) Touched();
+  }
 
   // The size to draw at: the auto-size result when auto-sizing, else fontSize.
   float ResolvedFontSize() const;

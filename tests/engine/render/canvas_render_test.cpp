@@ -155,6 +155,44 @@ TEST_F(CanvasRenderTest, MouseClickOnTheDrawnButtonFiresIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The canvas keeps what it drew between frames; changes after quiet frames are drawn all the same.
+TEST_F(CanvasRenderTest, ChangesAfterQuietFramesAreDrawn) {
+  for (int i = 0; i < 3; ++i) {
+    Draw(Box());
+    Step();
+  }
+  auto titleRect = ScreenRectOf(&title->gameObject());
+  auto buttonRect = ScreenRectOf(&button->gameObject());
+  auto before = Draw(Box());
+  ASSERT_GT(Count(before, titleRect, {255, 255, 255}), 40);
+  ASSERT_GT(Count(before, buttonRect, ToRgb(kGreen)), 40);
+  title->SetText("");
+  button->GetComponent<engine::ui::Image>()->SetColor(Color::Red());
+  Step();
+  auto after = Draw(Box());
+  EXPECT_EQ(Count(after, titleRect, {255, 255, 255}), 0) << "the title's letters are gone";
+  EXPECT_EQ(Count(after, buttonRect, ToRgb(kGreen)), 0);
+  EXPECT_GT(Count(after, buttonRect, {255, 0, 0}), 40) << "the button is red";
+  // A text laid out for a rectangle is laid out again when the rectangle changes.
+  title->SetText("TARNWICK");
+  title->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+  Step();
+  Draw(Box());
+  auto leftmostInk = [&](const engine::render::Image& img) {
+    for (float x = 0; x < 1080; x += 4)
+      if (Count(img, {x, titleRect.y, 4, titleRect.height}, {255, 255, 255}) > 0) return x;
+    return 1080.0f;
+  };
+  const float narrow = leftmostInk(Draw(Box()));
+  Rt(title)->SetSizeDelta({1000, 200});
+  EXPECT_LT(leftmostInk(Draw(Box())), narrow - 20) << "starts at the wider rectangle's left edge";
+  // Moved without a step: drawn where it now is.
+  button->transform().SetLocalPosition({0, 600, 0});
+  auto moved = Draw(Box());
+  EXPECT_EQ(Count(moved, buttonRect, {255, 0, 0}), 0);
+  EXPECT_GT(Count(moved, ScreenRectOf(&button->gameObject()), {255, 0, 0}), 40);
+}
+
 TEST_F(CanvasRenderTest, TheSameCanvasDrawsTheSamePixels) {
   auto first = Draw(Box());
   Step();

@@ -1,0 +1,23 @@
+// Replaces the global allocation functions with counting ones. Kept in its own file so
+// that no caller sees malloc and free inlined behind new and delete.
+#include "AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bench {
+long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+}  // namespace bench
