@@ -40,6 +40,7 @@
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/runner/course/EndPanelViews.h"
+#include "game/runner/RunnerInstaller.h"
 #include "game/runner/course/LevelTemplates.h"
 #include "game/runner/player/UpgradeViews.h"
 #include "game/hub/HubUpgrades.h"
@@ -432,6 +433,9 @@ void BuildGameScene(engine::World& world) {
   container.Bind<DiamondTextPointer>(world.FindObjectOfType<DiamondTextPointer>(true));
   container.Bind<FeedbackSystem::SpoilsOfWarUITextPointer>(
       world.FindObjectOfType<FeedbackSystem::SpoilsOfWarUITextPointer>(true));
+
+  // Runner hook: the runner player, its drag input and camera rig (game/runner/RunnerInstaller).
+  InstallRunner(world);
 
   // Asset level mode: the first level is set up on the first frame, after the game manager's.
   world.CreateObject("SoModeLevelSetupHandler")->AddComponent<SoModeLevelSetupHandler>();
