@@ -147,6 +147,7 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     Prim(world, "Shadow", body, PrimitiveType::Cylinder, {0, 0.01f, 0}, {1.1f, 0.005f, 1.1f}, {0, 0, 0, 0.3f});
     auto* animator = model->AddComponent<engine::Animator>();
     animator->SetController(SwordmanAnimatorController());
+    model->AddComponent<engine::PoseDriver>()->SetTable(SwordmanPoseTable());
 
     auto* holders = Empty(world, "SwordHolders", swordmanObj);
     BuildHolderRing(world, holders, 0, nullptr);
@@ -247,8 +248,10 @@ void InstallRunner(World& world) {
   // The three runner cameras ride on a rig that follows the mover down the road.
   auto* rig = Empty(world, "RunnerCameraRig", &parts.mover->gameObject());
   auto* cams = world.FindObjectOfType<CamTransitionHandler>(true);
-  for (const char* id : {"startCam", "defaultCam", "levelEndCam"})
-    if (engine::SceneObject* cam = world.Find(std::string("CameraRig/") + id)) cam->SetParent(rig, true);
+  if (cams)
+    for (const VirtualCamInfo& info : cams->allVirtualCameras)
+      if (info.camId == "startCam" || info.camId == "defaultCam" || info.camId == "levelEndCam")
+        if (auto* cam = info.virtualCamera.get()) cam->gameObject().SetParent(rig, true);
   parts.player->camTransitionHandler = cams;
   parts.player->runnerCamera = rig;
   if (engine::SceneObject* light = world.Find("Directional Light")) parts.player->runnerLight = light;
