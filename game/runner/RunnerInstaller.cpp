@@ -176,6 +176,7 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
 
     PlayerController* player = parts.player;
     player->swordmanData = &swordman;
+    player->playerParent = parts.root;
     player->swordmanTr = swordmanObj;
     player->swordmanModel = model;
     player->playerAC = animator;

@@ -309,7 +309,7 @@ void PlayerController::OnLeaveTheRunner() {
   StopPlayer();
   if (auto* light = runnerLight.get()) light->SetActive(false);
   if (auto* generator = LevelGenerator::I()) generator->ClearPreviousLevelObjects();
-  if (auto* parent = gameObject().parent()) parent->SetActive(false);
+  if (auto* parent = PlayerParent()) parent->SetActive(false);
 }
 
 void PlayerController::PassToRunner() {
@@ -317,11 +317,15 @@ void PlayerController::PassToRunner() {
   Managers::GameManager::I()->PassToNextLevel();
 }
 
+engine::SceneObject* PlayerController::PlayerParent() const {
+  return playerParent ? playerParent.get() : gameObject().parent();
+}
+
 void PlayerController::OnCameBackToRunner() {
   if (auto* ui = Managers::UIManager::I()) ui->SetState(Managers::UIState::Init);
   if (auto* light = runnerLight.get()) light->SetActive(true);
   if (auto* cam = runnerCamera.get()) cam->SetActive(true);
-  if (auto* parent = gameObject().parent()) parent->SetActive(true);
+  if (auto* parent = PlayerParent()) parent->SetActive(true);
 }
 
 void PlayerController::FixedUpdate() {

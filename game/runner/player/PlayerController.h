@@ -47,6 +47,8 @@ class PlayerController : public Singleton<PlayerController>, public engine::di::
   IHighScoreBoard* highScoreManager = nullptr;
   engine::Handle<engine::SceneObject> runnerLight;
   engine::Handle<engine::SceneObject> runnerCamera;
+  // The object that holds the whole runner player (mover and body); the body's parent when unset.
+  engine::Handle<engine::SceneObject> playerParent;
   float jumpPower = 6, jumpTime = 1.2f, jumpDelay = 0.3f, passToArenaDelay = 0.5f;
   engine::Handle<CamTransitionHandler> camTransitionHandler;
   engine::Handle<SwordController> swordController;
@@ -104,6 +106,7 @@ class PlayerController : public Singleton<PlayerController>, public engine::di::
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
+  engine::SceneObject* PlayerParent() const;
   void EnterIdle();
   void EnterPlaying();
   void EnterWon();
