@@ -69,6 +69,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   Vec3 scale = transform_.lossyScale();
   auto self = DetachSelf();
   parent_ = parent;
+  transform_.Touch();
   if (parent) {
     parent->children_.push_back(std::move(self));
     SetSceneRecursive(parent->scene_);

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -36,14 +37,20 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
+std::uint64_t Transform::WorldStamp() const {
+  std::uint64_t s = stamp_;
+  for (SceneObject* p = owner_.parent(); p; p = p->parent()) s = std::max(s, p->transform().stamp_);
+  return s;
+}
+
 void Transform::SetPosition(Vec3 worldPosition) {
   SceneObject* p = owner_.parent();
-  localPosition_ = p ? p->transform().InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(p ? p->transform().InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(Quat worldRotation) {
   SceneObject* p = owner_.parent();
-  localRotation_ = p ? glm::inverse(p->transform().rotation()) * worldRotation : worldRotation;
+  SetLocalRotation(p ? glm::inverse(p->transform().rotation()) * worldRotation : worldRotation);
 }
 
 void Transform::Translate(Vec3 delta, bool worldSpace) {
@@ -55,7 +62,7 @@ void Transform::Rotate(Vec3 eulerDegrees, bool worldSpace) {
   if (worldSpace)
     SetRotation(r * rotation());
   else
-    localRotation_ = localRotation_ * r;
+    SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 up) {

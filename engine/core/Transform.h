@@ -2,6 +2,12 @@
 // Position, rotation and scale of a scene object relative to its parent.
 // The hierarchy itself (parent, children, sibling order) lives in SceneObject;
 // Transform offers the usual views of it.
+//
+// Every change of the local pose (or of the parent) stamps the transform with a fresh value
+// of one process-wide counter, so WorldStamp() (the largest stamp on the way to the root)
+// grows whenever the world pose may have changed: watchers such as the physics world compare
+// it with the stamp they saw last instead of reading every pose each step.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -19,11 +25,25 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    Touch();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Euler(e)); }
+
+  std::uint64_t stamp() const { return stamp_; }
+  std::uint64_t WorldStamp() const;
+  // Marks the pose as changed (the owner calls it when the parent changes).
+  void Touch() { stamp_ = ++clock_; }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -67,6 +87,8 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t stamp_ = ++clock_;
+  static inline std::uint64_t clock_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class Rigidbody : public Component {
   void SetAngularVelocity(Vec3 w);
   Vec3 position() const;
   Quat rotation() const;
+  // Places the body at once (its transform); the next step starts from there.
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat q);
 
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
@@ -54,6 +57,7 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  void Changed();
   float mass_ = 1;
   float drag_ = 0;
   float angularDrag_ = 0.05f;
