@@ -37,6 +37,7 @@ class RunnerTest : public ::testing::Test {
   engine::World world;
   RunnerPlayerParts runner;
   FakeMergeBoard* board = nullptr;
+  int laid_ = 0;
   static constexpr float kDt = 1.0f / 60.0f;
 
   void SetUp() override {
@@ -50,10 +51,16 @@ class RunnerTest : public ::testing::Test {
 
   std::vector<int>& MinDamages() { return RemoteConfigData::I()->collectableSwordConfig.value.collectableSwordMinDamages; }
 
-  // A road sword of this damage, started (its first frame has run).
+  // A road sword of this damage, started (its first frame has run), far from everything else
+  // unless placed.
   CollectableSword* LaySword(int damage, int increase = 1) {
+    laid_ += 1;
+    return LaySwordAt(damage, {40.0f + 6.0f * static_cast<float>(laid_), 0, -60}, increase);
+  }
+  CollectableSword* LaySwordAt(int damage, engine::Vec3 position, int increase = 1) {
     auto* obj = engine::Templates::Instantiate(world, runner_templates::kCollectableSword, nullptr,
                                                nlohmann::json{{"damage", damage}, {"increase", increase}});
+    obj->transform().SetPosition(position);
     auto* sword = obj->GetComponentInChildren<CollectableSword>(true);
     Step();
     return sword;

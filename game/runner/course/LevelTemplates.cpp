@@ -31,7 +31,9 @@ engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, c
   auto* root = w.CreateObject(l.name, parent);
   root->AddComponent<WideRoadLevelHelper>();
   Box(w, "Ground", root, {0, -0.6f, l.roadLength * 0.5f}, {60, 0.2f, l.roadLength + 60}, l.groundColor);
-  Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor);
+  // The road is solid so that dropped swords land on it.
+  Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor)
+      ->AddComponent<engine::BoxCollider>();
   // The finish line: a trigger across the road, tagged for the runner player.
   auto* finish =
       Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
