@@ -15,6 +15,7 @@
 #include "game/runner/player/DamageFeedback.h"
 #include "game/runner/player/LevelEndSword.h"
 #include "game/runner/player/MainSword.h"
+#include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/SwordArea.h"
 #include "game/ui/TextFeedback.h"
 #include "game/ui/UiBuilder.h"
@@ -141,6 +142,7 @@ engine::SceneObject* BuildCollectableSword(World& w, engine::SceneObject* parent
 engine::SceneObject* BuildMainSword(World& w, engine::SceneObject* parent, int level) {
   const auto& list = AssetLibrary::Shipped().LoadList<MainSwordData>(GameAssets::MainSwords);
   auto* obj = w.CreateObject("MainSword", parent);
+  obj->SetLayer(RunnerLayers::CollectedSword());  // held like the collected swords: they never touch
   auto* sword = obj->AddComponent<MainSword>();
   if (level >= 0 && level < static_cast<int>(list.size())) sword->mainSwordData = &list[static_cast<std::size_t>(level)];
   const float length = 1.9f + 0.08f * static_cast<float>(level);

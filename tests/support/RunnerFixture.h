@@ -45,6 +45,8 @@ class RunnerTest : public ::testing::Test {
     board = world.CreateObject("MergeBoard")->AddComponent<FakeMergeBoard>();
     runner = BuildRunnerPlayer(world);
     Step();
+    runner.swords->LoadCurrentSword();  // as each level load does
+    Step();
   }
   void Step(int frames = 1) { world.Run(frames, kDt); }
   void StepSeconds(float s) { world.Run(static_cast<int>(s / kDt + 0.5f), kDt); }
