@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
+#include "game/runner/course/Enemy.h"
 #include "game/runner/course/LevelEndGoal.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/DamageFeedback.h"
@@ -112,8 +113,9 @@ engine::SceneObject* BuildCollectableSword(World& w, engine::SceneObject* parent
   // A soft disc under a lying sword reads as its spot on the road.
   Prim(w, "Spot", obj, PrimitiveType::Cylinder, {0, 0.02f, 0}, {1.3f, 0.01f, 1.3f}, {1, 0.9f, 0.4f, 0.35f});
 
+  // The display punches around scale 1, so it sits under the canvas, not on it.
   auto* display = WorldCanvas(w, "SwordDamageCanvas", obj, {0, 3.0f, 0}, {200, 120});
-  engine::SceneObject* root = &display->gameObject();
+  engine::SceneObject* root = ui_build::Rect(w, "SwordDamageDisplay", &display->gameObject(), Place::Stretch());
   sword->swordDamageCanvas = root;
   auto* barPanel = ui_build::Image(w, "DamageBarPanel", root, Place::At({0.5f, 0.5f}, {0, -10}, {180, 34}),
                                    {0.1f, 0.1f, 0.14f, 0.9f});
@@ -215,6 +217,38 @@ void RegisterLevelEndSwordModels() {
   }
 }
 
+engine::SceneObject* BuildRoadEnemy(World& w, engine::SceneObject* parent, const json& fields) {
+  auto* obj = w.CreateObject("RoadEnemy", parent);
+  auto* enemy = obj->AddComponent<Enemy>();
+  enemy->health = Field(fields, "health", 10);
+  enemy->bounceCount = 1;
+  enemy->devolveAmount = Field(fields, "devolveAmount", 0.0f);
+  auto* model = w.CreateObject("Model", obj);
+  model->transform().SetLocalEulerAngles({0, 180, 0});
+  enemy->model = model;
+  const Color skin{0.55f, 0.8f, 0.45f, 1};
+  const Color armour{0.55f, 0.22f, 0.25f, 1};
+  for (int side : {-1, 1})
+    Prim(w, "Leg", model, PrimitiveType::Capsule, {0.16f * side, 0.45f, 0}, {0.22f, 0.45f, 0.22f}, {0.25f, 0.2f, 0.2f, 1});
+  Prim(w, "Body", model, PrimitiveType::Capsule, {0, 1.25f, 0}, {0.6f, 0.45f, 0.45f}, armour);
+  Prim(w, "Head", model, PrimitiveType::Sphere, {0, 1.95f, 0}, Vec3(0.45f), skin);
+  Prim(w, "Helmet", model, PrimitiveType::Cylinder, {0, 2.12f, 0}, {0.5f, 0.08f, 0.5f}, {0.5f, 0.5f, 0.55f, 1});
+  for (int side : {-1, 1})
+    Prim(w, "Arm", model, PrimitiveType::Capsule, {0.42f * side, 1.3f, 0}, {0.16f, 0.35f, 0.16f}, armour, {0, 0, 20.0f * side});
+  Prim(w, "Club", model, PrimitiveType::Box, {0.55f, 1.2f, 0.3f}, {0.12f, 0.12f, 0.9f}, {0.45f, 0.3f, 0.18f, 1});
+  auto* collider = obj->AddComponent<engine::BoxCollider>();
+  collider->SetIsTrigger(true);
+  collider->SetCenter({0, 1.1f, 0});
+  collider->SetSize({1.0f, 2.2f, 0.8f});
+  enemy->obstacleCollider = collider;
+  auto* canvas = WorldCanvas(w, "HealthCanvas", obj, {0, 2.8f, 0}, {200, 80});
+  enemy->healthCanvas = &canvas->gameObject();
+  enemy->healthText = ui_build::Text(w, "HealthText", &canvas->gameObject(), Place::Stretch(), "10", 56,
+                                     {1, 0.55f, 0.5f, 1});
+  enemy->damageFeedbackTarget = &canvas->gameObject();
+  return obj;
+}
+
 engine::SceneObject* BuildLevelEndGoal(World& w, engine::SceneObject* parent, const json& fields) {
   const float width = Field(fields, "width", 6.0f);
   auto* obj = w.CreateObject("LevelEndGoal", parent);
@@ -236,7 +270,9 @@ engine::SceneObject* BuildLevelEndGoal(World& w, engine::SceneObject* parent, co
 engine::SceneObject* BuildTextFeedback(World& w, engine::SceneObject* parent, const json&) {
   auto* root = w.CreateObject("TextFeedback", parent);
   auto* feedback = root->AddComponent<TextFeedback>();
-  auto* worldCanvas = WorldCanvas(w, "WorldCanvas", root, Vec3(0), {500, 200});
+  // The feedback sizes its world text in metres (a 5 x 2 box), so this canvas is not scaled down.
+  auto* worldCanvas = WorldCanvas(w, "WorldCanvas", root, Vec3(0), {5, 2});
+  worldCanvas->gameObject().transform().SetLocalScale(Vec3(1));
   feedback->worldText = ui_build::Text(w, "WorldText", &worldCanvas->gameObject(), Place::Stretch(), "", 72);
   auto* overlay = ui_build::Canvas(w, "FeedbackCanvas", 30, root);
   auto* part = ui_build::Rect(w, "CanvasPart", &overlay->gameObject(), Place::Stretch());
@@ -283,6 +319,7 @@ void Register() {
   engine::Templates::Register(kCountObstacle, BuildCountObstacle);
   engine::Templates::Register(kLevelEndSwordPedestal, BuildLevelEndSword);
   engine::Templates::Register(kLevelEndGoal, BuildLevelEndGoal);
+  engine::Templates::Register(kRoadEnemy, BuildRoadEnemy);
   engine::Templates::Register(kTextFeedback, BuildTextFeedback);
   engine::Templates::Register(kDamageFeedback, BuildDamageFeedback);
   engine::Templates::Register(kSwordCapacityFeedback, BuildCapacityFeedback);

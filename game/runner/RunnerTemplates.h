@@ -15,6 +15,7 @@ inline constexpr const char* kCollectableSword = "CollectableSword";
 inline constexpr const char* kCountObstacle = "CountObstacle";
 inline constexpr const char* kLevelEndSwordPedestal = "LevelEndSwordPedestal";
 inline constexpr const char* kLevelEndGoal = "LevelEndGoal";
+inline constexpr const char* kRoadEnemy = "RoadEnemy";
 inline constexpr const char* kTextFeedback = "TextFeedback";
 inline constexpr const char* kDamageFeedback = "DamageFeedback";
 inline constexpr const char* kSwordCapacityFeedback = "SwordCapacityFeedback";

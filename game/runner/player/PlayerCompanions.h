@@ -9,7 +9,7 @@
 // Holds the spin speed the player turns the swordman at each physics step.
 class PlayerUpgradeController : public engine::Component {
  public:
-  float swordmanRotateSpeed = 6;
+  float swordmanRotateSpeed = 12;
   // What the length upgrade adds to the main sword's scale on each axis.
   float lengthUpgradeBoost = 0;
 };
