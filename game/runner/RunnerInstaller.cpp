@@ -1,6 +1,7 @@
 #include "game/runner/RunnerInstaller.h"
 
 #include "engine/core/Light.h"
+#include "engine/core/Light.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -169,7 +170,7 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     auto* indicator = ui_build::Canvas(world, "IndicatorCanvas", 6, body);
     indicator->SetRenderMode(engine::ui::RenderMode::WorldSpace);
     engine::ui::RequireRectTransform(indicator->gameObject()).SetSizeDelta({240, 90});
-    indicator->gameObject().transform().SetLocalPosition({0, 3.1f, 0});
+    indicator->gameObject().transform().SetLocalPosition({0, 3.7f, 0});
     indicator->gameObject().transform().SetLocalScale(Vec3(0.012f));
     auto* capacity = ui_build::Text(world, "SwordCapacityText", &indicator->gameObject(), Place::Stretch(), "1/1", 64);
     auto* feedbackTarget = Empty(world, "CapacityFeedbackTarget", body, {0, 3.6f, 0});
@@ -255,7 +256,12 @@ void InstallRunner(World& world) {
         if (auto* cam = info.virtualCamera.get()) cam->gameObject().SetParent(rig, true);
   parts.player->camTransitionHandler = cams;
   parts.player->runnerCamera = rig;
-  if (engine::SceneObject* light = world.Find("Directional Light")) parts.player->runnerLight = light;
+  // The runner's light casts the soft shadows of the road; the sky sits behind it.
+  if (engine::SceneObject* light = world.Find("Directional Light")) {
+    parts.player->runnerLight = light;
+    if (!light->GetComponent<engine::Light>()) light->AddComponent<engine::Light>()->shadows = engine::LightShadows::Soft;
+    if (!light->GetComponent<engine::Sky>()) light->AddComponent<engine::Sky>();
+  }
 
   TextFeedback::currentMaxClampPosition = [] {
     auto* swerve = SwerveTouchController::Peek();

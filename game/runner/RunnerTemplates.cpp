@@ -110,8 +110,6 @@ engine::SceneObject* BuildCollectableSword(World& w, engine::SceneObject* parent
   body->SetIsKinematic(true);
   body->SetUseGravity(false);
   sword->swordObject = w.CreateObject("SwordObject", obj);
-  // A soft disc under a lying sword reads as its spot on the road.
-  Prim(w, "Spot", obj, PrimitiveType::Cylinder, {0, 0.02f, 0}, {1.3f, 0.01f, 1.3f}, {1, 0.9f, 0.4f, 0.35f});
 
   // The display punches around scale 1, so it sits under the canvas, not on it.
   auto* display = WorldCanvas(w, "SwordDamageCanvas", obj, {0, 3.0f, 0}, {200, 120});
@@ -270,9 +268,9 @@ engine::SceneObject* BuildLevelEndGoal(World& w, engine::SceneObject* parent, co
 engine::SceneObject* BuildTextFeedback(World& w, engine::SceneObject* parent, const json&) {
   auto* root = w.CreateObject("TextFeedback", parent);
   auto* feedback = root->AddComponent<TextFeedback>();
-  // The feedback sizes its world text in metres (a 5 x 2 box), so this canvas is not scaled down.
+  // The feedback sizes its world text as a 5 x 2 box: a third of a metre a unit.
   auto* worldCanvas = WorldCanvas(w, "WorldCanvas", root, Vec3(0), {5, 2});
-  worldCanvas->gameObject().transform().SetLocalScale(Vec3(1));
+  worldCanvas->gameObject().transform().SetLocalScale(Vec3(0.35f));
   feedback->worldText = ui_build::Text(w, "WorldText", &worldCanvas->gameObject(), Place::Stretch(), "", 72);
   auto* overlay = ui_build::Canvas(w, "FeedbackCanvas", 30, root);
   auto* part = ui_build::Rect(w, "CanvasPart", &overlay->gameObject(), Place::Stretch());
