@@ -106,9 +106,11 @@ engine::SceneObject* BuildCollectableSword(World& w, engine::SceneObject* parent
   collider->SetCenter({0, 1, 0});
   collider->SetSize({1.4f, 2.4f, 1.4f});
   sword->swordCollider = collider;
+  // Its body joins the physics only when the sword is dropped: lying and held it needs none.
   auto* body = obj->AddComponent<engine::Rigidbody>();
   body->SetIsKinematic(true);
   body->SetUseGravity(false);
+  body->SetEnabled(false);
   sword->swordObject = w.CreateObject("SwordObject", obj);
 
   // The display punches around scale 1, so it sits under the canvas, not on it.

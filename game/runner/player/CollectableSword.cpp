@@ -45,22 +45,14 @@ engine::SceneObject* CollectableSword::Container() const {
   return parent ? parent : &gameObject();
 }
 
-IOfferClaimSource* CollectableSword::OfferSource() const {
-  return dynamic_cast<IOfferClaimSource*>(offerSource_.get());
-}
-
-void CollectableSword::Awake() {
-  if (auto* source = world().FindObjectOfType<IOfferClaimSource>(true))
-    offerSource_ = dynamic_cast<engine::Component*>(source);
-  EnsureDataList();
-}
+void CollectableSword::Awake() { EnsureDataList(); }
 
 void CollectableSword::OnEnable() {
-  if (auto* source = OfferSource()) offerSubscription_ = source->OfferClaimEvent().Add([this] { SetMaxLevel(); });
+  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { SetMaxLevel(); });
 }
 
 void CollectableSword::OnDisable() {
-  if (auto* source = OfferSource()) source->OfferClaimEvent().Remove(offerSubscription_);
+  if (offerManager) offerManager->OfferClaimEvent().Remove(offerSubscription_);
   offerSubscription_ = 0;
 }
 
@@ -286,6 +278,7 @@ void CollectableSword::Drop() {
   canDamage = false;
   if (auto* c = swordCollider.get()) c->SetIsTrigger(false);
   if (auto* rb = GetComponent<engine::Rigidbody>()) {
+    rb->SetEnabled(true);
     rb->SetIsKinematic(false);
     rb->SetUseGravity(true);
   }

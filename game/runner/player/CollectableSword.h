@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,7 @@
 
 class SwordHolder;
 
-class CollectableSword : public SwordBase, public IDamageable {
+class CollectableSword : public SwordBase, public IDamageable, public engine::di::Injectable {
  public:
   int collectableSwordDamage = 1;
   int increaseCollectableSwordDamageValue = 1;
@@ -55,6 +56,8 @@ class CollectableSword : public SwordBase, public IDamageable {
   bool isAuraDamageActive = false;
   bool isLevelUp = false;
   bool canDamage = false;
+  // The offer manager's claim notification (injected; none without offers).
+  IOfferClaimSource* offerManager = nullptr;
 
   // The sword's container: what holders and racks parent, move and destroy.
   engine::SceneObject* Container() const;
@@ -83,6 +86,7 @@ class CollectableSword : public SwordBase, public IDamageable {
   // The minimum damage of a level; nullopt where the remote list has no such entry.
   static std::optional<int> MinDamageOf(int levelIndex);
 
+  void Inject(engine::di::Injector& in) override { in.OptionalField(offerManager); }
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -93,7 +97,5 @@ class CollectableSword : public SwordBase, public IDamageable {
   void SetLevelData(int index);
   int ListCount() const { return static_cast<int>(collectableSwordDataList.size()); }
   void EnsureDataList();
-  IOfferClaimSource* OfferSource() const;
-  engine::Handle<engine::Component> offerSource_;
   engine::Event<>::Id offerSubscription_ = 0;
 };

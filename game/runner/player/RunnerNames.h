@@ -19,7 +19,7 @@ struct RunnerLayers {
   static constexpr const char* COLLECTED_SWORD = "CollectedSword";
   static constexpr int kPlayer = 8;
   static constexpr int kCollectedSword = 9;
-  // Names the two layers and keeps held swords from touching each other (idempotent).
+  // Names the two layers and keeps held swords from touching each other, once per world.
   static void Register();
   static int Player();
   static int CollectedSword();
