@@ -268,7 +268,7 @@ void InstallRunner(World& world) {
     auto* clamp = swerve ? swerve->currentMaxClampTR.get() : nullptr;
     return clamp ? clamp->transform().position() : Vec3(0);
   };
-  if (auto* gm = Managers::GameManager::Peek()) {
+  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true)) {
     gm->runnerPlayerIdle = [] {
       if (auto* p = PlayerController::Peek()) p->SetState(PlayerState::Idle);
     };

@@ -13,18 +13,22 @@
 
 namespace {
 
+nlohmann::json Play(const testing_support::TempDir& dir, const char* script, int seconds) {
+  const std::string data = dir.path().string() + "/data";
+  const std::string report = (dir.path() / "report.json").string();
+  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                          " --seed 7 --data-dir " + data + " --input " + TARNWICK_SOURCE_DIR + "/tests/app/scripts/" +
+                          script + " --report " + report + " >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  std::ifstream in(report);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
 TEST(RunnerRunTest, AScriptedRunPlaysTheFirstLevelFromTheStartPanelToTheWin) {
   testing_support::TempDir dir;
   const std::string data = dir.path().string() + "/data";
-  const std::string report = (dir.path() / "report.json").string();
-  const std::string script = std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_level1.json";
-  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds 20 --seed 7 --data-dir " + data +
-                          " --input " + script + " --report " + report + " >/dev/null 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-
-  std::ifstream in(report);
-  const auto r = nlohmann::json::parse(in);
+  const auto r = Play(dir, "runner_level1.json", 20);
   const auto& runner = r["runner"];
   ASSERT_TRUE(runner.is_object()) << r.dump(2);
   EXPECT_EQ(runner["playerState"], "Won");
@@ -43,6 +47,16 @@ TEST(RunnerRunTest, AScriptedRunPlaysTheFirstLevelFromTheStartPanelToTheWin) {
   }
   EXPECT_EQ(reached, 1);
   EXPECT_EQ(completed, 1);
+}
+
+TEST(RunnerRunTest, TheNextLevelButtonLeadsToTheSecondLevelWhichIsPlayedToItsEndToo) {
+  testing_support::TempDir dir;
+  const auto r = Play(dir, "runner_two_levels.json", 38);
+  ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
+  EXPECT_EQ(r["runner"]["playerState"], "Won");
+  EXPECT_GE(r["runner"]["distance"].get<double>(), 120.0);  // the second level's finish line
+  EXPECT_EQ(r["levelCounter"], 2);
+  EXPECT_EQ(r["uiState"], "Won");
 }
 
 }  // namespace
