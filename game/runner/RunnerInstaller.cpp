@@ -16,6 +16,7 @@
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/PlayerSword.h"
+#include "game/runner/player/RunnerCam.h"
 #include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/runner/player/SwordController.h"
@@ -34,15 +35,7 @@ using ui_build::Place;
 constexpr int kHolderCount = 8;
 constexpr float kClampX = 2.4f;
 
-engine::SceneObject* Prim(World& w, const char* name, engine::SceneObject* parent, PrimitiveType type, Vec3 pos,
-                          Vec3 scale, Color color, Vec3 euler = Vec3(0)) {
-  auto* obj = w.CreateObject(name, parent);
-  obj->transform().SetLocalPosition(pos);
-  obj->transform().SetLocalEulerAngles(euler);
-  obj->transform().SetLocalScale(scale);
-  obj->AddComponent<engine::MeshRenderer>(type, color);
-  return obj;
-}
+using runner_templates::Prim;
 
 engine::SceneObject* Empty(World& w, const char* name, engine::SceneObject* parent, Vec3 pos = Vec3(0)) {
   auto* obj = w.CreateObject(name, parent);
@@ -247,13 +240,20 @@ void InstallRunner(World& world) {
     panel->SetSiblingIndex(0);
     if (engine::SceneObject* hint = world.Find("RunnerCanvas/StartPanel/StartHint")) parts.swerve->gesturePanel = hint;
   }
-  // The three runner cameras ride on a rig that follows the mover down the road.
+  // The three runner cameras ride on a rig that follows the mover down the road; the rig
+  // zooms out for wide roads between its normal and its zoomed-out marks.
   auto* rig = Empty(world, "RunnerCameraRig", &parts.mover->gameObject());
+  auto* runnerCam = rig->AddComponent<RunnerCam>();
+  runnerCam->gameCamDefZoomTr = Empty(world, "GameCamDefZoom", &parts.mover->gameObject());
+  runnerCam->gameCamMaxZoomTr = Empty(world, "GameCamMaxZoom", &parts.mover->gameObject(), {0, 4, -5});
   auto* cams = world.FindObjectOfType<CamTransitionHandler>(true);
   if (cams)
     for (const VirtualCamInfo& info : cams->allVirtualCameras)
       if (info.camId == "startCam" || info.camId == "defaultCam" || info.camId == "levelEndCam")
-        if (auto* cam = info.virtualCamera.get()) cam->gameObject().SetParent(rig, true);
+        if (auto* cam = info.virtualCamera.get()) {
+          cam->gameObject().SetParent(rig, true);
+          if (info.camId == "defaultCam") runnerCam->virtualCamera = cam;
+        }
   parts.player->camTransitionHandler = cams;
   parts.player->runnerCamera = rig;
   // The runner's light casts the soft shadows of the road; the sky sits behind it.
