@@ -81,3 +81,25 @@ TEST_F(SwerveTest, WideningTheClampsStepwiseReachesTheDefaultsAtOnceFromTheStart
 }
 
 }  // namespace
+
+#include "game/foundation/Keys.h"
+#include "game/runner/player/StraightRunnerPlayer.h"
+#include "game/ui/DetectorObject.h"
+
+namespace {
+
+TEST_F(SwerveTest, TheStarterPlayerStopsTheRunAtTheFinishOnly) {
+  auto* starter = runner.mover->gameObject().AddComponent<StraightRunnerPlayer>();
+  starter->swerveTouchController = runner.swerve;
+  swerve().PointerDown(nullptr);
+  auto* detector = world.CreateObject("Detector")->AddComponent<DetectorObject>();
+  detector->detectedObject = world.CreateObject("Wall");
+  starter->OnPlayerTriggerEnter(*detector);
+  EXPECT_TRUE(runner.mover->isMovementEnabled);
+  detector->detectedObject->SetTag(Keys::TAG_FINISH);
+  starter->OnPlayerTriggerEnter(*detector);
+  EXPECT_FALSE(runner.mover->isMovementEnabled);
+  EXPECT_FALSE(swerve().touchControlEnable);
+}
+
+}  // namespace
