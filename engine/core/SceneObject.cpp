@@ -67,8 +67,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   Vec3 pos = transform_.position();
   Quat rot = transform_.rotation();
   Vec3 scale = transform_.lossyScale();
+  // Watchers below this object move with it to the new ancestors.
+  const int watchers = transform_.watchersBelow();
+  if (watchers && parent_) parent_->transform_.AddWatchers(-watchers);
   auto self = DetachSelf();
   parent_ = parent;
+  if (watchers && parent_) parent_->transform_.AddWatchers(watchers);
   transform_.Touch();
   if (parent) {
     parent->children_.push_back(std::move(self));
@@ -115,6 +119,12 @@ bool SceneObject::IsDescendantOf(const SceneObject* other) const {
   for (SceneObject* p = parent_; p; p = p->parent_)
     if (p == other) return true;
   return false;
+}
+
+void SceneObject::SetLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  transform_.Touch();  // watchers (physics) look at the object again
 }
 
 bool SceneObject::IsBeingDestroyed() const {

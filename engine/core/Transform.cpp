@@ -43,6 +43,11 @@ std::uint64_t Transform::WorldStamp() const {
   return s;
 }
 
+void Transform::AddWatchers(int count) {
+  watchers_ += count;
+  for (SceneObject* p = owner_.parent(); p; p = p->parent()) p->transform().watchers_ += count;
+}
+
 void Transform::SetPosition(Vec3 worldPosition) {
   SceneObject* p = owner_.parent();
   SetLocalPosition(p ? p->transform().InverseTransformPoint(worldPosition) : worldPosition);

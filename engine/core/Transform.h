@@ -5,8 +5,11 @@
 //
 // Every change of the local pose (or of the parent) stamps the transform with a fresh value
 // of one process-wide counter, so WorldStamp() (the largest stamp on the way to the root)
-// grows whenever the world pose may have changed: watchers such as the physics world compare
-// it with the stamp they saw last instead of reading every pose each step.
+// grows whenever the world pose may have changed. Watchers (the physics world) count
+// themselves on the transforms they follow and on every ancestor; a change of a transform
+// with a watcher at or below it calls movedHook, so a watcher hears of every change that may
+// move what it follows and never has to look at the transforms that stayed put. Changes of
+// unwatched transforms cost one test.
 #include <cstdint>
 #include <string_view>
 
@@ -42,8 +45,15 @@ class Transform {
 
   std::uint64_t stamp() const { return stamp_; }
   std::uint64_t WorldStamp() const;
-  // Marks the pose as changed (the owner calls it when the parent changes).
-  void Touch() { stamp_ = ++clock_; }
+  // Marks the object as changed for its watchers (the owner calls it on a new parent or layer).
+  void Touch() {
+    stamp_ = ++clock_;
+    if (watchers_ > 0 && movedHook) movedHook(*this);
+  }
+  // Adds (or with a negative count removes) watchers on this transform and its ancestors.
+  void AddWatchers(int count);
+  int watchersBelow() const { return watchers_; }
+  static inline void (*movedHook)(Transform&) = nullptr;
 
   Vec3 position() const;
   Quat rotation() const;
@@ -88,6 +98,7 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   std::uint64_t stamp_ = ++clock_;
+  int watchers_ = 0;
   static inline std::uint64_t clock_ = 0;
 };
 

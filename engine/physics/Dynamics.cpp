@@ -72,13 +72,17 @@ btVector3 Factors(RigidbodyConstraints c, int firstBit) {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   CreateBullet();
   hook_ = world_.fixedStepHook.Add([this] { Step(world_.clock().fixedDeltaTime); });
+  Transform::movedHook = &PhysicsWorld::OnTransformMoved;
+  Register(true);
 }
 
 PhysicsWorld::~PhysicsWorld() {
   world_.fixedStepHook.Remove(hook_);
+  Register(false);
   for (auto& p : proxies_) {
     if (!p.collider) continue;
     p.collider->proxy_ = -1;
+    p.transform->AddWatchers(-1);
     RemoveStatic(p);
   }
   for (auto& b : bodies_) {
@@ -179,7 +183,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   ApplyBodySettings(b);
   // The colliders below now move with this body.
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>())
-    if (c->proxy_ >= 0) proxies_[static_cast<std::uint32_t>(c->proxy_)].shapeChanged = true;
+    if (c->proxy_ >= 0) ColliderChanged(*c);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
@@ -193,6 +197,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     p.body = -1;
     p.owner = p.object;
     p.shapeChanged = true;  // to a static object, or to a body further up
+    Queue(slot);
   }
   b->proxies.clear();
   RemoveBodyFromBullet(*b);

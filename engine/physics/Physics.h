@@ -1,6 +1,9 @@
 #pragma once
 // Scene queries and global physics settings, as game code calls them. All of them act on
-// the physics world of World::Current() (created on first use).
+// the physics world of World::Current() (created on first use); without a world, queries find
+// nothing and settings read as their defaults. Queries test the exact shapes of every enabled
+// collider where its transform stands now; a ray ignores a collider it starts inside;
+// RaycastAll is sorted by distance and overlaps come in the colliders' creation order.
 #include <vector>
 
 #include "engine/core/Math.h"

@@ -49,6 +49,39 @@ void PhysicsWorld::MarkAllTouched() {
 
 // --- proxies ---
 
+namespace {
+// The physics world of each engine world, found without a service lookup on every move.
+std::vector<std::pair<const World*, PhysicsWorld*>>& Registry() {
+  static std::vector<std::pair<const World*, PhysicsWorld*>> worlds;
+  return worlds;
+}
+}  // namespace
+
+void PhysicsWorld::Register(bool add) {
+  auto& r = Registry();
+  if (add)
+    r.emplace_back(&world_, this);
+  else
+    std::erase_if(r, [this](auto& e) { return e.second == this; });
+}
+
+void PhysicsWorld::OnTransformMoved(Transform& t) {
+  SceneObject& obj = t.gameObject();
+  const World* w = &obj.world();
+  for (auto& [world, physics] : Registry())
+    if (world == w) {
+      physics->moved_.emplace_back(&obj);
+      return;
+    }
+}
+
+void PhysicsWorld::Queue(std::uint32_t slot) {
+  ColliderProxy& p = proxies_[slot];
+  if (p.queued) return;
+  p.queued = true;
+  queued_.push_back(slot);
+}
+
 void PhysicsWorld::Touch(std::uint32_t slot) {
   ColliderProxy& p = proxies_[slot];
   if (p.touched) return;
@@ -61,10 +94,12 @@ void PhysicsWorld::AddCollider(Collider& c) {
   const std::uint32_t slot = TakeSlot(proxies_, freeProxies_);
   ColliderProxy& p = proxies_[slot];
   const std::uint32_t generation = p.generation;
-  const bool touched = p.touched;  // a freed slot may still sit in this step's touched list
+  // A freed slot may still sit in this step's lists.
+  const bool touched = p.touched, queued = p.queued;
   p = ColliderProxy{};
   p.generation = generation;
   p.touched = touched;
+  p.queued = queued;
   p.collider = &c;
   p.object = &c.gameObject();
   p.transform = &c.transform();
@@ -75,6 +110,9 @@ void PhysicsWorld::AddCollider(Collider& c) {
   p.shapeChanged = true;
   c.proxy_ = static_cast<int>(slot);
   ++colliderCount_;
+  p.transform->AddWatchers(1);
+  objectProxies_[p.object].push_back(slot);
+  Queue(slot);
   Touch(slot);
 }
 
@@ -86,6 +124,11 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   DetachFromBody(slot);
   RemoveStatic(p);
   broadPhase_.Remove(slot);
+  p.transform->AddWatchers(-1);
+  if (auto it = objectProxies_.find(p.object); it != objectProxies_.end()) {
+    std::erase(it->second, slot);
+    if (it->second.empty()) objectProxies_.erase(it);
+  }
   p.collider = nullptr;
   p.object = nullptr;
   p.transform = nullptr;
@@ -97,8 +140,10 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 
 void PhysicsWorld::ColliderChanged(Collider& c) {
   if (c.proxy_ < 0) return;
-  ColliderProxy& p = proxies_[static_cast<std::uint32_t>(c.proxy_)];
+  auto slot = static_cast<std::uint32_t>(c.proxy_);
+  ColliderProxy& p = proxies_[slot];
   p.shapeChanged = true;
+  Queue(slot);
   if (p.body >= 0 && bodies_[p.body].object == p.object) bodies_[p.body].rebuild = true;
 }
 
@@ -168,12 +213,37 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
   }
 }
 
-void PhysicsWorld::SyncColliders() {
-  for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
-    ColliderProxy& p = proxies_[s];
-    if (!p.collider) continue;
-    if (p.shapeChanged || p.transform->WorldStamp() != p.stamp || p.object->layer() != p.layer) Refresh(s);
+void PhysicsWorld::VisitMoved(SceneObject& obj) {
+  int own = obj.transform().watchersBelow();
+  if (own == 0) return;
+  for (auto& child : obj.children()) {
+    own -= child->transform().watchersBelow();
+    VisitMoved(*child);
   }
+  if (own == 0) return;
+  auto it = objectProxies_.find(&obj);
+  if (it == objectProxies_.end()) return;
+  for (std::uint32_t slot : it->second) {
+    const ColliderProxy& p = proxies_[slot];
+    // The same object may be listed many times; only a real change costs a refresh.
+    if (p.transform->WorldStamp() != p.stamp || obj.layer() != p.layer) Refresh(slot);
+  }
+}
+
+void PhysicsWorld::SyncColliders() {
+  for (std::size_t i = 0; i < queued_.size(); ++i) {
+    std::uint32_t slot = queued_[i];
+    proxies_[slot].queued = false;
+    if (proxies_[slot].collider) Refresh(slot);
+  }
+  queued_.clear();
+  // Refreshing never moves a transform, so the list does not grow while it is walked.
+  std::vector<Handle<SceneObject>> moved;
+  moved.swap(moved_);
+  for (auto& h : moved)
+    if (SceneObject* obj = h.get()) VisitMoved(*obj);
+  moved.clear();
+  if (moved_.empty()) moved_.swap(moved);  // keep the capacity
 }
 
 // --- the step ---
@@ -186,9 +256,7 @@ void PhysicsWorld::Step(float dt) {
   StepBullet(dt);
   WriteBodiesOut();
   ReadContacts();
-  triggers_.Update(proxies_, touched_, broadPhase_, ignoreMatrix_, triggerEvents_);
-  for (std::uint32_t s : touched_) proxies_[s].touched = false;
-  touched_.clear();
+  DetectTriggers();
   stepping_ = false;
   // Colliders switched on, moved or changed by the callbacks are looked at in the next step.
   std::vector<PairEvent> triggerEvents = std::move(triggerEvents_);
@@ -197,6 +265,13 @@ void PhysicsWorld::Step(float dt) {
   Deliver(contactEvents, false);
   triggerEvents_ = std::move(triggerEvents);
   contactEvents_ = std::move(contactEvents);
+}
+
+void PhysicsWorld::DetectTriggers() {
+  SyncColliders();
+  triggers_.Update(proxies_, touched_, broadPhase_, ignoreMatrix_, triggerEvents_);
+  for (std::uint32_t s : touched_) proxies_[s].touched = false;
+  touched_.clear();
 }
 
 // --- delivery ---
@@ -225,17 +300,19 @@ void PhysicsWorld::Deliver(const std::vector<PairEvent>& events, bool trigger) {
     return Valid(e.a) && Valid(e.b) && !proxies_[e.a.slot].collider->IsBeingDestroyed() &&
            !proxies_[e.b.slot].collider->IsBeingDestroyed();
   };
-  // One side: the components of the collider's object, then of its body's object.
+  // One side: the components of the collider's object, then of its body's object. While both
+  // proxies are valid both objects exist (switching off or freeing a collider frees its slot),
+  // so the objects are checked through the slots, not held.
   auto side = [&](const PairEvent& e, SlotRef self, SlotRef other) {
     if (!live(e)) return;
     SceneObject* targets[2] = {proxies_[self.slot].object, proxies_[self.slot].owner};
-    Handle<SceneObject> holders[2] = {targets[0], targets[1] != targets[0] ? targets[1] : nullptr};
-    for (auto& holder : holders) {
-      SceneObject* obj = holder.get();
-      if (!obj) continue;
+    const int count = targets[1] != targets[0] ? 2 : 1;
+    for (int t = 0; t < count; ++t) {
+      SceneObject* obj = targets[t];
       const std::size_t n = obj->components().size();
       for (std::size_t i = 0; i < n; ++i) {
-        if (!live(e) || !holder) return;
+        if (i > 0 || t > 0)
+          if (!live(e)) return;
         Component* c = obj->components()[i].get();
         if (c->IsBeingDestroyed()) continue;
         Call(*c, e.phase, trigger, *proxies_[other.slot].collider);

@@ -3,9 +3,11 @@
 // on Bullet, trigger detection of our own, contact and trigger callbacks, scene queries.
 //
 // One fixed step (the world's fixedStepHook, after every FixedUpdate), in order:
-//   1. colliders whose transform stamp, layer, shape or flag changed get their world shape and
-//      broadphase entry refreshed; static solid colliders that moved are moved in Bullet (only
-//      those: static objects sleep and Bullet never refreshes all bounds);
+//   1. colliders whose transform (or an ancestor's) changed, whose layer, shape or flag changed
+//      get their world shape and broadphase entry refreshed; the transforms tell us (see
+//      Transform's watchers), so colliders that stay put cost nothing; static solid colliders
+//      that moved are moved in Bullet (only those: static objects sleep and Bullet never
+//      refreshes all bounds);
 //   2. bodies marked for it are rebuilt (compound of the solid colliders on the body's own
 //      object, centre offsets and lossy scale, mass, drag, gravity, freeze factors, layer
 //      filter); kinematic bodies take their MovePosition/MoveRotation target or their moved
@@ -41,6 +43,7 @@
 //   or create colliders: a removed pair is skipped, changes show in the next step.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -54,6 +57,7 @@
 namespace engine {
 
 class World;
+class Transform;
 
 class PhysicsWorld {
  public:
@@ -75,6 +79,9 @@ class PhysicsWorld {
 
   // One fixed step (called by the world's fixed-step hook; public for benchmarks).
   void Step(float dt);
+  // The trigger half of a step alone: colliders refreshed, pairs updated, the events kept for
+  // the next delivery (which a later DetectTriggers or Step replaces). Benchmarks measure it.
+  void DetectTriggers();
 
   // Scene queries over every enabled collider, as of the transforms now.
   bool Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
@@ -115,6 +122,10 @@ class PhysicsWorld {
   };
 
   // Proxies (PhysicsWorld.cpp)
+  static void OnTransformMoved(Transform& t);
+  void Register(bool add);
+  void Queue(std::uint32_t slot);
+  void VisitMoved(SceneObject& obj);
   void SyncColliders();
   void Refresh(std::uint32_t slot);
   void Touch(std::uint32_t slot);
@@ -156,6 +167,9 @@ class PhysicsWorld {
   std::vector<ColliderProxy> proxies_;
   std::vector<std::uint32_t> freeProxies_;
   std::vector<std::uint32_t> touched_;
+  std::vector<std::uint32_t> queued_;         // proxies to refresh: new, reshaped, re-owned
+  std::vector<Handle<SceneObject>> moved_;    // watched transforms changed since the last sync
+  std::unordered_map<const SceneObject*, std::vector<std::uint32_t>> objectProxies_;
   std::size_t colliderCount_ = 0;
   BroadPhase broadPhase_;
   Triggers triggers_;

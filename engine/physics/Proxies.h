@@ -42,6 +42,7 @@ struct ColliderProxy {
   bool trigger = false;
   bool touched = false;  // pose, shape, layer or flag changed since the last trigger pass
   bool shapeChanged = true;
+  bool queued = false;  // in the list of proxies to refresh
   shapes::WorldShape shape;
   // A solid collider that is not part of a body's own shape is a static object in Bullet.
   btCollisionObject* staticObject = nullptr;

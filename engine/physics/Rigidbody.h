@@ -1,8 +1,13 @@
 #pragma once
-// A rigid body moved by the physics world (Bullet). It takes the colliders of its own
-// object as its shape. Kinematic bodies follow their transform (MovePosition and
-// MoveRotation move them smoothly in the next step); dynamic bodies write their pose
-// back to the transform after each step.
+// A rigid body moved by the physics world (Bullet). It takes the solid colliders of its own
+// object as its shape (a compound, with their centres and the lossy scale; inertia from the
+// compound's bounds, the centre of mass at the object's origin); triggers and colliders of
+// child objects move with it but are not part of it. Kinematic bodies follow their transform
+// (MovePosition and MoveRotation move them smoothly in the next step, carrying what rests on
+// them); dynamic bodies write their pose back to the transform after each step, and setting
+// their transform (or SetPosition/SetRotation, or MovePosition) places them there.
+// Drag takes velocity down by a factor exp(-drag) a second; a body switched off keeps its
+// velocity for when it is switched on again.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/RigidbodyTypes.h"

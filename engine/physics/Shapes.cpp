@@ -265,7 +265,8 @@ WorldShape FromCollider(const Collider& collider) {
   const Transform& t = collider.transform();
   Vec3 scale = glm::abs(t.lossyScale());
   Quat rotation = t.rotation();
-  Vec3 center = t.TransformPoint(collider.center());
+  const Vec3 local = collider.center();
+  Vec3 center = local == Vec3(0) ? t.position() : t.TransformPoint(local);
   switch (collider.shape()) {
     case ColliderShape::Box:
       return MakeBox(center, rotation, static_cast<const BoxCollider&>(collider).size() * scale * 0.5f);

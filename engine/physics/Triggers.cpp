@@ -51,8 +51,7 @@ void Triggers::Update(const std::vector<ColliderProxy>& proxies, const std::vect
   for (std::uint32_t s : touched) {
     const ColliderProxy& a = proxies[s];
     if (!a.collider || !broadPhase.Contains(s)) continue;
-    broadPhase.Query(a.shape.bounds, [&](std::uint32_t q) {
-      if (q == s) return;
+    broadPhase.QueryEntry(s, [&](std::uint32_t q) {
       const ColliderProxy& b = proxies[q];
       if (b.touched && q < s) return;
       if (!Qualifies(a, b, ignoreMatrix)) return;

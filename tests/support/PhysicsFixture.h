@@ -1,6 +1,7 @@
 #pragma once
 // A world stepped one fixed physics step a frame, with helpers to place colliders and a
 // component that writes every contact and trigger callback it hears to a shared log.
+#include <functional>
 #include <string>
 #include <vector>
 

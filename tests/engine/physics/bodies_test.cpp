@@ -263,6 +263,20 @@ INSTANTIATE_TEST_SUITE_P(
                               2.0f}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Bodies, AStaticColliderMovedAtRunTimeMovesInBullet) {
+  auto* shelf = Box("Shelf", {0, 0, 0}, {2, 1, 2});
+  Rigidbody* crate = Crate({0, 1.2f, 0});
+  Tick(50);
+  EXPECT_NEAR(crate->position().y, 1.0f, 0.03f);
+  shelf->transform().SetPosition({0, -3, 0});  // pulled away under it
+  crate->WakeUp();
+  Tick(50);
+  EXPECT_NEAR(crate->position().y, -2.0f, 0.05f);
+  shelf->SetSize({2, 3, 2});  // grows up into it: pushed back out on top
+  Tick(50);
+  EXPECT_NEAR(crate->position().y, -1.0f, 0.1f);
+}
+
 TEST_F(Bodies, CollidersAddedAfterTheBodyOrResizedReshapeIt) {
   Ground();
   engine::SceneObject* obj = Place("Late", {0, 3, 0}, false);

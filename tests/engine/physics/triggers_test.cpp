@@ -250,6 +250,26 @@ TEST_F(Triggers, MovingAParentMovesItsChildTriggers) {
   EXPECT_EQ(Take(), (EventLog{"Arm exit Target", "Target exit Arm"}));
 }
 
+TEST_F(Triggers, ACollidersNewParentCarriesItFromThenOn) {
+  engine::SceneObject* oldRig = world.CreateObject("OldRig");
+  engine::SceneObject* newRig = world.CreateObject("NewRig");
+  newRig->transform().SetPosition({20, 0, 0});
+  engine::SceneObject* gem = Place("Gem", {0, 0, 0});
+  gem->SetParent(oldRig);
+  gem->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+  Box("Target", {25, 0, 0});
+  Tick();
+  gem->SetParent(newRig, false);  // keeps its local place: now at (20, 0, 0)
+  Tick();
+  EXPECT_TRUE(Take().empty());
+  oldRig->transform().SetPosition({25, 0, 0});  // no longer its parent: nothing moves
+  Tick();
+  EXPECT_TRUE(Take().empty());
+  newRig->transform().SetPosition({25, 0, 0});
+  Tick();
+  EXPECT_EQ(Take(), (EventLog{"Gem enter Target", "Target enter Gem"}));
+}
+
 TEST_F(Triggers, ExactShapesNotBoundsDecide) {
   // The sphere is inside the box's bounds but off its rotated corner.
   auto* diamond = Box("Diamond", {0, 0, 0}, {2, 2, 2}, true);
