@@ -1,8 +1,11 @@
 #include "engine/anim/AnimJson.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -51,7 +54,9 @@ class Node {
   }
   float Number() const {
     if (!j_.is_number()) Fail("expected a number");
-    return j_.get<float>();
+    double v = j_.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) Fail("number out of range");
+    return static_cast<float>(v);
   }
   float NonNegative() const {
     float v = Number();
@@ -60,6 +65,10 @@ class Node {
   }
   int Integer() const {
     if (!j_.is_number_integer()) Fail("expected a whole number");
+    constexpr std::int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    bool fits = j_.is_number_unsigned() ? j_.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                        : j_.get<std::int64_t>() >= lo && j_.get<std::int64_t>() <= hi;
+    if (!fits) Fail("number out of range");
     return j_.get<int>();
   }
   bool Bool() const {

@@ -338,9 +338,8 @@ void Animator::Update() {
   Advance(unscaledTime_ ? clock.unscaledDeltaTime : clock.deltaTime);
 }
 
-bool Animator::Halted(const Handle<Animator>& self, const Compiled& c) const {
-  return !self || IsBeingDestroyed() || !enabled() || !gameObject().activeInHierarchy() ||
-         compiled_.get() != &c;
+bool Animator::Halted(const Compiled& c) const {
+  return IsBeingDestroyed() || !enabled() || !gameObject().activeInHierarchy() || compiled_.get() != &c;
 }
 
 void Animator::Advance(float dt) {
@@ -361,15 +360,17 @@ bool Animator::AdvanceLayer(const Compiled& c, int layer, float dt, const Handle
   layers_[layer].normalizedTime = after;
 
   if (start.weight > 0 && after > before && !clip.events.empty()) {
-    long long first = clip.loop ? static_cast<long long>(std::floor(before)) : 0;
-    long long last = clip.loop ? static_cast<long long>(std::floor(after)) : 0;
-    first = std::max(first, last - kMaxLoopsPerStep + 1);
-    for (long long loop = first; loop <= last; ++loop) {
+    // Loops counted in doubles: a huge speed must neither overflow an integer nor spin for ever.
+    double last = clip.loop ? std::floor(after) : 0;
+    double crossed = clip.loop ? last - std::floor(before) + 1 : 1;
+    int loops = static_cast<int>(std::min(crossed, static_cast<double>(kMaxLoopsPerStep)));
+    for (int i = loops - 1; i >= 0; --i) {
       for (const Compiled::Event& e : clip.events) {
-        double at = static_cast<double>(loop) + e.at;
+        double at = last - i + e.at;
         if (at < before || at >= after) continue;
         SendEvent(*e.functionName);
-        if (Halted(self, c)) return false;
+        // The handle first: a method may have freed this animator (a scene loaded at once).
+        if (!self || Halted(c)) return false;
         if (layers_[layer].entries != start.entries) return true;
       }
     }
@@ -410,6 +411,7 @@ void Animator::SendEvent(const std::string& functionName) {
             "AnimationEvent '" + functionName + "' on '" + name() + "' has no receiver");
     return;
   }
+  // From here on no member is touched: a method may free this animator.
   for (auto& h : receivers) {
     Component* receiver = h.get();
     if (!receiver || receiver->IsBeingDestroyed()) continue;

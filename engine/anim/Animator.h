@@ -168,7 +168,7 @@ class Animator : public Component {
   void ResetRuntime();
   void Compile();
   void Enter(int layer, int state, double normalizedTime);
-  bool Halted(const Handle<Animator>& self, const Compiled& c) const;
+  bool Halted(const Compiled& c) const;
   // False when the whole step must end.
   bool AdvanceLayer(const Compiled& c, int layer, float dt, const Handle<Animator>& self);
   void TakeTransition(const Compiled& c, int layer, double before, double after);

@@ -151,8 +151,11 @@ void PoseDriver::Apply(float dt) {
       if (weight <= 0) continue;
       float t = seen.pose->loop ? seen.time - std::floor(seen.time) : Clamp01(seen.time);
       PoseKey key = SamplePoseTrack(seen.pose->tracks[seen.tracks[j]], t);
-      position = glm::mix(position, joint.restPosition + key.offset, weight);
-      rotation = glm::slerp(rotation, joint.restRotation * Euler(key.rotation), weight);
+      Vec3 keyed = joint.restPosition + key.offset;
+      Quat turned = joint.restRotation * Euler(key.rotation);
+      // A full weight replaces: most joints of most frames skip the slerp.
+      position = weight < 1 ? glm::mix(position, keyed, weight) : keyed;
+      rotation = weight < 1 ? glm::slerp(rotation, turned, weight) : turned;
     }
     if (blend < 1) {
       position = glm::mix(joint.fromPosition, position, blend);

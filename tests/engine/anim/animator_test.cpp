@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/WorldFixture.h"
 
 namespace {
@@ -381,11 +383,25 @@ TEST_F(AnimatorTest, EventsReachEveryComponentThatRegisteredTheMethod) {
   EXPECT_EQ(log.Count("Nobody"), 1);  // a missing receiver is reported once
 }
 
-TEST_F(AnimatorTest, ATinyLoopingClipFiresABoundedNumberOfLoopsInOneStep) {
-  Animator* a = Make(Controller({Clip("A_Spin", 0.001f, true, {{0, "Tick"}})}));
-  recorder->Listen("Tick");
-  a->Advance(10);  // ten thousand loops
-  EXPECT_EQ(calls.size(), static_cast<std::size_t>(Animator::kMaxLoopsPerStep));
+TEST_F(AnimatorTest, AStepThatCrossesCountlessLoopsFiresABoundedNumber) {
+  struct Case {
+    float clipLength;
+    float speed;
+  };
+  const Case cases[] = {{0.001f, 1}, {0, 1}, {1, 1e30f}, {1, std::numeric_limits<float>::infinity()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "length " << c.clipLength << " speed " << c.speed);
+    calls.clear();
+    Animator* a = Make(Controller({Clip("A_Spin", c.clipLength, true, {{0, "Tick"}})}));
+    recorder->Listen("Tick");
+    a->SetSpeed(c.speed);
+    a->Advance(10);
+    a->Advance(10);
+    EXPECT_LE(calls.size(), 2u * Animator::kMaxLoopsPerStep);
+    if (c.clipLength > 0 && c.speed == 1) {
+      EXPECT_EQ(calls.size(), 2u * Animator::kMaxLoopsPerStep);
+    }
+  }
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeAndUnscaledTimeIgnoresTheTimeScale) {
