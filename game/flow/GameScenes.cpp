@@ -197,7 +197,7 @@ void BuildRunnerCanvas(engine::World& world, ViewManager* views, Managers::UIMan
 
   auto* currency = PanelView<RunnerCurrencyPanelView>(
       world, views, "RunnerCurrencyPanel", root, Place::At({1, 1}, {-200, -150}, {340, 200}), Color::Clear());
-  currency->softCurrencyDollarPrefix = "$";
+  currency->softCurrencyDollarPrefix.assign(1, '$');  // not = "$": g++ 12 warns falsely (-Wrestrict)
   currency->softCurrencyDollarText =
       ui_build::Text(world, "DollarText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -35}, {340, 70}),
                      "$0", 52, kGreen);
