@@ -16,6 +16,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
+#include "game/runner/RunnerReport.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ void Game::FillReport(nlohmann::json& report) const {
     for (const auto* asset : cm->CurrencySOList)
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
+  FillRunnerReport(report);
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/di/SceneContext.h"
 #include "game/arena/ArenaInstaller.h"
 #include "game/composition/InterfaceStates.h"
-#include "game/composition/RunnerSlot.h"
 #include "game/composition/StartScenes.h"
 #include "game/flow/FlowInstaller.h"
 #include "game/flow/LevelManagerSceneMode.h"
@@ -14,6 +13,7 @@
 #include "game/hub/HubInstaller.h"
 #include "game/merge/MergeInstaller.h"
 #include "game/monetisation/MonetisationInstaller.h"
+#include "game/runner/RunnerInstaller.h"
 #include "game/runner/course/LevelTemplates.h"
 #include "game/ui/CurrencyTextPointers.h"
 #include "game/ui/UiInstaller.h"
@@ -27,7 +27,7 @@ void BuildGameScene(engine::World& world) {
   FoundationInstaller::Install(scene);
   FlowInstaller::Install(scene);
   UiInstaller::Install(scene);
-  RunnerSlot::Install(scene);
+  RunnerInstaller::Install(scene);
   HubInstaller::Install(scene);
   ArenaInstaller::Install(scene);
   MergeInstaller::Install(scene);

@@ -21,7 +21,8 @@ bool RegisterScenes(engine::World& world);
 //                    last the asset-mode level set-up, so the first level load and the second
 //                    remote batch come before the first frame of every later part
 //   3. ui            runner canvas with the interface kit's views
-//   4. runner        slot for the runner's installer (game/composition/RunnerSlot until then)
+//   4. runner        the start screen's upgrade views, the end panels, the runner player with
+//                    its drag panel and camera rig (game/runner/RunnerInstaller)
 //   5. hub           hub driver, environment, hub canvas, hero upgrade managers
 //   6. arena         battlefield and arena camera views
 //   7. skills        (nothing yet)

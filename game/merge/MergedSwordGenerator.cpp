@@ -1,6 +1,16 @@
 #include "game/merge/MergedSwordGenerator.h"
 
 #include "game/merge/MergeSystemSaveManager.h"
+#include "game/runner/player/SwerveTouchController.h"
+
+void MergedSwordGenerator::Start() {
+  if (auto* swerve = SwerveTouchController::Peek())
+    startedSubscription_ = swerve->OnGameIsStarted.Add([this] { CollectMergedSwords(); });
+}
+
+void MergedSwordGenerator::OnDestroy() {
+  if (auto* swerve = SwerveTouchController::Peek()) swerve->OnGameIsStarted.Remove(startedSubscription_);
+}
 
 void MergedSwordGenerator::CollectMergedSwords() {
   unlockedSlotCount = 0;

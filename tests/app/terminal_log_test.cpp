@@ -61,7 +61,9 @@ TEST(TerminalLogTest, ColourTagsAreColoursOnATerminalAndStayAsTheyAreInAPipe) {
   for (std::string line; std::getline(lines, line);) {
     if (line.find("<color=") == std::string::npos) continue;
     ++tagged;
-    EXPECT_EQ(line.rfind("[info] <color=#FFEB04>[[", 0), 0u) << line;
+    // "[level] <color=#RRGGBB>[[Class.Method] ...": the tag stands right after the level.
+    EXPECT_EQ(line.rfind("[", 0), 0u) << line;
+    EXPECT_NE(line.find("] <color=#"), std::string::npos) << line;
     EXPECT_TRUE(line.ends_with("</color>")) << line;
   }
   EXPECT_GT(tagged, 0) << piped;

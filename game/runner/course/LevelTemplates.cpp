@@ -31,13 +31,58 @@ engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, c
   auto* root = w.CreateObject(l.name, parent);
   root->AddComponent<WideRoadLevelHelper>();
   Box(w, "Ground", root, {0, -0.6f, l.roadLength * 0.5f}, {60, 0.2f, l.roadLength + 60}, l.groundColor);
-  Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor);
+  // The road is solid so that dropped swords land on it.
+  Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor)
+      ->AddComponent<engine::BoxCollider>();
   // The finish line: a trigger across the road, tagged for the runner player.
   auto* finish =
       Box(w, "Finish", root, {0, 0.05f, l.roadLength}, {l.roadWidth, 0.1f, 1.5f}, {0.95f, 0.95f, 0.95f, 1});
   finish->SetTag(Keys::TAG_FINISH);
-  finish->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto* finishCollider = finish->AddComponent<engine::BoxCollider>();
+  finishCollider->SetIsTrigger(true);
+  finishCollider->SetSize({1, 30, 1});
+  for (const RunnerLevelObject& o : l.objects) {
+    engine::SceneObject* obj = engine::Templates::Instantiate(w, o.templateName, root, o.fields);
+    if (obj) obj->transform().SetLocalPosition(o.position);
+  }
   return root;
+}
+
+bool ReadObjects(const nlohmann::json& level, const std::string& where, std::vector<RunnerLevelObject>& out,
+                 std::string& error) {
+  if (!level.contains("objects")) return true;
+  const auto& list = level["objects"];
+  if (!list.is_array()) {
+    error = where + ".objects must be a list";
+    return false;
+  }
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const auto& o = list[k];
+    const std::string at = where + ".objects[" + std::to_string(k) + "]";
+    if (!o.is_object() || !o.contains("template") || !o["template"].is_string()) {
+      error = at + ".template is missing";
+      return false;
+    }
+    RunnerLevelObject obj;
+    obj.templateName = o["template"].get<std::string>();
+    if (o.contains("position")) {
+      const auto& p = o["position"];
+      if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
+        error = at + ".position must be [x, y, z]";
+        return false;
+      }
+      obj.position = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    }
+    if (o.contains("fields")) {
+      if (!o["fields"].is_object()) {
+        error = at + ".fields must be an object";
+        return false;
+      }
+      obj.fields = o["fields"];
+    }
+    out.push_back(std::move(obj));
+  }
+  return true;
 }
 
 }  // namespace
@@ -70,6 +115,7 @@ std::vector<RunnerLevelLayout> LoadRunnerLevelLayouts(const std::string& path, s
     if (e.contains("roadWidth") && e["roadWidth"].is_number()) l.roadWidth = e["roadWidth"].get<float>();
     if (e.contains("roadColor")) l.roadColor = ReadColor(e["roadColor"], l.roadColor);
     if (e.contains("groundColor")) l.groundColor = ReadColor(e["groundColor"], l.groundColor);
+    if (!ReadObjects(e, path + ": [" + std::to_string(i) + "]", l.objects, error)) return {};
     out.push_back(l);
   }
   return out;

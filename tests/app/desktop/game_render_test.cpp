@@ -8,8 +8,13 @@
 #include "RenderFixture.h"
 #include "StartPanel.h"
 #include "StoreFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/runner/player/CollectableSword.h"
+#include "game/runner/player/PlayerController.h"
+#include "game/runner/player/SwerveTouchController.h"
+#include "game/runner/player/SwordController.h"
 
 namespace desktop_test {
 namespace {
@@ -37,6 +42,15 @@ class GameRenderTest : public render_test::RenderTest {
     if (session) session->Quit();
     session.reset();
     engine::Log::SetStderrEnabled(true);
+  }
+  // Pixels around where a world point is seen (a square of 2r + 1 samples a side) that pass.
+  template <class F>
+  int CountNear(const engine::render::Image& img, engine::Vec3 point, int r, F pass) {
+    const engine::Vec3 screen = engine::camera::Camera::main()->WorldToScreenPoint(point);
+    int n = 0;
+    for (int dx = -r; dx <= r; ++dx)
+      for (int dy = -r; dy <= r; ++dy) n += pass(At(img, {screen.x + dx * 2.0f, screen.y + dy * 2.0f}));
+    return n;
   }
   Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
     engine::Vec2 p = Box().ScreenToImage(screen);
@@ -76,6 +90,31 @@ TEST_F(GameRenderTest, LoadingScreenThenTheStartPanelAreDrawnWithItsButtonWhereI
   auto hit = events().Raycast(Box().WindowToScreen(drawn * (window_->size() / window_->drawableSize())));
   ASSERT_TRUE(hit.isValid());
   EXPECT_EQ(hit.gameObject->name(), kMergeButton);
+}
+
+TEST_F(GameRenderTest, ARunMidLevelShowsTheSwordmanAndTheSwordHeTook) {
+  ASSERT_TRUE(StepUntilShown(world, kMergeButton));
+  Step(60);  // the first level stands
+  auto* swerve = SwerveTouchController::I();
+  swerve->PointerDown(nullptr);
+  swerve->Drag({540, 900});
+  swerve->Drag({540 - 1.2f / swerve->moveSensitivity, 900});  // onto the first road sword
+  Step(150);
+  PlayerController* player = PlayerController::I();
+  ASSERT_EQ(player->GetState(), PlayerState::Playing);
+  std::vector<int> held = player->GetSwordController()->HeldDamages();
+  ASSERT_FALSE(held.empty()) << "the first road sword was taken";
+  auto img = Draw(Box());
+
+  const engine::Vec3 torso = world.Find("RunnerPlayer")->GetComponentInChildren<PlayerController>()->transform().position() +
+                             engine::Vec3(0, 1.4f, 0);
+  const int blue = CountNear(img, torso, 4, [](Rgb c) { return c.b > c.r + 50 && c.b > c.g + 20; });
+  EXPECT_GT(blue, 10) << "the swordman's suit";
+  auto* sword = player->GetSwordController()->collectedSwordList.front().get();
+  ASSERT_NE(sword, nullptr);
+  const engine::Vec3 blade = sword->transform().TransformPoint({0, 1.0f, 0});
+  const int brown = CountNear(img, blade, 6, [](Rgb c) { return c.r > c.b + 30 && c.r > c.g + 10; });
+  EXPECT_GT(brown, 0) << "the held wooden sword";
 }
 
 }  // namespace

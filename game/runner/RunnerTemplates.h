@@ -1,0 +1,34 @@
+#pragma once
+// The runner's code-side templates: the swordman's swords, the road's collectable swords and
+// counted obstacles, the level-end sword, floating texts and damage numbers. Registering is
+// idempotent. Every template is coloured primitives and world-space text.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/MeshRenderer.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace runner_templates {
+
+inline constexpr const char* kCollectableSword = "CollectableSword";
+inline constexpr const char* kCountObstacle = "CountObstacle";
+inline constexpr const char* kLevelEndSwordPedestal = "LevelEndSwordPedestal";
+inline constexpr const char* kLevelEndGoal = "LevelEndGoal";
+inline constexpr const char* kRoadEnemy = "RoadEnemy";
+inline constexpr const char* kTextFeedback = "TextFeedback";
+inline constexpr const char* kDamageFeedback = "DamageFeedback";
+inline constexpr const char* kSwordCapacityFeedback = "SwordCapacityFeedback";
+// A child object drawn as one coloured primitive at a local pose.
+engine::SceneObject* Prim(engine::World& w, const char* name, engine::SceneObject* parent, engine::PrimitiveType type,
+                          engine::Vec3 pos, engine::Vec3 scale, engine::Color color, engine::Vec3 euler = engine::Vec3(0));
+
+// Main-sword template of a sword level.
+std::string MainSwordTemplate(int level);
+
+void Register();
+
+}  // namespace runner_templates

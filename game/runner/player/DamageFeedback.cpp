@@ -1,0 +1,99 @@
+#include "game/runner/player/DamageFeedback.h"
+
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/runner/player/PlayerController.h"
+#include "game/runner/player/SwerveTouchController.h"
+
+namespace tween = engine::tween;
+using engine::Vec3;
+
+void DamageFeedback::SetUp(float damageValue, engine::Color color) {
+  initScale = transform().localScale();
+  initColor = color;
+  damage = damageValue;
+  if (auto* t = popUpText.get()) t->SetText(std::to_string(static_cast<int>(damageValue)));
+}
+
+float DamageFeedback::SideShift(float x) const {
+  return x >= 0 ? engine::Random::Range(-1.5f, 0.0f) : engine::Random::Range(0.0f, 1.5f);
+}
+
+void DamageFeedback::Spawn(float damageValue, engine::Transform* parent, engine::Color color) {
+  SetUp(damageValue, color);
+  if (parent) gameObject().SetParent(&parent->gameObject(), true);
+  float clampZ = 0;
+  if (auto* swerve = SwerveTouchController::Peek())
+    if (auto* clamp = swerve->currentMaxClampTR.get()) clampZ = clamp->transform().localPosition().z;
+  const Vec3 local = transform().localPosition();
+  transform().SetLocalPosition({local.x + spawnOffset.x, 4, clampZ + spawnOffset.z});
+  FeedbackAnimation();
+}
+
+void DamageFeedback::SpawnWithDamageOverTime(float damageValue, engine::Color color) {
+  SetUp(damageValue, color);
+  const Vec3 p = transform().position();
+  transform().SetPosition({p.x + spawnOffset.x, 4, p.z + spawnOffset.z});
+  FeedbackAnimationWithDamageOverTime();
+}
+
+void DamageFeedback::PunchScaleTransform(engine::Transform& tr, Vec3 scale, float punchAmount) {
+  tween::Kill(&tr, true);
+  tween::DOPunchScale(tr, scale * punchAmount, 0.25f, 1, 0)
+      .OnComplete([&tr, scale] { tr.SetLocalScale(scale); })
+      .SetLink(&tr.gameObject());
+}
+
+void DamageFeedback::FeedbackAnimation() {
+  transform().SetLocalScale(initScale);
+  engine::ui::Text* text = popUpText.get();
+  if (text) text->SetColor(initColor);
+  PunchScaleTransform(transform(), initScale, 0.25f);
+  const Vec3 local = transform().localPosition();
+  const float r = SideShift(local.x);
+  engine::Handle<DamageFeedback> self(this);
+  tween::DOLocalMove(transform(), {r, local.y + ascendDistance, local.z}, verticalDuration)
+      .SetRelative()
+      .SetEase(tween::Ease::Linear)
+      .OnComplete([self] {
+        if (auto* s = self.get()) s->world().Destroy(&s->gameObject());
+      });
+  if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
+}
+
+void DamageFeedback::FeedbackAnimationWithDamageOverTime() {
+  transform().SetLocalScale(initScale);
+  engine::ui::Text* text = popUpText.get();
+  if (text) text->SetColor(initColor);
+  PunchScaleTransform(transform(), initScale, 0.25f);
+  PlayerController* player = PlayerController::Peek();
+  const float r = SideShift(player ? player->transform().position().x : 0.0f);
+  if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
+  const Vec3 p = transform().position();
+  engine::Handle<DamageFeedback> self(this);
+  tween::DOMove(transform(), {r, p.y + ascendDistanceForDamageOverTime, p.z + ascendDistanceForDamageOverTime},
+                verticalDuration)
+      .SetEase(tween::Ease::Linear)
+      .OnComplete([self] {
+        DamageFeedback* s = self.get();
+        if (!s) return;
+        tween::Kill(&s->transform(), true);
+        if (auto* t = s->popUpText.get()) tween::Kill(t);
+        s->world().Destroy(&s->gameObject());
+      });
+}
+
+void DamageFeedback::FaceCamera() {
+  auto* cam = engine::camera::Camera::main();
+  if (!cam) return;
+  transform().LookAt(cam->transform().position());
+}
+
+void DamageFeedback::OnDestroy() {
+  tween::Kill(&transform());
+  if (auto* t = popUpText.get()) tween::Kill(t);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// One floating damage number: punches, drifts toward the road's middle while it rises,
+// fades, and is destroyed when its move ends. It always faces the main camera.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+class DamageFeedback : public engine::Component {
+ public:
+  engine::Handle<engine::ui::Text> popUpText;
+  float verticalDuration = 0.8f;
+  float fadeDuration = 0.4f;
+  float fadeDelay = 0.4f;
+  engine::Vec3 spawnOffset{0, 0, 0};
+  float ascendDistance = 1.5f;
+  float ascendDistanceForDamageOverTime = 1;
+  float damage = 0;
+  float tweenTimer = 0;
+  engine::Vec3 initScale{1};
+  engine::Color initColor = engine::Color::White();
+
+  void Spawn(float damageValue, engine::Transform* parent, engine::Color feedBackColor);
+  void SpawnWithDamageOverTime(float damageValue, engine::Color feedbackColor);
+  void FeedbackAnimation();
+  void FeedbackAnimationWithDamageOverTime();
+  static void PunchScaleTransform(engine::Transform& tr, engine::Vec3 initScale, float punchAmount);
+
+  void Start() override { FaceCamera(); }
+  void Update() override { FaceCamera(); }
+  void OnDestroy() override;
+
+ private:
+  void FaceCamera();
+  void SetUp(float damageValue, engine::Color color);
+  float SideShift(float x) const;
+};

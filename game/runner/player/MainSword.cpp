@@ -1,0 +1,75 @@
+#include "game/runner/player/MainSword.h"
+
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/runner/course/TargetContracts.h"
+#include "game/runner/player/PlayerController.h"
+#include "game/runner/player/SwordController.h"
+
+namespace tween = engine::tween;
+
+void MainSword::Awake() {
+  if (!playerController) playerController = PlayerController::I();
+}
+
+void MainSword::Start() {
+  SetSwordDamage();
+  PlayerController* player = playerController.get();
+  if (auto* clothes = player ? player->GetClothesController() : nullptr)
+    evolveSubscription_ = clothes->onEvolve.Add([this] { SetSwordDamage(); });
+}
+
+void MainSword::OnDisable() {
+  PlayerController* player = playerController.get();
+  if (auto* clothes = player ? player->GetClothesController() : nullptr) clothes->onEvolve.Remove(evolveSubscription_);
+  evolveSubscription_ = 0;
+}
+
+void MainSword::SetSwordDamage() {
+  PlayerController* player = playerController.get();
+  ClothesController* clothes = player ? player->GetClothesController() : nullptr;
+  const ClothesConfig* cloth = clothes ? clothes->GetSavedIncludedInProgressClothData() : nullptr;
+  AuraController* auras = player ? player->GetAuraController() : nullptr;
+  int damage = mainSwordData ? mainSwordData->initialDamage : 0;
+  if (cloth) damage += cloth->initialDamage;
+  if (swordSkillConfig) damage += swordSkillConfig->skillDamage;
+  if (auras && auras->damageAuraConfig)
+    damage += (mainSwordData ? mainSwordData->auraDamage : 0) + (cloth ? cloth->auraDamage : 0);
+  swordDamage = damage;
+  if (auto* swords = player ? player->GetSwordController() : nullptr) swords->CalculateOrbitalOrbDamage();
+}
+
+void MainSword::LoadSwordLenght() {
+  PlayerController* player = playerController.get();
+  auto* upgrades = player ? player->GetPlayerUpgradeController() : nullptr;
+  const float b = upgrades ? upgrades->lengthUpgradeBoost : 0.0f;
+  transform().SetLocalScale(transform().localScale() + engine::Vec3(b));
+}
+
+void MainSword::SetSwordLenght(float rangeValue) {
+  const engine::Vec3 scale = transform().localScale();
+  tween::Complete(&transform());
+  tween::DOScale(transform(), scale + engine::Vec3(rangeValue), 0.3f);
+}
+
+void MainSword::MainSwordObjectEnabled(bool status) {
+  if (!status)
+    if (auto* skill = swordSkillObject.get()) {
+      world().Destroy(skill);
+      swordSkillObject = nullptr;
+    }
+  if (auto* model = mainSwordObject.get(); model && model->activeSelf() != status) model->SetActive(status);
+}
+
+void MainSword::GenerateSwordSkill() {
+  if (!swordSkillConfig || swordSkillConfig->swordSkillObject.empty()) return;
+  engine::SceneObject* parent = swordSkillTarget ? swordSkillTarget.get() : &gameObject();
+  swordSkillObject = engine::Templates::Instantiate(world(), swordSkillConfig->swordSkillObject, parent);
+}
+
+void MainSword::OnTriggerEnter(engine::Collider& other) {
+  if (auto* skillTarget = other.gameObject().GetComponent<ISwordSkillDamageable>())
+    skillTarget->SetSwordSkillDamageEffect(swordSkillConfig);
+  SwordBase::OnTriggerEnter(other);
+}

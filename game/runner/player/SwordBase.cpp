@@ -1,0 +1,10 @@
+#include "game/runner/player/SwordBase.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/runner/course/TargetContracts.h"
+
+void SwordBase::InflictDamage(engine::SceneObject& target) {
+  if (auto* damageable = target.GetComponent<IDamageable>()) damageable->TakeDamage(swordDamage);
+}
+
+void SwordBase::OnTriggerEnter(engine::Collider& other) { InflictDamage(other.gameObject()); }
