@@ -16,7 +16,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr std::uint8_t kLook = static_cast<std::uint8_t>(CanvasChange::Look);
 constexpr std::uint8_t kLayout = static_cast<std::uint8_t>(CanvasChange::Layout);
 constexpr std::uint8_t kStructure = static_cast<std::uint8_t>(CanvasChange::Structure);
 
