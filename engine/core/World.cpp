@@ -121,7 +121,7 @@ void World::Register(Component* c) {
 
 void World::Unregister(Component* c) {
   components_[c->slot_] = nullptr;
-  componentsDirty_ = true;
+  ++deadComponents_;
   for (std::size_t p = 0; p < kUpdatePhases; ++p) {
     if (c->phaseSlot_[p] == Component::kNoSlot) continue;
     phases_[p].items[c->phaseSlot_[p]] = nullptr;
@@ -428,17 +428,16 @@ void World::CompactComponents() {
     b->dirty = false;
   }
   dirtyBuckets_.clear();
-  if (!componentsDirty_) return;
+  // Gaps only cost the rare full passes (pause, quit), while closing them costs the whole
+  // world: closed once they are as many as the rest, so a frame that spawns and drops a few
+  // components does not pay for every other one.
+  if (deadComponents_ * 2 < components_.size()) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-  componentsDirty_ = false;
+  deadComponents_ = 0;
 }
 
-std::size_t World::componentCount() const {
-  std::size_t n = 0;
-  for (Component* c : components_) n += c ? 1 : 0;
-  return n;
-}
+std::size_t World::componentCount() const { return components_.size() - deadComponents_; }
 
 void World::Step(float dt) {
   if (dt < 0) dt = 0;

@@ -234,8 +234,8 @@ class World {
   std::unordered_map<int, std::pair<std::string, SceneBuilder>> sceneBuilders_;
   int pendingLoad_ = -1;
 
-  std::vector<Component*> components_;
-  bool componentsDirty_ = false;
+  std::vector<Component*> components_;  // null where one was removed, until the gaps are many
+  std::size_t deadComponents_ = 0;
   PhaseList phases_[kUpdatePhases];
   std::unordered_map<std::type_index, std::unique_ptr<ComponentBucket>> buckets_;
   std::vector<ComponentBucket*> dirtyBuckets_;
