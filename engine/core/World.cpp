@@ -419,19 +419,22 @@ void World::CompactPhase(std::size_t p) {
   list.dirty = false;
 }
 
+// Gaps cost only the passes over a list (lookups, pause, quit), while closing them costs the
+// whole list: a list is closed once its gaps are as many as the rest, so a frame that spawns
+// and drops a few components does not pay for every other one.
+static bool WorthClosing(std::size_t gaps, std::size_t size) { return gaps * 2 >= size; }
+
 void World::CompactComponents() {
   for (std::size_t p = 0; p < kUpdatePhases; ++p)
     if (phases_[p].dirty) CompactPhase(p);
-  for (ComponentBucket* b : dirtyBuckets_) {
+  std::erase_if(dirtyBuckets_, [](ComponentBucket* b) {
+    if (!WorthClosing(b->items.size() - b->live, b->items.size())) return false;
     std::erase(b->items, nullptr);
     for (std::size_t i = 0; i < b->items.size(); ++i) b->items[i]->typeSlot_ = i;
     b->dirty = false;
-  }
-  dirtyBuckets_.clear();
-  // Gaps only cost the rare full passes (pause, quit), while closing them costs the whole
-  // world: closed once they are as many as the rest, so a frame that spawns and drops a few
-  // components does not pay for every other one.
-  if (deadComponents_ * 2 < components_.size()) return;
+    return true;
+  });
+  if (!WorthClosing(deadComponents_, components_.size())) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
   deadComponents_ = 0;

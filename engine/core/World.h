@@ -34,9 +34,9 @@
 namespace engine {
 
 struct ComponentBucket {
-  std::vector<Component*> items;  // null where one was removed, until the end of the frame
+  std::vector<Component*> items;  // null where one was removed, until the gaps are many
   std::size_t live = 0;
-  bool dirty = false;
+  bool dirty = false;  // has gaps
   bool skips[kUpdatePhases] = {};  // this type keeps the base callback of that phase
 };
 
