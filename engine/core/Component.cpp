@@ -23,6 +23,14 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+// The base callbacks run only for types that did not override them: their type leaves the phase.
+void Component::FixedUpdate() { LeavePhase(UpdatePhase::Fixed); }
+void Component::Update() { LeavePhase(UpdatePhase::Update); }
+void Component::LateUpdate() { LeavePhase(UpdatePhase::Late); }
+void Component::LeavePhase(UpdatePhase phase) {
+  if (owner_) world().SkipPhase(*this, phase);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy() && awoken_; }
 bool Component::IsBeingDestroyed() const { return destroying_ || owner_->IsBeingDestroyed(); }
 std::string Component::TypeName() const { return DemangledName(typeid(*this)); }

@@ -10,6 +10,9 @@
 //   OnDisable  each time it stops being enabled and active (also before destruction)
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed,
 //              only for components that were awoken
+// A type that keeps the base FixedUpdate/Update/LateUpdate is no longer visited in that
+// phase once the base one has run: most components use none of them, and a level holds
+// tens of thousands. An override therefore never calls the base one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +29,10 @@ class World;
 class Collider;
 class Collision;
 struct ComponentBucket;
+
+// The per-frame callbacks, each with its own list in the world.
+enum class UpdatePhase : unsigned char { Fixed, Update, Late };
+inline constexpr std::size_t kUpdatePhases = 3;
 
 class Component : public Object {
  public:
@@ -79,9 +86,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -96,10 +103,13 @@ class Component : public Object {
  private:
   friend class World;
   friend class SceneObject;
+  void LeavePhase(UpdatePhase phase);
   SceneObject* owner_ = nullptr;
   std::size_t slot_ = 0;  // index in the world's update list
   ComponentBucket* bucket_ = nullptr;  // the world's list of components of this concrete type
   std::size_t typeSlot_ = 0;           // index in that list
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::size_t phaseSlot_[kUpdatePhases] = {kNoSlot, kNoSlot, kNoSlot};  // index in each phase's list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -105,6 +105,11 @@ void World::Register(Component* c) {
   c->bucket_ = bucket.get();
   c->typeSlot_ = bucket->items.size();
   bucket->items.push_back(c);
+  for (std::size_t p = 0; p < kUpdatePhases; ++p) {
+    if (bucket->skips[p]) continue;
+    c->phaseSlot_[p] = phases_[p].items.size();
+    phases_[p].items.push_back(c);
+  }
   if (bucket->live++ > 0) return;
   // First live one of its type: the queries it answers now list its type.
   for (auto& [type, query] : queries_) {
@@ -116,7 +121,13 @@ void World::Register(Component* c) {
 
 void World::Unregister(Component* c) {
   components_[c->slot_] = nullptr;
-  componentsDirty_ = true;
+  ++deadComponents_;
+  for (std::size_t p = 0; p < kUpdatePhases; ++p) {
+    if (c->phaseSlot_[p] == Component::kNoSlot) continue;
+    phases_[p].items[c->phaseSlot_[p]] = nullptr;
+    phases_[p].dirty = true;
+    c->phaseSlot_[p] = Component::kNoSlot;
+  }
   ComponentBucket* b = c->bucket_;
   b->items[c->typeSlot_] = nullptr;
   --b->live;
@@ -385,24 +396,51 @@ void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
   dead.clear();  // the memory goes once every list is whole again
 }
 
+void World::SkipPhase(Component& c, UpdatePhase phase) {
+  const std::size_t p = Index(phase);
+  if (!c.bucket_ || c.bucket_->skips[p]) return;
+  c.bucket_->skips[p] = true;
+  phases_[p].dirty = true;
+}
+
+void World::CompactPhase(std::size_t p) {
+  PhaseList& list = phases_[p];
+  std::size_t kept = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    if (c->bucket_->skips[p]) {
+      c->phaseSlot_[p] = Component::kNoSlot;
+      continue;
+    }
+    c->phaseSlot_[p] = kept;
+    list.items[kept++] = c;
+  }
+  list.items.resize(kept);
+  list.dirty = false;
+}
+
+// Gaps cost only the passes over a list (lookups, pause, quit), while closing them costs the
+// whole list: a list is closed once its gaps are as many as the rest, so a frame that spawns
+// and drops a few components does not pay for every other one.
+static bool WorthClosing(std::size_t gaps, std::size_t size) { return gaps * 2 >= size; }
+
 void World::CompactComponents() {
-  for (ComponentBucket* b : dirtyBuckets_) {
+  for (std::size_t p = 0; p < kUpdatePhases; ++p)
+    if (phases_[p].dirty) CompactPhase(p);
+  std::erase_if(dirtyBuckets_, [](ComponentBucket* b) {
+    if (!WorthClosing(b->items.size() - b->live, b->items.size())) return false;
     std::erase(b->items, nullptr);
     for (std::size_t i = 0; i < b->items.size(); ++i) b->items[i]->typeSlot_ = i;
     b->dirty = false;
-  }
-  dirtyBuckets_.clear();
-  if (!componentsDirty_) return;
+    return true;
+  });
+  if (!WorthClosing(deadComponents_, components_.size())) return;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-  componentsDirty_ = false;
+  deadComponents_ = 0;
 }
 
-std::size_t World::componentCount() const {
-  std::size_t n = 0;
-  for (Component* c : components_) n += c ? 1 : 0;
-  return n;
-}
+std::size_t World::componentCount() const { return components_.size() - deadComponents_; }
 
 void World::Step(float dt) {
   if (dt < 0) dt = 0;
@@ -411,6 +449,7 @@ void World::Step(float dt) {
   clock_.unscaledTime += dt;
   clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
+  for (PhaseList& list : phases_) list.calls = 0;
 
   Guarded("input", [&] { inputHook.Invoke(); });
 
@@ -423,7 +462,7 @@ void World::Step(float dt) {
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
     RunPendingStarts();
-    ForEachRunning([](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachRunning(UpdatePhase::Fixed, [](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
     Guarded("fixed step", [&] { fixedStepHook.Invoke(); });
     routines_.Step(RoutineScheduler::Phase::Fixed, routineClock());
     clock_.inFixedStep = false;
@@ -432,13 +471,13 @@ void World::Step(float dt) {
   if (steps == maxSteps) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
 
   RunPendingStarts();
-  ForEachRunning([](Component* c) { Guarded("Update", [c] { c->Update(); }); });
+  ForEachRunning(UpdatePhase::Update, [](Component* c) { Guarded("Update", [c] { c->Update(); }); });
   routines_.Step(RoutineScheduler::Phase::Update, routineClock());
   RunInvocations();
   Guarded("after update", [&] { afterUpdateHook.Invoke(); });
 
   RunPendingStarts();
-  ForEachRunning([](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
+  ForEachRunning(UpdatePhase::Late, [](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
   Guarded("late", [&] { lateHook.Invoke(); });
 
   routines_.Step(RoutineScheduler::Phase::EndOfFrame, routineClock());

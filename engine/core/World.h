@@ -11,7 +11,9 @@
 //   6. pending Starts, LateUpdate, late hook (camera brain)
 //   7. end-of-frame routines, end-of-frame hook (drawing)
 //   8. deferred destruction, then a requested scene load
-// Components are visited in the order they were added.
+// Components are visited in the order they were added. Each phase (FixedUpdate, Update,
+// LateUpdate) keeps its own list; a type whose callback for a phase turned out to be the
+// base one leaves that list at the end of the frame and its later components never join.
 //
 // Lookups by type go through a registry: one list per concrete component type (in the
 // order of addition) and, per type asked for, the cached set of concrete types that are
@@ -32,9 +34,10 @@
 namespace engine {
 
 struct ComponentBucket {
-  std::vector<Component*> items;  // null where one was removed, until the end of the frame
+  std::vector<Component*> items;  // null where one was removed, until the gaps are many
   std::size_t live = 0;
-  bool dirty = false;
+  bool dirty = false;  // has gaps
+  bool skips[kUpdatePhases] = {};  // this type keeps the base callback of that phase
 };
 
 class World {
@@ -153,6 +156,8 @@ class World {
   }
 
   std::size_t componentCount() const;
+  // Callbacks of this phase made during the last Step.
+  std::size_t phaseCalls(UpdatePhase phase) const { return phases_[Index(phase)].calls; }
 
  private:
   friend class SceneObject;
@@ -169,6 +174,15 @@ class World {
     Handle<Component> comp;
     double at;
   };
+
+  struct PhaseList {
+    std::vector<Component*> items;  // null where one was removed, until the end of the frame
+    bool dirty = false;
+    std::size_t calls = 0;
+  };
+  static constexpr std::size_t Index(UpdatePhase phase) { return static_cast<std::size_t>(phase); }
+  void SkipPhase(Component& c, UpdatePhase phase);
+  void CompactPhase(std::size_t p);
 
   using TypeTest = bool (*)(Component*);
   struct TypeQuery {
@@ -200,11 +214,16 @@ class World {
   void ReleaseObjects(const std::vector<Handle<SceneObject>>& roots);
   void UnloadScene(Scene* scene);
   void CompactComponents();
+  // Components added meanwhile join the list but have not started, so wait for the next phase.
   template <class F>
-  void ForEachRunning(F&& f) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->enableDelivered_ && !c->destroying_) f(c);
+  void ForEachRunning(UpdatePhase phase, F&& f) {
+    PhaseList& list = phases_[Index(phase)];
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      Component* c = list.items[i];
+      if (c && c->started_ && c->enableDelivered_ && !c->destroying_) {
+        ++list.calls;
+        f(c);
+      }
     }
   }
 
@@ -215,8 +234,9 @@ class World {
   std::unordered_map<int, std::pair<std::string, SceneBuilder>> sceneBuilders_;
   int pendingLoad_ = -1;
 
-  std::vector<Component*> components_;
-  bool componentsDirty_ = false;
+  std::vector<Component*> components_;  // null where one was removed, until the gaps are many
+  std::size_t deadComponents_ = 0;
+  PhaseList phases_[kUpdatePhases];
   std::unordered_map<std::type_index, std::unique_ptr<ComponentBucket>> buckets_;
   std::vector<ComponentBucket*> dirtyBuckets_;
   mutable std::unordered_map<std::type_index, TypeQuery> queries_;

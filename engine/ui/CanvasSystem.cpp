@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -109,6 +108,7 @@ struct CanvasSystem::Tree {
   bool isOverlay = true;
   bool lookDirty = true;
   Canvas* root = nullptr;
+  std::size_t slot = 0;  // index in trees_ while the roots are looked at again
   Handle<CanvasScaler> scaler;
   std::vector<NodeState> states;  // beside nodes, index for index
   std::vector<Batch> batches;
@@ -356,16 +356,15 @@ CanvasSystem::~CanvasSystem() { world_.lateHook.Remove(hook_); }
 void CanvasSystem::FindRoots() {
   rootsDirty_ = false;
   std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h; });
-  std::unordered_map<const Canvas*, std::unique_ptr<Tree>> kept;
-  for (auto& t : trees_)
-    if (t->root) kept.emplace(t->root, std::move(t));
+  // A root canvas points at its tree, so its tree is found without a table of all of them.
+  std::vector<std::unique_ptr<Tree>> old = std::move(trees_);
   trees_.clear();
+  for (std::size_t i = 0; i < old.size(); ++i) old[i]->slot = i;
   for (auto& h : canvases_) {
     Canvas* c = h.get();
     if (!c->enabled() || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
-    auto it = kept.find(c);
-    if (it != kept.end() && it->second) {
-      trees_.push_back(std::move(it->second));
+    if (auto* t = static_cast<Tree*>(c->tree_); t && old[t->slot]) {
+      trees_.push_back(std::move(old[t->slot]));
       continue;
     }
     trees_.push_back(std::make_unique<Tree>());
@@ -375,9 +374,9 @@ void CanvasSystem::FindRoots() {
   // A canvas that stopped being a root may now lie inside another tree whose rectangles its
   // own tree marked last: that tree looks again once the old marks are gone.
   std::vector<SceneObject*> dropped;
-  for (auto& [canvas, tree] : kept)
-    if (tree) dropped.push_back(&tree->root->gameObject());
-  kept.clear();
+  for (auto& tree : old)
+    if (tree && tree->root) dropped.push_back(&tree->root->gameObject());
+  old.clear();
   for (SceneObject* o : dropped) RectTransform::MarkChangedAt(*o, CanvasChange::Structure);
   orderDirty_ = true;
 }

@@ -61,3 +61,22 @@ TEST_F(TypeRegistryTest, InactiveDestroyingAndReturningTypesAreHandled) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(TypeRegistryTest, LookupsKeepTheirOrderWhileTheListsHoldGaps) {
+  std::vector<Box*> boxes;
+  for (int i = 0; i < 10; ++i) boxes.push_back(Add<Box>("box"));
+  // A few go (the lists keep their gaps), then most of the rest (the lists close up).
+  for (int gone : {2, 5, 7}) world.Destroy(&boxes[gone]->gameObject());
+  Step();
+  auto* late = Add<Box>("late");
+  std::vector<Shape*> expected{boxes[0], boxes[1], boxes[3], boxes[4], boxes[6], boxes[8], boxes[9], late};
+  EXPECT_EQ(world.FindObjectsOfType<Shape>(), expected);
+  EXPECT_EQ(world.componentCount(), 8u);
+  for (int gone : {0, 1, 3, 4, 6}) world.Destroy(boxes[gone]);
+  Step();
+  EXPECT_EQ(world.FindObjectOfType<Box>(), boxes[8]);
+  EXPECT_EQ(world.FindObjectsOfType<Shape>(), (std::vector<Shape*>{boxes[8], boxes[9], late}));
+  EXPECT_EQ(world.componentCount(), 3u);
+}
+}  // namespace
