@@ -11,6 +11,7 @@ SceneObject::SceneObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() {
+  if (destroying_) --dying_;
   children_.clear();
   for (auto& c : components_) world_.Unregister(c.get());
   components_.clear();
@@ -135,7 +136,7 @@ void SceneObject::SetLayer(int layer) {
   transform_.Touch();  // watchers (physics) look at the object again
 }
 
-bool SceneObject::IsBeingDestroyed() const {
+bool SceneObject::AncestorDying() const {
   for (const SceneObject* o = this; o; o = o->parent_)
     if (o->destroying_) return true;
   return false;

@@ -46,7 +46,7 @@ class SceneObject : public Object {
   SceneObject* root();
   bool IsDescendantOf(const SceneObject* other) const;
   // True once Destroy was called on it or an ancestor (it still exists until the frame ends).
-  bool IsBeingDestroyed() const;
+  bool IsBeingDestroyed() const { return dying_ > 0 && AncestorDying(); }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -116,6 +116,11 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  // Objects of every world marked for destruction and not yet freed: while there are none,
+  // nothing is being destroyed and no walk up the parents is needed (triggers ask this for
+  // every component they call, every step).
+  static inline int dying_ = 0;
+  bool AncestorDying() const;
   bool releasing_ = false;  // its memory goes in this flush
   Transform transform_;
   Scene* scene_ = nullptr;

@@ -62,6 +62,7 @@ void World::Destroy(SceneObject* obj, float delay) {
   }
   if (obj->destroying_) return;
   obj->destroying_ = true;
+  ++SceneObject::dying_;
   destroyObjects_.push_back(obj);
 }
 
