@@ -158,42 +158,37 @@ struct PredicateAwaiter : WaitAwaiterBase {
 };
 template <class F>
 constexpr bool kSafeInPlace = std::is_trivially_destructible_v<F>;
-}  // namespace detail
 
-// Resumes in the first routine phase in which the predicate holds (checked from the next frame on).
-template <class F>
-struct WaitUntil {
+// The awaitable both predicate waits share; Holds: resume when the predicate holds.
+template <class F, bool Holds>
+struct PredicateWait {
   F predicate;
-  explicit WaitUntil(F p) : predicate(std::move(p)) {}
-  detail::PredicateAwaiter<F, true> operator co_await() const& { return {{}, &predicate}; }
-  detail::PredicateAwaiter<F, true> operator co_await() const&&
-    requires detail::kSafeInPlace<F>
+  explicit PredicateWait(F p) : predicate(std::move(p)) {}
+  PredicateAwaiter<F, Holds> operator co_await() const& { return {{}, &predicate}; }
+  PredicateAwaiter<F, Holds> operator co_await() const&&
+    requires kSafeInPlace<F>
   {
     return {{}, &predicate};
   }
   // In place with a predicate that owns its captures: capture by reference, or name it.
   void operator co_await() const&&
-    requires(!detail::kSafeInPlace<F>)
+    requires(!kSafeInPlace<F>)
   = delete;
+};
+}  // namespace detail
+
+// Resumes in the first routine phase in which the predicate holds (checked from the next frame on).
+template <class F>
+struct WaitUntil : detail::PredicateWait<F, true> {
+  explicit WaitUntil(F p) : detail::PredicateWait<F, true>(std::move(p)) {}
 };
 template <class F>
 WaitUntil(F) -> WaitUntil<F>;
 
 // Resumes in the first routine phase in which the predicate no longer holds.
 template <class F>
-struct WaitWhile {
-  F predicate;
-  explicit WaitWhile(F p) : predicate(std::move(p)) {}
-  detail::PredicateAwaiter<F, false> operator co_await() const& { return {{}, &predicate}; }
-  detail::PredicateAwaiter<F, false> operator co_await() const&&
-    requires detail::kSafeInPlace<F>
-  {
-    return {{}, &predicate};
-  }
-  // In place with a predicate that owns its captures: capture by reference, or name it.
-  void operator co_await() const&&
-    requires(!detail::kSafeInPlace<F>)
-  = delete;
+struct WaitWhile : detail::PredicateWait<F, false> {
+  explicit WaitWhile(F p) : detail::PredicateWait<F, false>(std::move(p)) {}
 };
 template <class F>
 WaitWhile(F) -> WaitWhile<F>;
