@@ -1,16 +1,18 @@
-#include "game/runner/RunnerInstaller.h"
+#include "game/data/AssetLibrary.h"
 
 #include "engine/core/Light.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelButtons.h"
 #include "game/foundation/CamTransitionHandler.h"
 #include "game/foundation/Keys.h"
 #include "game/runner/RunnerAnimator.h"
+#include "game/runner/RunnerInstaller.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/EndPanelViews.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
@@ -20,10 +22,8 @@
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/runner/player/SwordController.h"
 #include "game/runner/player/SwordHolder.h"
-#include "game/ui/PanelViews.h"
 #include "game/runner/player/UpgradeViews.h"
-#include "game/runner/course/EndPanelViews.h"
-#include "game/flow/LevelButtons.h"
+#include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
 namespace {
@@ -268,12 +268,7 @@ void RunnerInstaller::Install(GamePart& scene) {
   if (engine::SceneObject* canvas = world.Find("RunnerCanvas")) {
     engine::SceneObject* panel = &parts.swerve->gameObject();
     panel->SetParent(canvas, false);
-    ui_build::Place stretch = ui_build::Place::Stretch();
-    auto& rt = engine::ui::RequireRectTransform(*panel);
-    rt.SetAnchorMin(stretch.anchorMin);
-    rt.SetAnchorMax(stretch.anchorMax);
-    rt.SetSizeDelta(stretch.size);
-    rt.SetAnchoredPosition(stretch.position);
+    ui_build::PlaceRect(*panel, ui_build::Place::Stretch());
     panel->SetSiblingIndex(0);
     if (engine::SceneObject* hint = world.Find("RunnerCanvas/StartPanel/StartHint")) parts.swerve->gesturePanel = hint;
   }

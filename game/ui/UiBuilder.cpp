@@ -20,12 +20,16 @@ engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int so
 engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent,
                           const Place& p) {
   engine::SceneObject* obj = engine::ui::CreateUIObject(world, name, parent);
-  auto& rt = engine::ui::RequireRectTransform(*obj);
+  PlaceRect(*obj, p);
+  return obj;
+}
+
+void PlaceRect(engine::SceneObject& obj, const Place& p) {
+  auto& rt = engine::ui::RequireRectTransform(obj);
   rt.SetAnchors(p.anchorMin, p.anchorMax);
   rt.SetPivot(p.pivot);
   rt.SetSizeDelta(p.size);
   rt.SetAnchoredPosition(p.position);
-  return obj;
 }
 
 engine::ui::Image* Image(engine::World& world, const std::string& name, engine::SceneObject* parent,

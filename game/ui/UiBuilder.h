@@ -26,6 +26,9 @@ struct Place {
   }
 };
 
+// Gives obj a rect transform (if it has none) placed as p says.
+void PlaceRect(engine::SceneObject& obj, const Place& p);
+
 engine::ui::Canvas* Canvas(engine::World& world, const std::string& name, int sortingOrder,
                            engine::SceneObject* parent = nullptr);
 engine::SceneObject* Rect(engine::World& world, const std::string& name, engine::SceneObject* parent,
