@@ -89,6 +89,7 @@ class AdNetwork {
   Event<const std::string&> onRewardedLoaded;      // ad unit id
   Event<const std::string&> onInterstitialDisplayed;
   Event<const std::string&> onInterstitialHidden;
+  Event<const std::string&> onInterstitialClicked;
   Event<RewardedAdResult> onRewardedResult;
   // The mediation network's revenue-paid event: ad unit id and revenue of one impression.
   Event<const std::string&, double> onRevenuePaid;

@@ -1,6 +1,8 @@
 #pragma once
 // The runner player's companion controllers, as far as the run, the swords and the hits
 // read them. Upgrades, outfits, auras and orbs grow these with their own rules.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/data/AuraAssets.h"
@@ -12,6 +14,12 @@ class PlayerUpgradeController : public engine::Component {
   float swordmanRotateSpeed = 12;
   // What the length upgrade adds to the main sword's scale on each axis.
   float lengthUpgradeBoost = 0;
+
+  void UpgradeSwordmanRotateSpeed(float delta) { swordmanRotateSpeed += delta; }
+  void UpgradeLenghtByGateValue(float value) { lengthUpgradeBoost += value; }
+  float GetRotateSpeed() const { return swordmanRotateSpeed; }
+  // The test panel's purchase: "ROTATE SPEED", "LENGTH" or "EVOLVE".
+  void CustomUpgradeForTest(const std::string& upgradeID) { (void)upgradeID; }
 };
 
 // The swordman's outfit experience.
@@ -30,6 +38,10 @@ class ClothesController : public engine::Component {
 class AuraController : public engine::Component {
  public:
   const AuraConfig* damageAuraConfig = nullptr;
+
+  void GenerateAura(AuraType auraType) { (void)auraType; }
+  bool IsAuraAlreadyGenerated(AuraType auraType) const { (void)auraType; return false; }
+  void StopAura() {}
 };
 
 // The orbs circling the swordman deal the total damage of his swords.
@@ -39,4 +51,6 @@ class OrbitalOrbController : public engine::Component {
   bool orbitDamageEnabled = true;
   void SetOrbDamage(int damage) { orbDamage = damage; }
   void OrbitDamageEnabledToggle(bool status) { orbitDamageEnabled = status; }
+  void Enable() {}
+  void Disable() {}
 };
