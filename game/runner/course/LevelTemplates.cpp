@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/WideRoadLevelHelper.h"
+#include "game/runner/course/CourseObjectTemplates.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ std::vector<RunnerLevelLayout> LoadRunnerLevelLayouts(const std::string& path, s
 }
 
 bool RegisterLevelTemplates(std::string& error) {
+  // Course objects a layout may place, with their "fields" (all optional):
+  //   BlockTower     floors [tower level of each slot, bottom first], floorHeight; floors
+  //                  rise with the saved block level; stand it beside the road (x about 3.6)
+  //   EnemyHorde     count, columns, spacing, moveSpeed, moneyAmount, facing (yaw, 180 walks
+  //                  toward the player), triggerDistance, triggerWidth
+  //   MovingEnemy    moveSpeed, moneyAmount (one walker that never wakes on its own)
+  //   HammerStand    swordDamage, increase, hammerHitDamage, targets
+  //   RoadGenerator  roadCount, dstBetweenRoadParts, useWiderRoads, widthOffSet,
+  //                  useEmptySegments, emptyRoadIndexes, levelEndOffSet, endObject (a
+  //                  level object's name, moved beyond the last place); also lays the belt
+  //                  of a SwordConveyor in the same level
+  //   SpeedStrip     addSpeedAmount (signed), length, width
+  //   SwordConveyor  beltCount, conveyorSpeed, rackX (rack's x from the belt), rackGap,
+  //                  rackPlaces, rackWidth; needs a RoadGenerator in the level
+  //   ConveyorSword  damage, increase (a road sword that rides the belt to the rack)
+  //   SwordCollector size [x, y, z]
+  course_templates::Register();
   auto layouts = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
   if (layouts.empty()) return false;
   for (const auto& layout : layouts) {

@@ -13,6 +13,8 @@ std::vector<CollectableSword*> SwordArea::GetCollectableSwordList() {
   std::vector<CollectableSword*> out;
   for (auto& s : collectableSwordList)
     if (auto* sword = s.get()) out.push_back(sword);
+  // The taken swords are the player's now: a later delivery must not replace them.
+  collectableSwordList.clear();
   return out;
 }
 

@@ -17,7 +17,8 @@ class SwordArea : public engine::Component {
   std::vector<engine::Handle<CollectableSword>> collectableSwordList;
   int targetIndex = 0;
 
-  // Switches the rack's own collider off: the player takes the rack once.
+  // Switches the rack's own collider off (the player takes the rack once) and forgets the
+  // swords it hands over.
   std::vector<CollectableSword*> GetCollectableSwordList();
   void AddSwordToSwordArea(engine::SceneObject& sword);
   void Start() override;
