@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,6 +58,54 @@ TEST(RunnerRunTest, TheNextLevelButtonLeadsToTheSecondLevelWhichIsPlayedToItsEnd
   EXPECT_GE(r["runner"]["distance"].get<double>(), 120.0);  // the second level's finish line
   EXPECT_EQ(r["levelCounter"], 2);
   EXPECT_EQ(r["uiState"], "Won");
+}
+
+std::string Text(const engine::services::ParamValue& v) {
+  const auto* s = std::get_if<std::string>(&v);
+  return s ? *s : "";
+}
+
+// The level with towers, a horde, a hammer stand, speed strips and the sword conveyor, played
+// first by switching the levels before it off in the remote configuration.
+TEST(RunnerRunTest, ALevelOfTowersHordesAndTheConveyorIsPlayedToItsEndWithNoErrorLogged) {
+  testing_support::TempDir dir;
+  const std::string data = dir.path().string() + "/data";
+  std::filesystem::create_directories(data);
+  nlohmann::json levels = nlohmann::json::array();
+  for (int n = 1; n <= 8; ++n) levels.push_back({{"levelNumber", n}, {"isEnabled", false}});
+  std::ofstream(data + "/remote-config.json")
+      << nlohmann::json{{"levelConfig", {{"levelConfigs", levels}, {"levelToLoopFrom", 1}}}}.dump();
+  const std::string log = (dir.path() / "log.txt").string();
+  const std::string report = (dir.path() / "report.json").string();
+  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds 30 --seed 7 --data-dir " + data +
+                          " --input " + TARNWICK_SOURCE_DIR + "/tests/app/scripts/runner_course_objects.json" +
+                          " --report " + report + " >" + log + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  std::ifstream in(report);
+  const auto r = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
+  EXPECT_EQ(r["runner"]["playerState"], "Won");
+  EXPECT_GE(r["runner"]["distance"].get<double>(), 190.0);
+  EXPECT_EQ(r["runner"]["capacityText"], "4/4") << "the rack's swords were taken";
+  std::ifstream logIn(log);
+  const std::string text((std::istreambuf_iterator<char>(logIn)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+  int started = 0, sliced = 0, towerHits = 0;
+  for (const auto& e : engine::services::EventLog::ReadFile(data + "/events.jsonl")) {
+    if (e.event == "level_started")
+      for (const auto& p : e.params)
+        if (p.key == "level_id") started += Text(p.value) == "8";
+    if (e.event == "preset")
+      for (const auto& p : e.params)
+        if (p.key == "label") {
+          sliced += Text(p.value) == "EnemySliced";
+          towerHits += Text(p.value) == "TowerHit";
+        }
+  }
+  EXPECT_EQ(started, 1) << "the ninth level was the one played";
+  EXPECT_GT(sliced, 0);
+  EXPECT_GT(towerHits, 0);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void HammerStand::ResetCollectableSwordTrBeforeConveyor() {
   CollectableSword* sword = collectableSword.get();
   if (!sword) return;
   engine::SceneObject* container = sword->Container();
-  LevelGenerator* levels = LevelGenerator::Peek();
+  LevelGenerator* levels = LevelGenerator::I();
   engine::SceneObject* parent = levels ? levels->GetLevelContainerTr() : nullptr;
   if (parent && !parent->children().empty()) container->SetParent(parent->children().front().get(), true);
   tween::DOLocalRotate(sword->transform(), Vec3(0), 0.5f);

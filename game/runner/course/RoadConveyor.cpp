@@ -197,7 +197,7 @@ void ConveyorMachine::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& obj = other.gameObject();
   ITransportable* item = obj.GetComponent<ITransportable>();
   if (!item) return;
-  if (Conveyor* belt = Conveyor::Peek()) belt->RemoveElementFromConveyor(obj);
+  if (Conveyor* belt = Conveyor::I()) belt->RemoveElementFromConveyor(obj);
   onTransportableElementTriggered.Invoke(obj);
   item->OnTransportationFinished();
   if (SwordArea* rack = swordArea.get()) rack->AddSwordToSwordArea(obj);
@@ -229,7 +229,7 @@ void TransportableElement::MoveToConveyor() {
   const Vec3 at = transform().position();
   parent->transform().SetPosition(at);
   transform().SetLocalPosition(Vec3(0));
-  Conveyor* belt = Conveyor::Peek();
+  Conveyor* belt = Conveyor::I();
   engine::SceneObject* centre = belt ? belt->GetConveyorCenterRefTr() : nullptr;
   const float x = centre ? centre->transform().position().x : at.x;
   const Vec3 landing{x, at.y + yOffSetOnConveyor, at.z + zOffSetOnConveyor};
@@ -239,7 +239,7 @@ void TransportableElement::MoveToConveyor() {
     TransportableElement* e = self.get();
     if (!e) return;
     if (auto* c = e->GetComponent<engine::Collider>()) c->SetEnabled(true);
-    if (Conveyor* b = Conveyor::Peek()) b->AddElementToConveyor(e->gameObject());
+    if (Conveyor* b = Conveyor::I()) b->AddElementToConveyor(e->gameObject());
     e->onTransportationStart.Invoke();
   });
 }

@@ -86,7 +86,7 @@ TEST_F(ConveyorTest, ASlowStripFacesBackwardsAndSlowsThePlayerOnlyWhileHeIsOnIt)
 TEST_F(ConveyorTest, ATouchedSwordJumpsOntoTheBeltOnceRidesItAndIsFiledInTheRack) {
   auto* level = Level({{"roadCount", 2}});
   auto* rack = level->GetComponentInChildren<SwordArea>();
-  auto* conveyor = Conveyor::I();
+  auto* conveyor = level->GetComponentInChildren<Conveyor>();  // the sword finds it by itself
   Step();
   engine::SceneObject* container = Place(course_templates::kConveyorSword, {{"damage", 4}}, {0, 0, 0});
   auto* element = container->GetComponentInChildren<TransportableElement>();
@@ -122,7 +122,7 @@ TEST_F(ConveyorTest, AWorthlessSwordShrinksAwayInACollectorAndStaysPutUnderTheBo
   EXPECT_FALSE(caught) << "shrunk and destroyed";
   EXPECT_FALSE(touched->isTransportationStarted);
   EXPECT_EQ(touched->transform().localScale(), engine::Vec3(1));
-  EXPECT_TRUE(Conveyor::I()->conveyorElements.empty());
+  for (auto* belt : world.FindObjectsOfType<Conveyor>()) EXPECT_TRUE(belt->conveyorElements.empty());
 }
 
 TEST_F(ConveyorTest, SwordsThePlayerTookFromTheRackAreNeverReplacedByALaterDelivery) {
