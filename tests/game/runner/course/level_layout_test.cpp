@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 #include "engine/core/Templates.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/LevelTemplates.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(LevelLayoutTest, AMalformedObjectIsAnErrorNamingIt) {
 
 TEST(LevelLayoutTest, TheFirstTwoLevelsArePlayableAndEveryTemplateTheyNameExists) {
   runner_templates::Register();
+  course_templates::Register();
   std::string error;
   auto levels = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
   ASSERT_GE(levels.size(), 2u) << error;
