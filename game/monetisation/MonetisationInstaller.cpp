@@ -1,12 +1,16 @@
 #include "game/monetisation/MonetisationInstaller.h"
 
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/InitializeBrenxoAdsSDK.h"
+#include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
 #include "game/monetisation/OfferManager.h"
+#include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
+#include "game/monetisation/TotalRevenueSaveHandler.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -43,7 +47,13 @@ void RunnerCanvasViews(engine::World& world, ViewManager* views) {
 void MonetisationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   scene.container.Bind<IMonetisationHost>(&GameMonetisationHost::Shared());
-  world.CreateObject("AdManager")->AddComponent<AdIntegration::AdManager>();
+  engine::SceneObject* adObject = world.CreateObject("AdManager");
+  adObject->AddComponent<AdIntegration::AdManager>();
+  adObject->AddComponent<TotalRevenueSaveHandler>();
+  adObject->AddComponent<AdIntegration::InitializeBrenxoAdsSDK>();  // after the manager: it hears the answer
+  // Pseudo levels only when asked for (ShowInterWithLevelEvents): the cycle is the scene's choice.
+  world.CreateObject("InterstitialHandler")->AddComponent<InterstitialHandler>()->interstitialLogic =
+      InterLogic::ManualTrigger;
   // After a reload the ad manager that survived stays in charge.
   scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
 
@@ -52,6 +62,7 @@ void MonetisationInstaller::Install(GamePart& scene) {
   shop->AddComponent<TarnwickIAPManager>();
   shop->AddComponent<OfferManager>();
   shop->AddComponent<NextLevelOffers>();
+  shop->AddComponent<RewardedRestoreHandler>();
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
