@@ -47,13 +47,16 @@ void RunnerCanvasViews(engine::World& world, ViewManager* views) {
 void MonetisationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   scene.container.Bind<IMonetisationHost>(&GameMonetisationHost::Shared());
-  engine::SceneObject* adObject = world.CreateObject("AdManager");
-  adObject->AddComponent<AdIntegration::AdManager>();
-  adObject->AddComponent<TotalRevenueSaveHandler>();
-  adObject->AddComponent<AdIntegration::InitializeBrenxoAdsSDK>();  // after the manager: it hears the answer
-  // Pseudo levels only when asked for (ShowInterWithLevelEvents): the cycle is the scene's choice.
-  world.CreateObject("InterstitialHandler")->AddComponent<InterstitialHandler>()->interstitialLogic =
-      InterLogic::ManualTrigger;
+  // The ads survive scene loads: made once a launch, so a reload counts no revenue twice
+  // and runs no second countdown.
+  if (!AdIntegration::AdManager::Find()) {
+    engine::SceneObject* adObject = world.CreateObject("AdManager");
+    adObject->AddComponent<AdIntegration::AdManager>();
+    adObject->AddComponent<TotalRevenueSaveHandler>();
+    // Pseudo levels only when asked for (ShowInterWithLevelEvents): the cycle is the scene's choice.
+    adObject->AddComponent<InterstitialHandler>()->interstitialLogic = InterLogic::ManualTrigger;
+    adObject->AddComponent<AdIntegration::InitializeBrenxoAdsSDK>();  // after the manager: it hears the answer
+  }
   // After a reload the ad manager that survived stays in charge.
   scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
 
