@@ -19,6 +19,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/Window.h"
+#include "engine/services/Ads.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
@@ -30,6 +31,8 @@ constexpr float kMaxFrameTime = 0.1f;  // a stall never jumps the game further t
 // Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
 // then swap at once, which would spin the software renderer flat out.
 constexpr double kPacedFrame = 1.0 / 60.0;
+// A full-screen ad stays up this long in the window unless --ads gives seconds=.
+constexpr float kWindowAdSeconds = 5;
 
 class Clock {
  public:
@@ -91,7 +94,13 @@ int RunDesktop(const Options& options) {
   auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
   if (!audio) engine::Log::Warning("Playing without sound: " + error);
 
-  Session run(options);
+  Options windowOptions = options;
+  if (!windowOptions.ads || !windowOptions.ads->adSecondsSet) {
+    engine::services::AdNetworkSettings ads = windowOptions.ads.value_or(engine::services::AdNetworkSettings{});
+    ads.adSeconds = kWindowAdSeconds;
+    windowOptions.ads = ads;
+  }
+  Session run(windowOptions);
   // Sounds of the boot already go to the speakers.
   if (audio) run.world().Service<engine::AudioSystem>().SetDevice(render::MakeAudioDevice(audio->mixer()));
   int exitCode = 0;
@@ -102,6 +111,11 @@ int RunDesktop(const Options& options) {
   };
   // The mouse is the finger: the same pointer path the headless input script takes.
   render::DesktopInput input(world, [&world](const render::PointerInput& p) {
+    // A full-screen ad takes the pointer: a press on it is a click on the ad, not the game.
+    if (auto* ads = world.FindService<engine::services::AdNetwork>(); ads && ads->isShowingAd()) {
+      if (p.phase == render::PointerPhase::Down) ads->ClickAd();
+      return;
+    }
     auto& events = world.Service<engine::ui::EventSystem>();
     switch (p.phase) {
       case render::PointerPhase::Down:

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/World.h"
+#include "engine/render/AdOverlay.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ParticleDrawer.h"
 #include "engine/render/SpriteDrawer.h"
@@ -75,6 +76,7 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   canvas_->DrawOverlay(elements.subspan(worldCount), box);
+  DrawAdOverlay(world, batch_, *font_, atlas_, box);
 }
 
 }  // namespace engine::render

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one frame of a world into the current GL context: the 3D scene through the live
 // camera, world-space sprites, particles and the world-space texts and bars facing the
-// camera, then the overlay canvas in its draw order, all inside the letterboxed viewport
+// camera, then the overlay canvas in its draw order and the ad network's placeholders, all inside the letterboxed viewport
 // of the game's screen.
 #include <memory>
 #include <string>

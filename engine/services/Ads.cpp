@@ -64,23 +64,34 @@ bool ApplyPair(AdNetworkSettings& s, std::string_view key, std::string_view valu
                            : s.bannerReady) = *ready;
     return true;
   }
+  if (key == "click") {
+    if (value != "yes" && value != "no") return bad("yes or no");
+    s.clickInterstitials = value == "yes";
+    return true;
+  }
   if (key == "result") {
+    s.rewardedResultLost = value == "never";
+    if (s.rewardedResultLost) return true;
     auto result = Result(value);
-    if (!result) return bad("finished, skipped or failed");
+    if (!result) return bad("finished, skipped, failed or never");
     s.rewardedResult = *result;
     return true;
   }
-  if (key == "revenue" || key == "seconds") {
+  if (key == "revenue" || key == "seconds" || key == "reload") {
     auto number = NonNegativeNumber(value);
     if (!number) return bad("a number of 0 or more");
-    if (key == "revenue")
+    if (key == "revenue") {
       s.revenuePerImpression = *number;
-    else
+    } else if (key == "reload") {
+      s.reloadSeconds = static_cast<float>(*number);
+    } else {
       s.adSeconds = static_cast<float>(*number);
+      s.adSecondsSet = true;
+    }
     return true;
   }
   error = "ads: unknown setting '" + std::string(key) +
-          "' (interstitial, rewarded, banner, result, revenue, seconds)";
+          "' (interstitial, rewarded, banner, result, revenue, seconds, reload, click)";
   return false;
 }
 
@@ -195,9 +206,11 @@ void AdNetwork::ShowInterstitial(const std::string& placement) {
   const double seconds = settings_.adSeconds;
   onScreen_ = OnScreen{kInterstitialUnit, Now() + seconds};
   Record("interstitial_shown", {{"placement", placement}});
+  Reload(true, seconds);
   Later(0, [this] {
     onInterstitialDisplayed.Invoke(kInterstitialUnit);
     PayImpression(kInterstitialUnit);
+    if (settings_.clickInterstitials) ClickAd();
   });
   Later(seconds, [this] {
     onScreen_.reset();
@@ -206,23 +219,46 @@ void AdNetwork::ShowInterstitial(const std::string& placement) {
   });
 }
 
-void AdNetwork::ShowRewarded(const std::string& category, const std::string& source,
-                             const std::string& itemId) {
+void AdNetwork::ClickAd() {
+  if (!onScreen_ || onScreen_->unit != kInterstitialUnit || onScreen_->clicked) return;
+  onScreen_->clicked = true;  // one click an ad, however often the viewer taps
+  Record("interstitial_clicked");
+  onInterstitialClicked.Invoke(kInterstitialUnit);
+}
+
+AdNetwork::RequestId AdNetwork::ShowRewarded(const std::string& category, const std::string& source,
+                                             const std::string& itemId) {
+  const RequestId request = ++lastRequest_;
   if (onScreen_ || !settings_.rewardedReady) {
     Record("rewarded_show_failed",
            {{"item_id", itemId}, {"reason", onScreen_ ? "an ad is on screen" : "not ready"}});
-    Later(0, [this] { onRewardedResult.Invoke(RewardedAdResult::Failed); });
-    return;
+    Later(0, [this, request] { onRewardedResult.Invoke(RewardedAdResult::Failed, request); });
+    return request;
   }
   const double seconds = settings_.adSeconds;
   const RewardedAdResult result = settings_.rewardedResult;
+  const bool lost = settings_.rewardedResultLost;
   onScreen_ = OnScreen{kRewardedUnit, Now() + seconds};
   Record("rewarded_shown", {{"category", category}, {"source", source}, {"item_id", itemId}});
+  Reload(false, seconds);
   Later(0, [this] { PayImpression(kRewardedUnit); });
-  Later(seconds, [this, result] {
+  Later(seconds, [this, result, request, lost] {
     onScreen_.reset();
+    if (lost) {
+      Record("rewarded_result_lost");
+      return;
+    }
     Record("rewarded_result", {{"result", RewardedAdResultName(result)}});
-    onRewardedResult.Invoke(result);
+    onRewardedResult.Invoke(result, request);
+  });
+  return request;
+}
+
+void AdNetwork::Reload(bool interstitial, double closesIn) {
+  if (settings_.reloadSeconds <= 0) return;
+  interstitial ? SetInterstitialReady(false) : SetRewardedReady(false);
+  Later(closesIn + settings_.reloadSeconds, [this, interstitial] {
+    interstitial ? SetInterstitialReady(true) : SetRewardedReady(true);
   });
 }
 

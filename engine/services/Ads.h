@@ -11,6 +11,7 @@
 // recorded in the event log with service "ads".
 //
 // One network per world (World::Service), created with DefaultSettings().
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,11 +34,16 @@ struct AdNetworkSettings {
   bool rewardedReady = true;
   bool bannerReady = true;
   RewardedAdResult rewardedResult = RewardedAdResult::Finished;
+  bool rewardedResultLost = false;  // "result=never": the ad closes and its result never arrives
   double revenuePerImpression = 0.01;
-  float adSeconds = 0;  // real seconds a full-screen ad stays up
+  float adSeconds = 0;      // real seconds a full-screen ad stays up
+  bool adSecondsSet = false;  // given by "seconds=" (the window picks its own otherwise)
+  float reloadSeconds = 0;    // after a full-screen ad closes, real seconds until the next of its kind loads
+  bool clickInterstitials = false;  // the viewer clicks every interstitial once it is displayed
 
   // "key=value" pairs separated by commas: interstitial, rewarded and banner take
-  // ready|none; result takes finished|skipped|failed; revenue and seconds a number >= 0.
+  // ready|none; result takes finished|skipped|failed|never; revenue, seconds and reload a number
+  // >= 0; click takes yes|no.
   // nullopt (with `error` set) on anything else.
   static std::optional<AdNetworkSettings> Parse(std::string_view input, std::string& error);
 };
@@ -48,6 +54,8 @@ class AdNetwork {
   static constexpr const char* kInterstitialUnit = "interstitial";
   static constexpr const char* kRewardedUnit = "rewarded";
   static constexpr const char* kBannerUnit = "banner";
+  // Names one rewarded request; its result carries it, so only the asker takes it.
+  using RequestId = std::uint64_t;
 
   explicit AdNetwork(World& world);
   ~AdNetwork();
@@ -61,7 +69,12 @@ class AdNetwork {
   // Readiness as the network decides it; becoming ready raises the loaded events.
   void SetInterstitialReady(bool ready);
   void SetRewardedReady(bool ready);
-  void SetRewardedResult(RewardedAdResult result) { settings_.rewardedResult = result; }
+  void SetRewardedResult(RewardedAdResult result) {
+    settings_.rewardedResult = result;
+    settings_.rewardedResultLost = false;
+  }
+  // The next rewarded ads close without ever reporting a result.
+  void LoseRewardedResults() { settings_.rewardedResultLost = true; }
 
   // --- the service's operations ---
   void Initialize();
@@ -70,8 +83,9 @@ class AdNetwork {
   // Shows the loaded interstitial; without one (or with an ad already up) nothing happens.
   void ShowInterstitial(const std::string& placement);
   bool IsRewardedAvailable() const;
-  // The result reaches onRewardedResult when the ad closes; Failed when none could be shown.
-  void ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
+  // The result reaches onRewardedResult with the returned id when the ad closes; Failed
+  // (at the next frame) when none could be shown.
+  RequestId ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
   void LoadBanner(bool autoShow);
   void ShowBanner();
   void HideBanner();
@@ -81,6 +95,8 @@ class AdNetwork {
   bool isShowingAd() const { return onScreen_.has_value(); }
   const std::string& adOnScreen() const;
   float secondsLeftOnScreen() const;
+  // The viewer clicked the ad on screen: an interstitial reports it; anything else ignores it.
+  void ClickAd();
 
   // --- the service's notifications ---
   Event<> onInitialized;
@@ -90,7 +106,7 @@ class AdNetwork {
   Event<const std::string&> onInterstitialDisplayed;
   Event<const std::string&> onInterstitialHidden;
   Event<const std::string&> onInterstitialClicked;
-  Event<RewardedAdResult> onRewardedResult;
+  Event<RewardedAdResult, RequestId> onRewardedResult;
   // The mediation network's revenue-paid event: ad unit id and revenue of one impression.
   Event<const std::string&, double> onRevenuePaid;
 
@@ -102,6 +118,7 @@ class AdNetwork {
   struct OnScreen {
     std::string unit;
     double closesAt;
+    bool clicked = false;
   };
   void Later(double seconds, std::function<void()> fire);
   void Tick();
@@ -109,6 +126,8 @@ class AdNetwork {
   void Record(const std::string& event, std::vector<std::pair<std::string, std::string>> params = {});
   void PayImpression(const std::string& unit);
   void ShowBannerIfLoaded();
+  // A shown ad of a kind that reloads: not ready until `reloadSeconds` after it closes.
+  void Reload(bool interstitial, double closesIn);
 
   World& world_;
   Event<>::Id hook_ = 0;
@@ -120,6 +139,7 @@ class AdNetwork {
   bool bannerLoading_ = false;
   bool bannerShown_ = false;
   bool bannerWanted_ = false;
+  RequestId lastRequest_ = 0;
 };
 
 }  // namespace engine::services

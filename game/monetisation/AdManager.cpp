@@ -22,6 +22,8 @@ void AdManager::Awake() {
   StopInterRoutine();
   interLoopRoutine = StartRoutine(InterstitialCountdown());
   world().DontDestroyOnLoad(&gameObject());
+  noAdsCheckPeriodWaitForSeconds = engine::WaitForSeconds{noAdsPurchaseCheckPeriod};
+  StartNoAdsPurchaseCheckLoop();
 }
 
 void AdManager::Start() {
@@ -42,6 +44,34 @@ engine::Routine AdManager::InterstitialCountdown() {
     co_await engine::WaitForSeconds{1};
     if (ShouldInterCountStart()) interstitialCounter -= 1;
   }
+}
+
+// A loop rather than a routine that starts its successor: stopping the routine that runs
+// from inside itself would free the frame it runs in.
+engine::Routine AdManager::CheckNoAdsPurchased() {
+  for (;;) {
+    co_await noAdsCheckPeriodWaitForSeconds;
+    if (AreAdsOff()) DisableBanner();  // whoever showed it
+  }
+}
+
+void AdManager::StartNoAdsPurchaseCheckLoop() {
+  StopNoAdsCheckRoutine();
+  checkNoAdsPurchasedRoutine = StartRoutine(CheckNoAdsPurchased());
+}
+
+void AdManager::StopNoAdsCheckRoutine() {
+  if (checkNoAdsPurchasedRoutine) StopRoutine(checkNoAdsPurchasedRoutine);
+  checkNoAdsPurchasedRoutine = 0;
+}
+
+engine::Routine AdManager::DelayedInterstitial(float seconds, std::string source) {
+  co_await engine::WaitForSeconds{seconds};
+  ShowInterstitialIfCan(source);
+}
+
+void AdManager::ShowInterstitialIfCanDelayed(float seconds, const std::string& source) {
+  StartRoutine(DelayedInterstitial(seconds, source));
 }
 
 void AdManager::StopInterRoutine() {
@@ -80,23 +110,21 @@ bool AdManager::ShowInterstitialIfCan(const std::string& source) {
     engine::Log::Info("Inter can not be shown");
     return false;
   }
-  return TryShowInterstitial(source);
+  ShowInterstitial(source);
+  return true;
 }
 
-void AdManager::ShowInterstitial(const std::string& source) { TryShowInterstitial(source); }
-
-bool AdManager::TryShowInterstitial(const std::string& source) {
+void AdManager::ShowInterstitial(const std::string& source) {
   engine::Log::Info("Attempt to Show Interstitial");
   engine::services::AdNetwork& ads = network();
-  // Not loaded: the countdown stays run out, so the next attempt tries again.
-  if (!ads.IsInterstitialReady() || ads.isShowingAd()) return false;
+  // Not loaded (or another ad still up): the countdown stays run out, so the next attempt tries again.
+  if (!ads.IsInterstitialReady() || ads.isShowingAd()) return;
   engine::Log::Info("Showing Interstitial");
   ResetInterstitialCounter();
   ads.ShowInterstitial(source);
   TrackInterCount();
   SaveManager::SaveValue(Keys::IS_VERY_FIRST_INTER_SHOWN, true);
   IMonetisationHost::Or(host).GamePanelNoAdsButtonToggle(true);
-  return true;
 }
 
 void AdManager::ResetInterstitialCounter() {
@@ -112,12 +140,13 @@ void AdManager::TrackInterCount() {
   if (Tracker* tracker = Tracker::I()) tracker->TrackWatchedInterCount();
 }
 
-void AdManager::ShowRewarded(const std::string& category, const std::string& source,
-                             const std::string& itemId) {
+engine::services::AdNetwork::RequestId AdManager::ShowRewarded(const std::string& category,
+                                                               const std::string& source,
+                                                               const std::string& itemId) {
   engine::services::AdNetwork& ads = network();
-  if (!ads.IsRewardedAvailable()) return;
+  if (!ads.IsRewardedAvailable()) return 0;
   ResetInterstitialCounter();
-  ads.ShowRewarded(category, source, itemId);
+  return ads.ShowRewarded(category, source, itemId);
 }
 
 void AdManager::EnabledBanner() {

@@ -13,6 +13,7 @@
 #include "engine/di/Container.h"
 
 #include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 #include "engine/services/Ads.h"
 #include "game/foundation/GameServices.h"
 #include "game/foundation/Singleton.h"
@@ -31,20 +32,28 @@ class AdManager : public Singleton<AdManager>, public engine::di::Injectable, pu
   float interFirstDisplayAfterStart = 90;
   int interstitialMinStartingLevel = 0;
   bool isNoAdsBought = false;
+  float noAdsPurchaseCheckPeriod = 1;
   bool isBannerShown = false;
   float interShowInterval = 30;
   engine::RoutineId interLoopRoutine = 0;
+  engine::RoutineId checkNoAdsPurchasedRoutine = 0;
+  // One wait shared by every turn of the ads-off poll, which runs all launch long.
+  engine::WaitForSeconds noAdsCheckPeriodWaitForSeconds{1};
 
-  // True when an interstitial was shown. Does not wait for it to close.
+  // Does not wait for the interstitial to close.
+  // True when the gates let the attempt through, also when no interstitial was loaded then.
   bool ShowInterstitialIfCan(const std::string& source) override;
+  // The same attempt after that many seconds of game time.
+  void ShowInterstitialIfCanDelayed(float seconds, const std::string& source);
   bool ShouldInterCountStart() const;
   bool CanShowInterstitial() const;
   void ShowInterstitial(const std::string& source);
   void ResetInterstitialCounter();
   static void TrackInterCount();
-  // Shows a rewarded ad when one is available; its result reaches the callback the
-  // requesting button registered with the network.
-  void ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
+  // Shows a rewarded ad when one is available and returns the network's id of the request,
+  // which the result carries; 0 when none was available (no result will come).
+  engine::services::AdNetwork::RequestId ShowRewarded(const std::string& category, const std::string& source,
+                                                      const std::string& itemId);
 
   void EnabledBanner() override;
   void DisableBanner() override;
@@ -53,6 +62,8 @@ class AdManager : public Singleton<AdManager>, public engine::di::Injectable, pu
   // Ads bought during this launch; the caller stores the flag.
   void OnNoAdsPurchased();
   void StopInterRoutine();
+  void StartNoAdsPurchaseCheckLoop();
+  void StopNoAdsCheckRoutine();
 
   bool AreAdsOff() const;
   engine::services::AdNetwork& network() const;
@@ -63,7 +74,8 @@ class AdManager : public Singleton<AdManager>, public engine::di::Injectable, pu
 
  private:
   engine::Routine InterstitialCountdown();
-  bool TryShowInterstitial(const std::string& source);
+  engine::Routine CheckNoAdsPurchased();
+  engine::Routine DelayedInterstitial(float seconds, std::string source);
 
   engine::Event<>::Id initializedId_ = 0;
   engine::Event<>::Id bannerLoadedId_ = 0;

@@ -1,8 +1,12 @@
 #include "game/monetisation/MonetisationHost.h"
 
+#include <memory>
+#include <utility>
+
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/LevelManagerSOMode.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/ViewManager.h"
 #include "game/ui/PanelViews.h"
@@ -50,4 +54,25 @@ float GameMonetisationHost::SkipItAmount() const {
 
 void GameMonetisationHost::DecreaseSkipIt(int amount) {
   if (auto* currencies = CurrencyManager::Find()) currencies->DecreaseSkipIt(static_cast<float>(amount));
+}
+
+void GameMonetisationHost::IncreaseSkipIt(int amount) {
+  if (auto* currencies = CurrencyManager::Find()) currencies->IncreaseSkipIt(static_cast<float>(amount));
+}
+
+int GameMonetisationHost::OriginalLevelID() const {
+  auto* gm = Managers::GameManager::Find();
+  auto* levels = gm ? gm->lmSoMode.get() : nullptr;
+  return levels ? levels->GetOriginalLevelID() : 0;
+}
+
+engine::Connection GameMonetisationHost::ListenToSkipItChanges(std::function<void()> fn) {
+  auto* currencies = CurrencyManager::Find();
+  if (!currencies) return {};
+  auto both = std::make_shared<std::pair<engine::Connection, engine::Connection>>(
+      currencies->onSkipItPurchased.Connect(fn), currencies->onSkipItDecreased.Connect(fn));
+  return engine::Connection([both] {
+    both->first.Disconnect();
+    both->second.Disconnect();
+  });
 }

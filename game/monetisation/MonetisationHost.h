@@ -3,7 +3,10 @@
 // there, at the moment they need it. The offers' part of the game scene binds the game's
 // own host in the container; a component with none bound (tests, a scene without the flow)
 // reads these defaults: level counter 0, play scene Runner, interface state Init, no SkipIt
-// tickets, and the calls that drive the interface do nothing.
+// tickets, level data position 0, and the calls that drive the interface do nothing.
+#include <functional>
+
+#include "engine/core/Connection.h"
 #include "game/foundation/PlaySceneType.h"
 
 class IMonetisationHost {
@@ -19,6 +22,12 @@ class IMonetisationHost {
   virtual bool HaveSkipIt(int) const { return false; }
   virtual float SkipItAmount() const { return 0.0f; }
   virtual void DecreaseSkipIt(int) {}
+  // Tickets given back (a reward paid with them that could not be granted).
+  virtual void IncreaseSkipIt(int) {}
+  // Calls fn whenever tickets are added or spent, until the connection goes.
+  virtual engine::Connection ListenToSkipItChanges(std::function<void()>) { return {}; }
+  // The position of the current level's data in the asset-mode level list.
+  virtual int OriginalLevelID() const { return 0; }
 
   // The bound host, or the defaults above.
   static IMonetisationHost& Or(IMonetisationHost* host) {
@@ -41,4 +50,7 @@ class GameMonetisationHost final : public IMonetisationHost {
   bool HaveSkipIt(int skipItPrice) const override;
   float SkipItAmount() const override;
   void DecreaseSkipIt(int amount) override;
+  void IncreaseSkipIt(int amount) override;
+  engine::Connection ListenToSkipItChanges(std::function<void()> fn) override;
+  int OriginalLevelID() const override;
 };

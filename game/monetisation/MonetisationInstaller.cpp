@@ -1,12 +1,16 @@
 #include "game/monetisation/MonetisationInstaller.h"
 
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/InitializeBrenxoAdsSDK.h"
+#include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
 #include "game/monetisation/OfferManager.h"
+#include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
+#include "game/monetisation/TotalRevenueSaveHandler.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -43,7 +47,16 @@ void RunnerCanvasViews(engine::World& world, ViewManager* views) {
 void MonetisationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   scene.container.Bind<IMonetisationHost>(&GameMonetisationHost::Shared());
-  world.CreateObject("AdManager")->AddComponent<AdIntegration::AdManager>();
+  // The ads survive scene loads: made once a launch, so a reload counts no revenue twice
+  // and runs no second countdown.
+  if (!AdIntegration::AdManager::Find()) {
+    engine::SceneObject* adObject = world.CreateObject("AdManager");
+    adObject->AddComponent<AdIntegration::AdManager>();
+    adObject->AddComponent<TotalRevenueSaveHandler>();
+    // Pseudo levels only when asked for (ShowInterWithLevelEvents): the cycle is the scene's choice.
+    adObject->AddComponent<InterstitialHandler>()->interstitialLogic = InterLogic::ManualTrigger;
+    adObject->AddComponent<AdIntegration::InitializeBrenxoAdsSDK>();  // after the manager: it hears the answer
+  }
   // After a reload the ad manager that survived stays in charge.
   scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
 
@@ -52,6 +65,7 @@ void MonetisationInstaller::Install(GamePart& scene) {
   shop->AddComponent<TarnwickIAPManager>();
   shop->AddComponent<OfferManager>();
   shop->AddComponent<NextLevelOffers>();
+  shop->AddComponent<RewardedRestoreHandler>();
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());

@@ -83,7 +83,7 @@ TEST(CommandLineTest, BadValuesAreRefusedWithOneLineNamingTheFlag) {
       {"", {"--headless", "--ads", ""}, "--ads: takes KEY=VALUE settings"},
       {"", {"--headless", "--ads", "interstitial=ready,"}, "--ads: takes KEY=VALUE settings"},
       {"", {"--headless", "--ads", "interstitial=ready,,result=failed"}, "--ads: takes KEY=VALUE settings"},
-      {"", {"--headless", "--ads", "result=won"}, "--ads: result takes finished, skipped or failed"},
+      {"", {"--headless", "--ads", "result=won"}, "--ads: result takes finished, skipped, failed or never"},
       {"", {"--headless", "--data-dir", ""}, "--data-dir: takes a folder name"},
       {"",
        {"--headless", "--remote-config", (dir.path() / "missing.json").string()},

@@ -3,6 +3,8 @@
 // a scene context of the test's world so every monetisation component made after it takes it.
 #include <optional>
 
+#include "engine/core/Event.h"
+
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -24,7 +26,16 @@ struct TestMonetisationHost : IMonetisationHost {
   float SkipItAmount() const override { return tickets ? static_cast<float>(*tickets) : 0.0f; }
   void DecreaseSkipIt(int amount) override {
     if (tickets) *tickets -= amount;
+    ticketsChanged.Invoke();
   }
+  void IncreaseSkipIt(int amount) override {
+    tickets = tickets.value_or(0) + amount;
+    ticketsChanged.Invoke();
+  }
+  engine::Connection ListenToSkipItChanges(std::function<void()> fn) override {
+    return ticketsChanged.Connect(std::move(fn));
+  }
+  engine::Event<> ticketsChanged;
 
   // Binds this host in the world's scene context, creating the context when there is none.
   engine::di::SceneContext& BindIn(engine::World& world) {

@@ -33,7 +33,15 @@ TEST(AdNetworkSettingsTest, ParsesTheCommandLineForm) {
   EXPECT_TRUE(defaults->interstitialReady);
   EXPECT_EQ(defaults->rewardedResult, RewardedAdResult::Finished);
 
-  for (const char* bad : {"result=won", "revenue=-1", "seconds=x", "interstitial", "colour=red",
+  auto window = AdNetworkSettings::Parse("click=yes,reload=4,result=never", error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_TRUE(window->clickInterstitials);
+  EXPECT_FLOAT_EQ(window->reloadSeconds, 4);
+  EXPECT_TRUE(window->rewardedResultLost);
+  EXPECT_FALSE(window->adSecondsSet);  // the window chooses how long its ads stay up
+  EXPECT_TRUE(s->adSecondsSet);
+
+  for (const char* bad : {"click=maybe", "reload=-2", "result=won", "revenue=-1", "seconds=x", "interstitial", "colour=red",
                           "revenue=nan", "revenue=1e999", "rewarded=yes"}) {
     error.clear();
     EXPECT_FALSE(AdNetworkSettings::Parse(bad, error)) << bad;
@@ -65,7 +73,7 @@ TEST_F(AdNetworkTest, RewardedResultArrivesWhenTheAdClosesOnRealTime) {
     settings.adSeconds = 2;
     AdNetwork& ads = Network(settings);
     std::vector<RewardedAdResult> results;
-    auto id = ads.onRewardedResult.Add([&](RewardedAdResult r) { results.push_back(r); });
+    auto id = ads.onRewardedResult.Add([&](RewardedAdResult r, AdNetwork::RequestId) { results.push_back(r); });
 
     ads.ShowRewarded("category", "source", "itemId");
     EXPECT_TRUE(results.empty());  // never inside the call
@@ -89,7 +97,7 @@ TEST_F(AdNetworkTest, UnavailableOrBusyRewardedFailsAndInterstitialsNeedToBeRead
   settings.rewardedReady = false;
   AdNetwork& ads = Network(settings);
   std::vector<RewardedAdResult> results;
-  ads.onRewardedResult.Add([&](RewardedAdResult r) { results.push_back(r); });
+  ads.onRewardedResult.Add([&](RewardedAdResult r, AdNetwork::RequestId) { results.push_back(r); });
 
   ads.ShowRewarded("c", "s", "a");
   Step();
@@ -157,6 +165,74 @@ TEST_F(AdNetworkTest, ABannerWithoutFillNeverShowsAndInitialisationAnswersLater)
   EXPECT_EQ(initialised, 1);
   EXPECT_TRUE(ads.isInitialized());
   EXPECT_FALSE(ads.isBannerShown());
+}
+
+TEST_F(AdNetworkTest, EachRewardedResultNamesItsRequestAndALostOneNeverArrives) {
+  AdNetworkSettings settings;
+  settings.adSeconds = 1;
+  AdNetwork& ads = Network(settings);
+  std::vector<std::pair<RewardedAdResult, AdNetwork::RequestId>> answers;
+  ads.onRewardedResult.Add([&](RewardedAdResult r, AdNetwork::RequestId id) { answers.push_back({r, id}); });
+
+  const AdNetwork::RequestId first = ads.ShowRewarded("c", "s", "first");
+  const AdNetwork::RequestId refused = ads.ShowRewarded("c", "s", "second");  // the first is still up
+  EXPECT_NE(first, refused);
+  StepSeconds(1.1f);
+  const std::vector<std::pair<RewardedAdResult, AdNetwork::RequestId>> expected = {
+      {RewardedAdResult::Failed, refused}, {RewardedAdResult::Finished, first}};
+  EXPECT_EQ(answers, expected);
+
+  ads.LoseRewardedResults();
+  ads.ShowRewarded("c", "s", "lost");
+  StepSeconds(2);
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_FALSE(ads.isShowingAd());
+  EXPECT_EQ(Logged("rewarded_result_lost").size(), 1u);
+}
+
+TEST_F(AdNetworkTest, AClickReachesOnlyAnInterstitialOnScreenAndOnlyOnce) {
+  AdNetworkSettings settings;
+  settings.adSeconds = 2;
+  AdNetwork& ads = Network(settings);
+  int clicked = 0, displayed = 0;
+  ads.onInterstitialClicked.Add([&](const std::string&) { ++clicked; });
+  ads.onInterstitialDisplayed.Add([&](const std::string&) { ++displayed; });
+  ads.ClickAd();  // nothing on screen
+  ads.ShowRewarded("c", "s", "a");
+  Step();
+  ads.ClickAd();  // a rewarded ad
+  StepSeconds(2.1f);
+  ads.ShowInterstitial("LevelComplete");
+  Step();
+  ads.ClickAd();
+  ads.ClickAd();
+  EXPECT_EQ(displayed, 1);
+  EXPECT_EQ(clicked, 1);
+
+  settings.clickInterstitials = true;  // the headless viewer clicks every interstitial
+  StepSeconds(2.1f);
+  ads.Configure(settings);
+  ads.ShowInterstitial("LevelComplete");
+  Step();
+  EXPECT_EQ(clicked, 2);
+  EXPECT_EQ(Logged("interstitial_clicked").size(), 2u);
+}
+
+TEST_F(AdNetworkTest, AKindThatReloadsIsNotReadyUntilItsNextAdLoaded) {
+  AdNetworkSettings settings;
+  settings.adSeconds = 1;
+  settings.reloadSeconds = 3;
+  AdNetwork& ads = Network(settings);
+  std::vector<std::string> loaded;
+  ads.onRewardedLoaded.Add([&](const std::string& unit) { loaded.push_back(unit); });
+  ads.ShowRewarded("c", "s", "a");
+  EXPECT_FALSE(ads.IsRewardedAvailable());
+  EXPECT_TRUE(ads.IsInterstitialReady());
+  StepSeconds(3.9f);  // closed after 1 s, loading for 3 more
+  EXPECT_FALSE(ads.IsRewardedAvailable());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(ads.IsRewardedAvailable());
+  EXPECT_EQ(loaded, std::vector<std::string>{AdNetwork::kRewardedUnit});
 }
 
 }  // namespace

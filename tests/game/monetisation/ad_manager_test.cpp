@@ -110,7 +110,8 @@ TEST_F(AdManagerTest, WithTheLoopOffEveryAttemptPastTheGateShows) {
 TEST_F(AdManagerTest, NoInterstitialLoadedIsReportedOnEveryAttemptAndRetriedAtOnce) {
   network().SetInterstitialReady(false);
   StepSeconds(91);
-  EXPECT_FALSE(Attempt());  // nothing could be shown
+  EXPECT_TRUE(Attempt());  // the gates let it through; nothing could be shown
+  EXPECT_EQ(Shown(), 0u);
   host.levelCounter = 4;
   ads->interstitialMinStartingLevel = 9;
   EXPECT_FALSE(Attempt());  // gate closed: reported all the same

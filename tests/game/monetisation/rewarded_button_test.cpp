@@ -29,9 +29,10 @@ class CountingRewardButton : public RewardedAdButtonBase {
  public:
   int rewards = 0, skipped = 0, failed = 0, callbacks = 0;
   bool throwOnReward = false;
+  int* target = &rewards;  // what the reward raises; null: the target is gone
   void OnRewardedFinished() override {
     if (throwOnReward) throw std::runtime_error("reward broke");
-    ++rewards;
+    ++RewardTarget(target, "the counter");
   }
   void OnRewardedSkipped() override { ++skipped; }
   void OnRewardedFailed() override { ++failed; }
@@ -191,6 +192,70 @@ TEST_F(RewardedButtonTest, ABrokenRewardIsLoggedAndTheButtonStillLetsGo) {
   EXPECT_EQ(network().onRewardedResult.Count(), 0u);
 }
 
+// A button whose ad never answered must not take the result of the next button's ad.
+TEST_F(RewardedButtonTest, EachResultReachesOnlyTheButtonThatAskedForIt) {
+  CountingRewardButton* other = MakeButton("rwOther");
+  network().LoseRewardedResults();
+  button->OnButtonClick();
+  Step();  // shown, closed, and its result lost: the button still waits
+  network().SetRewardedResult(RewardedAdResult::Finished);
+  other->OnButtonClick();
+  Step();
+  EXPECT_EQ(other->rewards, 1);
+  EXPECT_EQ(button->rewards + button->callbacks, 0);
+
+  // A refused request answers its asker alone, while the ad of another is still up.
+  network().Configure([] {
+    engine::services::AdNetworkSettings s;
+    s.adSeconds = 2;
+    return s;
+  }());
+  button->OnButtonClick();
+  other->OnButtonClick();  // refused: the first ad is on screen
+  Step();
+  EXPECT_EQ(other->failed, 1);
+  EXPECT_EQ(button->failed, 0);
+  StepSeconds(2);
+  EXPECT_EQ(button->rewards, 1);
+  EXPECT_EQ(other->rewards, 1);
+}
+
+// Tickets are spent before the reward: one that cannot be granted gives them back.
+TEST_F(RewardedButtonTest, TicketsComeBackWhenTheRewardThrowsOrItsTargetIsGone) {
+  struct Case {
+    const char* name;
+    bool throws;
+    bool targetGone;
+  };
+  for (const Case& c : {Case{"throws", true, false}, Case{"target gone", false, true}}) {
+    SCOPED_TRACE(c.name);
+    EventLog::Default().ClearMemory();
+    CountingRewardButton* b = MakeButton("rwBroken");
+    b->throwOnReward = c.throws;
+    if (c.targetGone) b->target = nullptr;
+    host.tickets = 5;
+    b->OnButtonClick();
+    EXPECT_EQ(host.tickets, 5);
+    EXPECT_EQ(b->skipItUsingCount, 2);  // the use does not count either
+    EXPECT_EQ(b->callbacks, 1);
+    EXPECT_EQ(Logged("publisher", "skip_it_claim"), 0u);
+    EXPECT_EQ(SaveManager::I()->watchedRewardedCount, 0);
+    EXPECT_EQ(Logged("ads", "rewarded_shown"), 0u);  // no ad in its place
+
+    b->throwOnReward = false;
+    b->target = &b->rewards;
+    b->OnButtonClick();  // mended: the same press pays
+    EXPECT_EQ(host.tickets, 2);
+    EXPECT_EQ(b->rewards, 1);
+    EXPECT_EQ(Logged("publisher", "skip_it_claim"), 1u);
+    SaveManager::I()->watchedRewardedCount = 0;
+  }
+  host.tickets = -1;  // unlimited tickets stay unlimited through a failed reward
+  button->throwOnReward = true;
+  button->OnButtonClick();
+  EXPECT_EQ(host.tickets, -1);
+}
+
 TEST_F(RewardedButtonTest, APressDuringTheButtonsOwnTweenIsIgnored) {
   host.tickets = 10;
   engine::tween::DOPunchScale(button->transform(), {0.2f, 0.2f, 0.2f}, 0.3f);
@@ -225,6 +290,7 @@ TEST_F(RewardedButtonTest, TicketOnlyButtonWithoutTicketsOpensTheTicketOfferOfTh
 TEST_F(RewardedButtonTest, StartScreenRewardsComeBackAfterThePassToTheHub) {
   auto* restore = world.CreateObject("Restore")->AddComponent<RewardedRestoreHandler>();
   button->rewardedRestoreHandler = restore;
+  button->rewardLostOnLevelLoad = true;  // an aura: the level load takes it away
   button->OnButtonClick();
   Step();
   button->OnButtonClick();
@@ -244,6 +310,32 @@ TEST_F(RewardedButtonTest, StartScreenRewardsComeBackAfterThePassToTheHub) {
   button->OnButtonClick();
   Step();
   EXPECT_TRUE(restore->rewardsToRestore.empty());
+}
+
+// A saved upgrade bought on the start screen survives the trip to the hub: replaying it
+// would give it again for free on every return.
+TEST_F(RewardedButtonTest, OnlyRewardsTheLevelLoadTookAwayAreRestored) {
+  auto* restore = world.CreateObject("Restore")->AddComponent<RewardedRestoreHandler>();
+  CountingRewardButton* aura = button;
+  aura->rewardLostOnLevelLoad = true;
+  CountingRewardButton* upgrade = MakeButton("rwUpgrade");
+  CountingRewardButton* brokenOrb = MakeButton("rwOrb");
+  brokenOrb->rewardLostOnLevelLoad = true;
+  for (CountingRewardButton* b : {aura, upgrade, brokenOrb}) {
+    b->rewardedRestoreHandler = restore;
+    b->OnButtonClick();
+    Step();
+  }
+  ASSERT_EQ(restore->rewardsToRestore.size(), 2u);
+  brokenOrb->throwOnReward = true;
+
+  for (int trip = 0; trip < 3; ++trip) {
+    restore->isPassedToHubFromHubButton = true;
+    restore->RestoreAllRewards();
+  }
+  EXPECT_EQ(aura->rewards, 4);     // the claim and three returns
+  EXPECT_EQ(upgrade->rewards, 1);  // only the claim
+  EXPECT_TRUE(log.Contains("All lost rewards has been restored!"));
 }
 
 }  // namespace

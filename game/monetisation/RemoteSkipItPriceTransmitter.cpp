@@ -1,0 +1,57 @@
+#include "game/monetisation/RemoteSkipItPriceTransmitter.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "game/foundation/RemoteConfigData.h"
+#include "game/monetisation/RewardedAdButtonBase.h"
+
+namespace AdIntegration {
+
+namespace {
+constexpr int kPriceWithoutRemote = 2;
+}
+
+int RemoteSkipItPriceTransmitter::PriceOf(SkipItRemoteType type, const SkipItConfigArenaUpdate& p) {
+  int price = kPriceWithoutRemote;
+  switch (type) {
+    case SkipItRemoteType::RunnerMultiplierTicketCount: price = p.runnerMultiplierTicketCount; break;
+    case SkipItRemoteType::IncrementalUpgradeTicketCount: price = p.incrementalUpgradeTicketCount; break;
+    case SkipItRemoteType::RunnerSwordUpgradeOfferTicketCount: price = p.runnerSwordUpgradeOfferTicketCount; break;
+    case SkipItRemoteType::RunnerCharacterOfferTicketCount: price = p.runnerCharacterOfferTicketCount; break;
+    case SkipItRemoteType::RunnerDoubleSwordOfferTicketCount: price = p.runnerDoubleSwordOfferTicketCount; break;
+    case SkipItRemoteType::RunnerBlockUpgradeOfferTicketCount: price = p.runnerBlockUpgradeOfferTicketCount; break;
+    case SkipItRemoteType::RunnerShortSwordUpgradeOfferTicketCount:
+      price = p.runnerShortSwordUpgradeOfferTicketCount;
+      break;
+    case SkipItRemoteType::RunnerGateUpgradeOfferTicketCount: price = p.runnerGateUpgradeOfferTicketCount; break;
+    case SkipItRemoteType::RunnerBambooUpgradeOfferTicketCount: price = p.runnerBambooUPgradeOfferTicketCount; break;
+    case SkipItRemoteType::ArenaReviveTicketCount: price = p.arenaReviveTicketCount; break;
+    case SkipItRemoteType::ArenaLevelStartBoosterTicketCount: price = p.arenaLevelStartBoosterTicketCount; break;
+    case SkipItRemoteType::ArenaSkillReshuffleTicketCount: price = p.arenaSkillReshuffleTicketCount; break;
+    case SkipItRemoteType::ArenaMultiplierTicketCount: price = p.arenaMultiplierTicketCount; break;
+    case SkipItRemoteType::DamageAuraTicketCount:
+    case SkipItRemoteType::RotateSpeedAuraTicketCount:
+    case SkipItRemoteType::LengthAuraTicketCount:
+    case SkipItRemoteType::OrbitalOrbTicketCount:
+      break;
+    default:
+      throw std::out_of_range("skipItRemoteType");
+  }
+  return price > 0 ? price : kPriceWithoutRemote;
+}
+
+void RemoteSkipItPriceTransmitter::Awake() {
+  const RemoteConfigData* remote = RemoteConfigData::I();
+  const int price = PriceOf(skipItRemoteType, remote ? remote->skipItConfigArenaUpdate.value : SkipItConfigArenaUpdate{});
+  for (const auto& handle : rwButtonsToSet)
+    if (RewardedAdButtonBase* b = handle.get()) b->UpdateRwSkipItPrice(price);
+}
+
+void RemoteSkipItPriceTransmitter::GetButtonsFromChildren() {
+  rwButtonsToSet.clear();
+  for (RewardedAdButtonBase* b : gameObject().GetComponentsInChildren<RewardedAdButtonBase>(true))
+    rwButtonsToSet.emplace_back(b);
+}
+
+}  // namespace AdIntegration
