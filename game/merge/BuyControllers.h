@@ -38,7 +38,7 @@ class BuyControllerBase : public engine::Component {
   engine::Handle<engine::ui::Text> valueText;
   engine::Handle<engine::SceneObject> progressGroup, progressBackground;
   std::string passiveSprite = "PipPassive", activeSprite = "PipActive";
-  engine::Color passiveColor{0.25f, 0.27f, 0.33f, 1}, activeColor{1, 0.84f, 0.2f, 1};
+  engine::Color passiveColor{0.45f, 0.47f, 0.56f, 1}, activeColor{1, 0.84f, 0.2f, 1};
   std::vector<engine::Handle<engine::ui::Image>> progressImages;
   int levelIndex = 0;
   int currentProgress = 0;

@@ -86,6 +86,11 @@ void BuildRing(engine::World& world, Board& b, const ItemContainerSo& catalogue)
 }
 
 void BuildGrid(engine::World& world, Board& b) {
+  // The lower sheet hides the start screen behind the grid and the buttons; the swordman
+  // preview stays visible through the ring above it.
+  auto* sheet = ui_build::Image(world, "BottomSheet", b.panel, Place{{0, 0}, {1, 0.505f}, {0, 0}, {0, 0}},
+                                Color{0.06f, 0.07f, 0.11f, 0.97f});
+  sheet->SetRaycastTarget(false);
   auto* card = ui_build::Image(world, "InventoryCard", b.panel, AtFraction({0.5f, 0.32f}, {820, 620}), kBoard);
   card->SetRaycastTarget(false);
   auto* gridObj = ui_build::Rect(world, "GridCellParent", b.panel, Place::Stretch());
@@ -120,7 +125,7 @@ Controller* BuyButton(engine::World& world, SceneObject* row, const std::string&
   controller->progressGroup = group;
   for (int i = 0; i < 5; ++i) {
     auto* pip = ui_build::Image(world, name + "Pip" + std::to_string(i), group,
-                                Place::At({0, 0.5f}, {38.5f + 31 * static_cast<float>(i), 0}, {22, 22}), Color::White());
+                                Place::At({0, 0.5f}, {38.5f + 31 * static_cast<float>(i), 0}, {25, 25}), Color::White());
     pip->SetRaycastTarget(false);
     controller->progressImages.emplace_back(pip);
   }
@@ -242,13 +247,16 @@ void MergeInstaller::Install(GamePart& scene) {
 
   SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();
   auto* panelView = ui_build::PanelView<MergePanelView>(world, views, "MergePanel", root, Place::Stretch(),
-                                                        Color{0.04f, 0.05f, 0.09f, 0.55f});
+                                                        Color{0.04f, 0.05f, 0.09f, 0.62f});
   panelView->mergePanelButton = &button->gameObject();
   SceneObject* panel = &panelView->gameObject();
   auto* header = ui_build::Image(world, "MergeHeader", panel, AtFraction({0.5f, 0.955f}, {1080, 170}), kBoard);
   header->SetRaycastTarget(false);
-  ui_build::Text(world, "MergeTitle", panel, AtFraction({0.5f, 0.955f}, {700, 120}), "MERGE SWORDS", 76, ui_build::kGold);
-  merge->dollarText = ui_build::Text(world, "MergeDollarText", panel, AtFraction({0.85f, 0.955f}, {300, 80}), "$0", 56,
+  ui_build::Text(world, "MergeTitle", panel, AtFraction({0.38f, 0.955f}, {640, 120}), "MERGE SWORDS", 68, ui_build::kGold);
+  auto* purse = ui_build::Image(world, "MergeDollarPlate", panel, AtFraction({0.83f, 0.955f}, {260, 90}),
+                                Color{0.04f, 0.05f, 0.08f, 0.9f});
+  purse->SetRaycastTarget(false);
+  merge->dollarText = ui_build::Text(world, "MergeDollarText", panel, AtFraction({0.83f, 0.955f}, {250, 80}), "$0", 56,
                                      ui_build::kGreen);
 
   Board b{panel,
@@ -279,8 +287,8 @@ void MergeInstaller::Install(GamePart& scene) {
   b.spawner->mergePanelVfxHandler = b.vfx;
   b.spawner->mergeManager = b.merge;
   b.spawner->mergePanelView = panel;
-  b.spawner->warningTextStatic = Warning(world, panel, "NoFreeCellWarning", "No free cell: merge your swords!", 0.525f);
-  b.spawner->warningTextStatic2 = Warning(world, panel, "HardCapWarning", "", 0.525f);
+  b.spawner->warningTextStatic = Warning(world, panel, "NoFreeCellWarning", "No free cell: merge your swords!", 0.488f);
+  b.spawner->warningTextStatic2 = Warning(world, panel, "HardCapWarning", "", 0.488f);
   b.merge->mergeTutorialManager = b.tutorial;
   b.merge->itemContainer = &catalogue;
   b.merge->itemSpawnManager = b.spawner;
