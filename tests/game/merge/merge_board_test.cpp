@@ -14,13 +14,18 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/SaveRecords.h"
 #include "game/merge/BuyControllers.h"
+#include "game/merge/ItemContainerSo.h"
 #include "game/merge/MergeCells.h"
 #include "game/merge/MergeItems.h"
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeSystemUIManager.h"
 #include "game/merge/MergeTutorialManager.h"
 #include "game/merge/MergedSwordGenerator.h"
+#include "game/merge/MergeViews.h"
 #include "game/monetisation/AdManager.h"
+#include "game/runner/player/CollectableSword.h"
+#include "game/runner/player/PlayerController.h"
+#include "game/runner/player/SwordController.h"
 
 namespace {
 
@@ -224,6 +229,69 @@ TEST_F(MergeBoardTest, ClosingThePanelShowsTheBannerOnlyWhenAdsAreNotOff) {
   SaveManager::I()->isNoAdsPurchased = true;
   Get<MergeSystemUIManager>().HidePanel();
   EXPECT_FALSE(ads->isBannerShown);
+}
+
+TEST_F(MergeBoardTest, EveryFifthLevelOffersASwordThreeLevelsAboveTheBestOneUntilTakenOrGone) {
+  SkipTutorial();
+  Seed({Sword(2), kEmptyOpen, kEmptyOpen, kLocked, kLocked, kLocked, kLocked, kLocked}, {Sword(1)});
+  auto& spawner = Get<ItemSpawnManager>();
+  Managers::LevelManager::I()->levelCounter = 5;  // level 6
+  Open();
+  Open();  // twice: still one offer
+  ASSERT_EQ(world->FindObjectsOfType<MergePanelIapItemController>(true).size(), 1u);
+  auto* offer = spawner.CurrentOfferItem();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->itemSo->level, 5);
+  EXPECT_EQ(offer->currentCell.get(), GridCell(1));
+  EXPECT_EQ(Grid()[1], kEmptyOpen);  // a reservation is never saved
+  EXPECT_EQ(spawner.gridCellManager->GetAvailableCell(), GridCell(2));
+
+  offer->IapItemOnClick();
+  auto& panel = Get<MergeSwordOfferPanelView>();
+  EXPECT_EQ(panel.swordLevelText->text(), "Lvl.5");
+  EXPECT_EQ(panel.swordDamageText->text(), "+35");
+  Get<MergeSwordItemButton>().GrantItem();
+  StepSeconds(0.3f);
+  EXPECT_EQ(Grid()[1], Sword(5));
+  EXPECT_FALSE(spawner.CurrentOfferItem());
+
+  Managers::LevelManager::I()->levelCounter = 10;
+  Open();
+  ASSERT_TRUE(spawner.CurrentOfferItem());
+  EXPECT_EQ(spawner.CurrentOfferItem()->itemSo->level, 8);
+  Managers::LevelManager::I()->levelCounter = 11;  // not an offer level: the offer and its reservation go
+  Open();
+  EXPECT_FALSE(spawner.CurrentOfferItem());
+  EXPECT_FALSE(GridCell(2)->isFull);
+}
+
+TEST_F(MergeBoardTest, TheEquippedSwordsAreHandedToTheRunInRingOrderWithTheirLevelsDamage) {
+  Seed({kEmptyOpen, Sword(3), kEmptyOpen, Sword(6), kLocked, kLocked, kLocked, {false, true, 9}, }, {});
+  auto& generator = Get<MergedSwordGenerator>();
+  generator.CollectMergedSwords();
+  Step();
+  EXPECT_EQ(generator.GetUnlockedSlotCount(), 4);  // a locked record counts for nothing
+  auto* swords = PlayerController::I()->swordController.get();
+  ASSERT_TRUE(swords);
+  EXPECT_EQ(swords->HeldDamages(), (std::vector<int>{10, 55}));
+}
+
+TEST_F(MergeBoardTest, TheDollarLabelFollowsPurchasesAndOnlyTheDollar) {
+  SkipTutorial();
+  auto* currencies = CurrencySystem::CurrencyManager::I();
+  const auto* dollar = currencies->GetCurrencySO(CurrencySystem::CurrencyType::Soft,
+                                                 CurrencySystem::SoftCurrencyType::Dollar,
+                                                 CurrencySystem::HardCurrencyType::Null);
+  currencies->SetAmount(dollar, 1500);
+  Open();
+  auto& label = *Get<MergeSystemUIManager>().dollarText;
+  EXPECT_EQ(label.text(), "$1.5K");
+  Get<ItemBuyController>().IncreaseProgress();
+  EXPECT_EQ(label.text(), "$1.5K");  // 1480
+  CurrencySystem::CurrencyManager::I()->IncreaseCoin(5);
+  EXPECT_EQ(label.text(), "$1.5K");
+  currencies->SetAmount(dollar, 480);
+  EXPECT_EQ(label.text(), "$480");
 }
 
 }  // namespace
