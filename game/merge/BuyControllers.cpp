@@ -46,7 +46,7 @@ int BuyControllerBase::CurrentPrice() const {
 
 engine::ui::Button* BuyControllerBase::BuyButton() const { return GetComponentInChildren<engine::ui::Button>(true); }
 
-void BuyControllerBase::Start() { SetProgress(); }
+void BuyControllerBase::Awake() { SetProgress(); }
 
 void BuyControllerBase::OnEnable() {
   currencyListener_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(

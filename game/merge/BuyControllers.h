@@ -55,7 +55,7 @@ class BuyControllerBase : public engine::Component {
   int CurrentPrice() const;
   ProgressClass CurrentEntry() const;
 
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -105,6 +105,10 @@ TEST_F(MergeBoardTest, DraggingMergesSwapsMovesAndEquipsAndEverySavedListFollows
   Drag(GridCell(0), RingCell(1));  // equip into an empty unlocked ring cell
   EXPECT_EQ(Ring()[1], Sword(4));
   EXPECT_EQ(Grid()[0], kEmptyOpen);
+  // On the ring an item is a circle: its level plate faded out; in the grid a square with it.
+  EXPECT_FLOAT_EQ(RingCell(1)->item()->levelBackground->alpha(), 0);
+  EXPECT_FLOAT_EQ(RingCell(0)->item()->levelBackground->alpha(), 0);
+  EXPECT_FLOAT_EQ(GridCell(2)->item()->levelBackground->alpha(), 1);
   Drag(GridCell(2), RingCell(3));  // a locked cell is no drop target: the item snaps back
   EXPECT_EQ(Grid()[2], Sword(4));
   EXPECT_EQ(Ring()[3], kLocked);
@@ -292,6 +296,22 @@ TEST_F(MergeBoardTest, TheDollarLabelFollowsPurchasesAndOnlyTheDollar) {
   EXPECT_EQ(label.text(), "$1.5K");
   currencies->SetAmount(dollar, 480);
   EXPECT_EQ(label.text(), "$480");
+}
+
+TEST_F(MergeBoardTest, WithNothingToBuyIntoNoStepIsPaid) {
+  SkipTutorial();
+  Seed(Records(8, kEmptyOpen), Records(12, Sword(1)));
+  Open();
+  GiveDollars(1000);
+  const float before = CurrencySystem::CurrencyManager::I()->GetCurrentDollarAmount();
+  Get<ItemBuyController>().IncreaseProgress();
+  Get<CapacityBuyController>().IncreaseProgress();
+  Get<RadialCellManager>().UnlockNextCell();
+  EXPECT_FLOAT_EQ(CurrencySystem::CurrencyManager::I()->GetCurrentDollarAmount(), before);
+  EXPECT_EQ((SaveManager::LoadValue<ProgressSave>(Keys::SWORD_BUY_PROGRESS, {})), (ProgressSave{0, 0}));
+  EXPECT_EQ((SaveManager::LoadValue<ProgressSave>(Keys::CAPACITY_BUY_PROGRESS, {})), (ProgressSave{0, 0}));
+  EXPECT_EQ(SaveManager::LoadValue(Keys::CAPACITY_BUY_HARD_CAP_PROGRESS, 0), 0);
+  EXPECT_EQ(Grid(), Records(12, Sword(1)));
 }
 
 }  // namespace
