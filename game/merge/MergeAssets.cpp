@@ -95,11 +95,15 @@ BuyProgressSo CurrentBuyProgress(const BuyProgressSo& builtIn) {
   auto* remote = RemoteConfigData::Peek();
   if (!remote) return builtIn;
   const MergeSystemBuyProgressConfig& block = remote->mergeSystemBuyProgressConfig.value;
+  static std::string lastLogged;  // one error per bad block, not one per read
   if (auto problem = BuyProgressProblem(block)) {
+    if (*problem == lastLogged) return builtIn;
+    lastLogged = *problem;
     LogHelper::Error("mergeSystemBuyProgressConfig." + *problem + " is unusable: the built-in block is kept",
                      engine::Color{1, 0, 0, 1});
     return builtIn;
   }
+  lastLogged.clear();
   BuyProgressSo so;
   static_cast<MergeSystemBuyProgressConfig&>(so) = block;
   return so;
