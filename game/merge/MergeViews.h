@@ -1,6 +1,98 @@
 #pragma once
-// The start screen's merge button and the merge panel.
+// The merge panel's views: the start screen's merge button, the panel itself, the sword offer
+// item on every fifth level with its offer panel and take button, and the panel's buttons
+// that act without payment.
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/ViewBase.h"
 
-class MergeButtonView : public ViewBase {};
-class MergePanelView : public ViewBase {};
+struct MergeItemSo;
+class UICell;
+class ItemSpawnManager;
+class FillManager;
+class RadialCellManager;
+class MergeSystemUIManager;
+class MergeSwordOfferPanelView;
+class MergeSwordItemButton;
+class MergePanelIapItemController;
+
+// Hidden on level 1: the board means nothing before the first run.
+class MergeButtonView : public ViewBase {
+ public:
+  void OnEnable() override;
+};
+
+// Shown: the start screen's merge button hidden and the swordman's preview tools on.
+class MergePanelView : public ViewBase {
+ public:
+  engine::Handle<MergeSwordOfferPanelView> mergeSwordOfferPanelView;
+  engine::Handle<MergeSwordItemButton> mergeSwordItemButton;
+  engine::Handle<engine::SceneObject> mergePanelButton;
+
+  void ShowMergeSwordOfferPanel(MergePanelIapItemController* item);
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The offered sword on the grid: looks like an item, cannot be dragged, is never saved.
+class MergePanelIapItemController : public engine::Component {
+ public:
+  engine::Handle<MergePanelView> mergePanelView;
+  engine::Handle<ItemSpawnManager> itemSpawnManager;
+  const MergeItemSo* itemSo = nullptr;
+  engine::Handle<UICell> currentCell;
+  engine::Handle<engine::ui::Image> icon, squareBackground, levelBackground;
+  engine::Handle<engine::ui::Text> level;
+  engine::Handle<UICell> previousCell;
+
+  void SetCell(UICell* cell, float easeDuration);
+  void IapItemOnClick();
+  void BuyItem();
+};
+
+class MergeSwordOfferPanelView : public ViewBase {
+ public:
+  engine::Handle<engine::ui::Image> offeredSwordImg;
+  engine::Handle<engine::ui::Text> headerText, swordLevelText, swordDamageText;
+  engine::Handle<engine::SceneObject> mergePanelButtons;
+
+  void SetPanelStats(MergePanelIapItemController* item);
+  static int GetMinDamageBySwordLevelIndex(int swordLevel);
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The offer panel's take button: the least of a shop item button the offer needs (its price
+// label, and the grant when the item is taken).
+class MergeSwordItemButton : public engine::Component {
+ public:
+  engine::Handle<MergePanelIapItemController> spawnedMergePanelIapItem;
+  engine::Handle<MergeSwordOfferPanelView> offerPanel;
+  engine::Handle<engine::ui::Text> priceText;
+  std::string pricePrefix = "$", priceSuffix;
+  float price = 0;
+
+  void SetIapItem(MergePanelIapItemController* item) { spawnedMergePanelIapItem = item; }
+  void InitializeItemPrice();
+  void UpdateItemPriceText();
+  void LoadItemState() {}
+  void GrantItem();
+  void OnEnable() override { InitializeItemPrice(); }
+};
+
+enum class ActionType { BuyCapacity = 0, BuySword = 1, AutoFill = 2, ShowPanel = 3 };
+
+class ButtonController : public engine::Component {
+ public:
+  engine::Handle<ItemSpawnManager> itemSpawnManager;
+  engine::Handle<FillManager> fillManager;
+  engine::Handle<RadialCellManager> radialCellManager;
+  engine::Handle<MergeSystemUIManager> mergeSystemUIManager;
+  ActionType actionType = ActionType::ShowPanel;
+
+  void OnClick();
+};

@@ -3,6 +3,7 @@
 // line and wins the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,27 @@ TEST(RunnerRunTest, ALevelOfTowersHordesAndTheConveyorIsPlayedToItsEndWithNoErro
   EXPECT_EQ(started, 1) << "the ninth level was the one played";
   EXPECT_GT(sliced, 0);
   EXPECT_GT(towerHits, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunnerRunTest, AScriptedMergePanelBuysMergesByDragAndEquipsASwordThatStartsTheNextRun) {
+  testing_support::TempDir dir;
+  const auto r = Play(dir, "merge_board_run.json", 25);
+  ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
+  EXPECT_EQ(r["levelCounter"], 1);
+  // The level 2 sword of the ring (minimum damage 5) is held from the first touch on.
+  const auto held = r["runner"]["heldSwordDamages"].get<std::vector<int>>();
+  EXPECT_NE(std::find(held.begin(), held.end(), 5), held.end()) << r.dump(2);
+  int bought = 0, merged = 0;
+  for (const auto& e : engine::services::EventLog::ReadFile(dir.path().string() + "/data/events.jsonl")) {
+    bought += e.event == "SwordMergePanel_Sword_Buy";
+    merged += e.event == "SwordMergePanel_Sword_Merge";
+  }
+  EXPECT_EQ(bought, 1);
+  EXPECT_EQ(merged, 1);
 }
 
 }  // namespace

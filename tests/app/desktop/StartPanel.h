@@ -1,11 +1,13 @@
 #pragma once
 // The real game booted in the test process (headless, a fixed step) until its start panel
 // is up, to learn where the panel's buttons are on the default 1080 x 1920 screen.
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyedStore.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +17,11 @@ namespace desktop_test {
 
 // The start panel's button that opens the merge panel.
 inline constexpr const char* kMergeButton = "MergeButton";
+// The merge button stays hidden on the first level: a data folder one level on shows it.
+inline void SeedSecondLevel(const std::string& dataDir) {
+  std::filesystem::create_directories(dataDir);
+  engine::KeyedStore::Open(dataDir)->SaveInt("playedLevelCount", 1);
+}
 // The game's log line once the first level stands; the start panel is up from then on.
 inline constexpr const char* kLevelLoaded = "Level Loaded Successfully";
 
@@ -34,6 +41,7 @@ inline engine::ui::Rect ScreenRect(engine::SceneObject& obj) {
 
 // The button's screen rectangle, or nullopt when the game never shows it.
 inline std::optional<engine::ui::Rect> StartPanelButtonRect(const std::string& dataDir, const char* name) {
+  SeedSecondLevel(dataDir);
   engine::World world;
   game::GameSetup setup;
   setup.dataDir = dataDir;

@@ -74,6 +74,7 @@ std::optional<engine::ui::Rect> MergeButtonInWindow(const std::string& dataDir) 
 TEST_F(DesktopTest, OffscreenRunShowsTheStartPanelInTheScreenshotAfterTheGivenSeconds) {
   auto button = MergeButtonInWindow((dir.path() / "layout").string());
   ASSERT_TRUE(button) << "the game shows no start panel";
+  SeedSecondLevel(data());
   std::string shot = (dir.path() / "shot.png").string();
   ChildProcess game(Game({"--seconds", "4", "--screenshot", shot}),
                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
@@ -105,6 +106,7 @@ TEST_F(DesktopTest, RealMouseClickUnderXFiresTheStartPanelsButton) {
     SKIP_OR_FAIL("Xvfb and xdotool are needed (tools/packages-window.txt)");
   auto button = MergeButtonInWindow((dir.path() / "layout").string());
   ASSERT_TRUE(button) << "the game shows no start panel";
+  SeedSecondLevel(data());
   XServer x;
   if (x.display().empty()) SKIP_OR_FAIL("Xvfb did not start: " << x.log());
   // Long enough for the click to land well before the run ends by itself.

@@ -28,10 +28,12 @@ class GameRenderTest : public render_test::RenderTest {
  protected:
   testing_support::TempDir dir;
   std::unique_ptr<game::Game> session;
+  bool onSecondLevel = true;  // where the start panel shows its merge button
 
   void SetUp() override {
     RenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    if (onSecondLevel) SeedSecondLevel((dir.path() / "data").string());
     game::GameSetup setup;
     setup.dataDir = (dir.path() / "data").string();
     session = std::make_unique<game::Game>(world, setup);
@@ -92,8 +94,14 @@ TEST_F(GameRenderTest, LoadingScreenThenTheStartPanelAreDrawnWithItsButtonWhereI
   EXPECT_EQ(hit.gameObject->name(), kMergeButton);
 }
 
-TEST_F(GameRenderTest, ARunMidLevelShowsTheSwordmanAndTheSwordHeTook) {
-  ASSERT_TRUE(StepUntilShown(world, kMergeButton));
+// The first level's road, from a fresh install.
+class GameRenderFirstLevelTest : public GameRenderTest {
+ protected:
+  GameRenderFirstLevelTest() { onSecondLevel = false; }
+};
+
+TEST_F(GameRenderFirstLevelTest, ARunMidLevelShowsTheSwordmanAndTheSwordHeTook) {
+  ASSERT_TRUE(StepUntilShown(world, "StartHint"));
   Step(60);  // the first level stands
   auto* swerve = SwerveTouchController::I();
   swerve->PointerDown(nullptr);
