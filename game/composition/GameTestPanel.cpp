@@ -61,7 +61,9 @@ void StartRunAsFirstTouch() {
   if (auto* swerve = SwerveTouchController::Peek()) swerve->PointerDown(nullptr);
 }
 
-void ShowOnLabel(engine::ui::Slider* slider) {
+}  // namespace
+
+void GameTestPanel::ShowValueOnLabel(engine::ui::Slider* slider) {
   if (!slider) return;
   engine::Transform& t = slider->transform();
   if (t.childCount() == 0) return;
@@ -76,11 +78,13 @@ void ShowOnLabel(engine::ui::Slider* slider) {
   label->SetText(text);
 }
 
+namespace {
+
 void SetSliders(engine::Vec3 v, const std::array<engine::ui::Slider*, 3>& sliders) {
   for (int i = 0; i < 3; ++i) {
     if (!sliders[i]) continue;
     sliders[i]->SetValueWithoutNotify(v[i]);
-    ShowOnLabel(sliders[i]);
+    GameTestPanel::ShowValueOnLabel(sliders[i]);
   }
 }
 
@@ -154,7 +158,7 @@ void GameTestPanel::SetCamOffSetValues() {
       SliderValues(camLookAimOffSetSliderX.get(), camLookAimOffSetSliderY.get(), camLookAimOffSetSliderZ.get());
   for (auto* s : {camFollowOffSetSliderX.get(), camFollowOffSetSliderY.get(), camFollowOffSetSliderZ.get(),
                   camLookAimOffSetSliderX.get(), camLookAimOffSetSliderY.get(), camLookAimOffSetSliderZ.get()})
-    ShowOnLabel(s);
+    GameTestPanel::ShowValueOnLabel(s);
 }
 
 void GameTestPanel::SetTypedAmount(const engine::ui::InputField* field,
@@ -195,7 +199,9 @@ void GameTestPanel::LoadCustomLevel() {
   GameManager* gm = RunnerGame();
   int number = 0;
   if (!gm || !gm->levelManager || !customLevelInputField) return;
+  // A text that names no level changes nothing (the pass would otherwise skip a level).
   if (!ParseTestInteger(customLevelInputField->text(), number)) return;
+  if (!Managers::LevelManager::IsStartLevelNumber(number)) return;
   gm->levelManager->startByLevelNumber = true;
   gm->levelManager->startLevelNumber = number;
   gm->PassToNextLevel();

@@ -61,6 +61,9 @@ class GameTestPanel : public engine::Component {
   void PassToHub();
   void TeleportToLevelEndSword();
 
+  // A slider's first child shows its value, "0.#".
+  static void ShowValueOnLabel(engine::ui::Slider* slider);
+
   void Awake() override;
   void OnEnable() override;
   void Start() override;

@@ -68,22 +68,23 @@ class PanelLayout {
                              float max, std::function<void()> changed) {
     Label(name + "Name", x, 160, label);
     auto* track = ui_build::Image(world_, name, panel_, Cell(x + 160, width - 270), kTrack);
-    auto* valueLabel = ui_build::Text(world_, name + "Value", &track->gameObject(),
-                                      Place::At({1, 0.5f}, {60, 0}, {110, 84}), "0", 34);
-    (void)valueLabel;
+    ui_build::Text(world_, name + "Value", &track->gameObject(), Place::At({1, 0.5f}, {60, 0}, {110, 84}), "0", 34);
     auto* slider = track->gameObject().AddComponent<engine::ui::Slider>();
     auto* fillArea = ui_build::Rect(world_, name + "FillArea", &track->gameObject(), Place::Stretch());
     auto* fill = ui_build::Image(world_, name + "Fill", fillArea, Place::Stretch(), ui_build::kBlue);
     fill->SetRaycastTarget(false);
     auto* handleArea = ui_build::Rect(world_, name + "HandleArea", &track->gameObject(), Place::Stretch());
-    auto* handle = ui_build::Image(world_, name + "Handle", handleArea, Place::At({0, 0.5f}, {0, 0}, {28, 84}),
+    auto* handle = ui_build::Image(world_, name + "Handle", handleArea, Place::At({0, 0.5f}, {0, 0}, {28, 12}),
                                    Color::White());
     handle->SetRaycastTarget(false);
     slider->SetFillRect(fill->GetComponent<engine::ui::RectTransform>());
     slider->SetHandleRect(handle->GetComponent<engine::ui::RectTransform>());
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
-    if (changed) slider->onValueChanged.Add([changed](float) { changed(); });
+    slider->onValueChanged.Add([slider, changed](float) {
+      GameTestPanel::ShowValueOnLabel(slider);
+      if (changed) changed();
+    });
     return slider;
   }
 
@@ -126,6 +127,7 @@ void BuildControls(engine::World& world, GameTestPanel& p) {
   row.NextRow();
   p.gameSpeedSlider = row.Slider("GameSpeedSlider", 20, 740, "Speed", 0, 5, [&p] { p.SetGameSpeed(); });
   p.gameSpeedSlider->SetValueWithoutNotify(1);
+  GameTestPanel::ShowValueOnLabel(p.gameSpeedSlider.get());
   row.Button("ResetGameSpeedButton", 790, 190, "SPEED 1", ui_build::kBlue, [&p] { p.ResetGameSpeed(); });
   row.NextRow();
   row.Label("FPSCounterLabel", 20, 120, "FPS");
@@ -171,7 +173,7 @@ void InstallTestPanel(GamePart& scene) {
 
   auto* canvas = ui_build::Canvas(world, "TestPanelCanvas", 80);
   engine::SceneObject* root = &canvas->gameObject();
-  auto* back = ui_build::Image(world, "GameTestPanel", root, Place::At({0.5f, 0.5f}, {0, -40}, {1000, 1520}),
+  auto* back = ui_build::Image(world, "GameTestPanel", root, Place::At({0.5f, 0.5f}, {0, -100}, {1000, 1520}),
                                ui_build::kPanel);
   auto* panel = back->gameObject().AddComponent<GameTestPanel>();
   if (auto* cam = world.FindObjectOfType<RunnerCam>(true)) panel->gameVirtualCam = cam->virtualCamera;

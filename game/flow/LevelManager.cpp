@@ -63,9 +63,11 @@ int LevelManager::CalculatedCurrentLevelIndex() {
   return pick.levelIndex;
 }
 
+bool LevelManager::IsStartLevelNumber(int n) { return n >= 1 && n - 1 <= kMaxSavedLevelValue; }
+
 void LevelManager::ApplyStartLevelNumber() {
   if (!startByLevelNumber) return;
-  if (startLevelNumber < 1 || startLevelNumber > kMaxSavedLevelValue) {
+  if (!IsStartLevelNumber(startLevelNumber)) {
     engine::Log::Warning("There is no level number " + std::to_string(startLevelNumber) + " to start from");
     return;
   }

@@ -25,7 +25,7 @@ engine::ui::Button* IconButton(engine::World& world, const std::string& name, en
 
 // The gear under the currency bar; its two toggles wait behind it until it folds them out.
 engine::SceneObject* SettingsMenu(engine::World& world, engine::SceneObject* parent) {
-  engine::SceneObject* menu = ui_build::Rect(world, "SettingsMenu", parent, Place::At({1, 1}, {-110, -330}, {150, 150}));
+  engine::SceneObject* menu = ui_build::Rect(world, "SettingsMenu", parent, Place::At({1, 1}, {-110, -345}, {150, 150}));
   auto* settings = menu->AddComponent<InGameSettingsController>();
   constexpr engine::Color kToggle{0.13f, 0.36f, 0.62f, 1};
   engine::ui::Image* icon = nullptr;
