@@ -71,6 +71,15 @@ bool Screenshot(const std::string& path, render::Renderer& renderer, render::Deb
   return false;
 }
 
+// Keys typed go to the input field last clicked (the test panel's amounts and level).
+void TypeIntoSelectedField(engine::World& world, const SDL_Event& e) {
+  auto& events = world.Service<engine::ui::EventSystem>();
+  if (e.type == SDL_TEXTINPUT) events.TypeText(e.text.text);
+  if (e.type != SDL_KEYDOWN) return;
+  if (e.key.keysym.sym == SDLK_BACKSPACE) events.Backspace();
+  if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) events.Submit();
+}
+
 }  // namespace
 
 int RunDesktop(const Options& options) {
@@ -142,6 +151,7 @@ int RunDesktop(const Options& options) {
         console.Toggle();
       if (console.ProcessEvent(e)) continue;
       input.Handle(e, box);
+      TypeIntoSelectedField(world, e);
     }
     if (!run.BeforeStep()) {
       exitCode = 1;

@@ -66,8 +66,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       ev.kind = InputEvent::Kind::Click;
       ev.name = e["click"].get<std::string>();
     }
+    if (e.contains("type")) {
+      ++kinds;
+      if (!e["type"].is_string()) {
+        error = where + ": \"type\" takes the text to type";
+        return std::nullopt;
+      }
+      ev.kind = InputEvent::Kind::Type;
+      ev.name = e["type"].get<std::string>();
+    }
     if (kinds != 1) {
-      error = where + ": needs exactly one of \"down\", \"move\", \"up\" or \"click\"";
+      error = where + ": needs exactly one of \"down\", \"move\", \"up\", \"click\" or \"type\"";
       return std::nullopt;
     }
     script.events_.push_back(ev);
@@ -98,6 +107,9 @@ bool InputScript::Deliver(engine::World& world, double now, std::string& error) 
               "input: no active canvas object named '" + e.name + "' to click at t=" + std::to_string(e.t);
           return false;
         }
+        break;
+      case InputEvent::Kind::Type:
+        events.TypeText(e.name);
         break;
     }
   }

@@ -2,7 +2,9 @@
 // Timed pointer events and clicks for a headless run (--input FILE), fed through the
 // same pointer path as the desktop window:
 //   [{"t":0.5,"down":[0.5,0.8]},{"t":0.6,"move":[0.4,0.8]},{"t":1.2,"up":[0.4,0.8]},
-//    {"t":2,"click":"NextLevelButton"}]
+//    {"t":2,"click":"NextLevelButton"},{"t":3,"type":"500"}]
+// "type" types into the input field selected by the last click; editing ends when the next
+// click lands elsewhere.
 // Coordinates are normalised (0..1, origin top left); t is seconds since the run began.
 #include <optional>
 #include <string>
@@ -17,11 +19,11 @@ class World;
 namespace app {
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, Click };
+  enum class Kind { Down, Move, Up, Click, Type };
   double t = 0;
   Kind kind = Kind::Down;
   engine::Vec2 point{0, 0};
-  std::string name;  // Click
+  std::string name;  // Click: the object; Type: the text
 };
 
 class InputScript {

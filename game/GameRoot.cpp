@@ -6,6 +6,7 @@
 #include "game/arena/ArenaInstaller.h"
 #include "game/composition/InterfaceStates.h"
 #include "game/composition/StartScenes.h"
+#include "game/composition/TestPanelInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "game/flow/LevelManagerSceneMode.h"
 #include "game/flow/UIManager.h"
@@ -34,6 +35,7 @@ void BuildGameScene(engine::World& world) {
   MonetisationInstaller::Install(scene);
 
   FillInterfaceStates(*scene.Get<Managers::UIManager>());
+  InstallTestPanel(scene);
   // The markers the currency bursts fly to, wherever a part put them.
   scene.container.Bind(world.FindObjectOfType<CurrencyTextPointer>(true));
   scene.container.Bind(world.FindObjectOfType<DiamondTextPointer>(true));

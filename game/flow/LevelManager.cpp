@@ -63,7 +63,24 @@ int LevelManager::CalculatedCurrentLevelIndex() {
   return pick.levelIndex;
 }
 
+bool LevelManager::IsStartLevelNumber(int n) { return n >= 1 && n - 1 <= kMaxSavedLevelValue; }
+
+void LevelManager::ApplyStartLevelNumber() {
+  if (!startByLevelNumber) return;
+  if (!IsStartLevelNumber(startLevelNumber)) {
+    engine::Log::Warning("There is no level number " + std::to_string(startLevelNumber) + " to start from");
+    return;
+  }
+  // The chosen number becomes the level played: the counter shows it and the saved index
+  // picks it, like a player who got there. It is loaded as chosen, not skipped as a replay.
+  levelCounter = startLevelNumber - 1;
+  currentLevelIndex = startLevelNumber - 1;
+  SaveValues();
+  isRestarted = true;
+}
+
 void LevelManager::LoadCurrentLevel() {
+  ApplyStartLevelNumber();
   GameManager* gm = GameManager::I();
   bool firstReturn = gm && gm->enteredRunnerCountNonSaved == 1 && gm->enteredHubSessionCountNonSaved == 1;
   // With a single playable level there is no other level to move on to: advancing here

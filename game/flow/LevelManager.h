@@ -39,6 +39,11 @@ class LevelManager : public ManagerBase<LevelManager, LevelState>, public ILevel
   virtual void Reset();
 
   void LoadNextLevel();
+  // The debug panel's chosen level: with startByLevelNumber set, level startLevelNumber
+  // (1-based, as shown) is the one the next load plays.
+  void ApplyStartLevelNumber();
+  // Whether n names a level the counters can hold (1 and above).
+  static bool IsStartLevelNumber(int n);
   int CalculatedCurrentLevelIndex();
   int GetCurrentLevel() const { return currentLevelIndex; }
   // The level number shown to the player and sent with the reports.

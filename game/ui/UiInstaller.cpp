@@ -3,6 +3,7 @@
 #include "game/data/AssetLibrary.h"
 #include "game/flow/UIManager.h"
 #include "game/ui/DebugLogSwitch.h"
+#include "game/ui/InGameSettingsController.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/RunnerCurrencyPanelView.h"
 #include "game/ui/UiBuilder.h"
@@ -11,6 +12,40 @@ using engine::Color;
 using ui_build::Place;
 
 namespace {
+
+// A round button with an icon; the icon takes no pointer events, so a press lands on the button.
+engine::ui::Button* IconButton(engine::World& world, const std::string& name, engine::SceneObject* parent,
+                               float size, engine::Color color, engine::ui::Image*& icon) {
+  engine::ui::Image* back = ui_build::Image(world, name, parent, Place::At({0.5f, 0.5f}, {0, 0}, {size, size}), color);
+  back->SetSprite("UiCircle");
+  icon = ui_build::Image(world, name + "Icon", &back->gameObject(), Place::Stretch(), Color::White());
+  icon->SetRaycastTarget(false);
+  return back->gameObject().AddComponent<engine::ui::Button>();
+}
+
+// The gear under the currency bar; its two toggles wait behind it until it folds them out.
+engine::SceneObject* SettingsMenu(engine::World& world, engine::SceneObject* parent) {
+  engine::SceneObject* menu = ui_build::Rect(world, "SettingsMenu", parent, Place::At({1, 1}, {-110, -345}, {150, 150}));
+  auto* settings = menu->AddComponent<InGameSettingsController>();
+  constexpr engine::Color kToggle{0.13f, 0.36f, 0.62f, 1};
+  engine::ui::Image* icon = nullptr;
+  settings->hapticButton = IconButton(world, "HapticButton", menu, 124, kToggle, icon);
+  settings->hapticIcon = icon;
+  settings->audioButton = IconButton(world, "AudioButton", menu, 124, kToggle, icon);
+  settings->audioIcon = icon;
+  settings->settingsButton = IconButton(world, "SettingsButton", menu, 150, ui_build::kBlue, icon);
+  settings->settingsIcon = icon;
+  icon->SetSprite("GearIcon");
+  settings->hapticOnSprite = "VibrationOnIcon";
+  settings->hapticOffSprite = "VibrationOffIcon";
+  settings->audioOnSprite = "SoundOnIcon";
+  settings->audioOffSprite = "SoundOffIcon";
+  settings->hapticYpos = -150;
+  settings->audioYpos = -285;
+  settings->iconOnColor = Color::White();
+  settings->iconOffColor = {0.62f, 0.66f, 0.74f, 1};
+  return menu;
+}
 
 void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine::SceneObject* root) {
   engine::World& world = scene.world;
@@ -27,9 +62,7 @@ void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine
                                  Place::At({0, 1}, {130, -360}, {200, 90}), "NO ADS", ui_build::kRed);
   game->noAdsButton = &noAds->gameObject();
   ui->noAdsButton = noAds->GetComponent<engine::ui::RectTransform>();
-  auto* settings = ui_build::Button(world, "SettingsButton", &game->gameObject(),
-                                    Place::At({0, 1}, {130, -250}, {200, 90}), "SETTINGS", ui_build::kBlue);
-  ui->settingsButton = settings->GetComponent<engine::ui::RectTransform>();
+  ui->settingsButton = SettingsMenu(world, &game->gameObject())->GetComponent<engine::ui::RectTransform>();
 }
 
 void CurrencyBar(GamePart& scene, ViewManager* views, engine::SceneObject* root) {

@@ -23,6 +23,10 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
   EXPECT_EQ(ok->events()[3].name, "NextLevelButton");
   EXPECT_TRUE(app::InputScript::Parse(R"([{"t":0,"down":[0,1]},{"t":0,"up":[1,0]}])", error))
       << "edges are in";
+  auto typed = app::InputScript::Parse(R"([{"t":1,"type":"500"}])", error);
+  ASSERT_TRUE(typed) << error;
+  EXPECT_EQ(typed->events()[0].kind, app::InputEvent::Kind::Type);
+  EXPECT_EQ(typed->events()[0].name, "500");
   // Points outside 0..1 included: the text says so.
   const char* bad[] = {"{}",
                        "[{\"down\":[0,0]}]",
@@ -31,6 +35,8 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
                        "[{\"t\":1,\"down\":[0]}]",
                        "[{\"t\":1,\"down\":[0,0],\"up\":[0,0]}]",
                        "[{\"t\":1,\"click\":\"\"}]",
+                       "[{\"t\":1,\"type\":5}]",
+                       "[{\"t\":1,\"type\":\"5\",\"click\":\"A\"}]",
                        "not json",
                        "[{\"t\":1,\"down\":[1.01,0.5]}]",
                        "[{\"t\":1,\"move\":[0.5,-0.01]}]",

@@ -45,6 +45,7 @@ engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, c
   for (const RunnerLevelObject& o : l.objects) {
     engine::SceneObject* obj = engine::Templates::Instantiate(w, o.templateName, root, o.fields);
     if (obj) obj->transform().SetLocalPosition(o.position);
+    if (obj && !o.name.empty()) obj->SetName(o.name);
   }
   return root;
 }
@@ -66,6 +67,7 @@ bool ReadObjects(const nlohmann::json& level, const std::string& where, std::vec
     }
     RunnerLevelObject obj;
     obj.templateName = o["template"].get<std::string>();
+    if (o.contains("name") && o["name"].is_string()) obj.name = o["name"].get<std::string>();
     if (o.contains("position")) {
       const auto& p = o["position"];
       if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {

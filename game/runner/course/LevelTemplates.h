@@ -10,6 +10,7 @@
 // One course object of a layout: which template, where on the road, with which fields.
 struct RunnerLevelObject {
   std::string templateName;
+  std::string name;  // the built object's name; empty: the template's own
   engine::Vec3 position{0, 0, 0};
   nlohmann::json fields = nlohmann::json::object();
 };
