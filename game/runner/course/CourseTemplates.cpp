@@ -473,13 +473,18 @@ engine::SceneObject* BuildChest(World& w, engine::SceneObject* parent, const jso
   auto* body = BreakableBody(w, target, chest, chest->chestHealth, 2.6f, {1, 0.9f, 0.5f, 1});
   static const Color tints[] = {{0.6f, 0.4f, 0.2f, 1}, {0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1},
                                 {0.2f, 0.4f, 0.85f, 1}, {0.6f, 0.3f, 0.8f, 1}};
-  const Color wood = tints[static_cast<int>(chest->chestColor)];
+  const Color wood = tints[std::clamp(static_cast<int>(chest->chestColor), 0, 4)];
+  chest->chestMatContainerSO = &AssetLibrary::Shipped().Load<MaterialContainerSO>(GameAssets::ChestMaterials);
   // A chained chest: box, lid, gold trim and a chain across. A loot box: a crate that blows apart.
   auto* chained = w.CreateObject("ChainedChest", body);
-  Prim(w, "Box", chained, PrimitiveType::Box, {0, 0.5f, 0}, {1.6f, 1.0f, 1.1f}, wood);
+  auto paint = [chest](engine::SceneObject* o) {
+    chest->colorableMeshRenderers.emplace_back(o->GetComponent<engine::MeshRenderer>());
+    return o;
+  };
+  paint(Prim(w, "Box", chained, PrimitiveType::Box, {0, 0.5f, 0}, {1.6f, 1.0f, 1.1f}, wood));
   auto* cover = w.CreateObject("Cover", chained);
   cover->transform().SetLocalPosition({0, 1.0f, 0.55f});
-  Prim(w, "Lid", cover, PrimitiveType::Box, {0, 0.15f, -0.55f}, {1.65f, 0.3f, 1.15f}, wood);
+  paint(Prim(w, "Lid", cover, PrimitiveType::Box, {0, 0.15f, -0.55f}, {1.65f, 0.3f, 1.15f}, wood));
   Prim(w, "Trim", cover, PrimitiveType::Box, {0, 0.15f, -1.12f}, {0.3f, 0.32f, 0.05f}, {1, 0.82f, 0.25f, 1});
   auto* chain = w.CreateObject("Chain", chained);
   for (int i = 0; i < 5; ++i)
@@ -490,7 +495,7 @@ engine::SceneObject* BuildChest(World& w, engine::SceneObject* parent, const jso
   chest->chestCover = cover;
   auto* loot = w.CreateObject("LootBox", body);
   auto* explosive = loot->AddComponent<ExplosiveObj>();
-  auto* whole = Prim(w, "Crate", loot, PrimitiveType::Box, {0, 0.6f, 0}, Vec3(1.2f), wood);
+  auto* whole = paint(Prim(w, "Crate", loot, PrimitiveType::Box, {0, 0.6f, 0}, Vec3(1.2f), wood));
   auto* broken = w.CreateObject("Broken", loot);
   for (int i = 0; i < 6; ++i)
     explosive->explosives.emplace_back(Prim(w, "Plank", broken, PrimitiveType::Box,

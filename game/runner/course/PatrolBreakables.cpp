@@ -9,6 +9,7 @@
 #include "game/feedback/SFXManager.h"
 #include "game/feedback/VFXManager.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/foundation/LogHelper.h"
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/ExplosiveObj.h"
@@ -136,6 +137,7 @@ void PatrolBreakable::StartHop(float jumpDuration, tween::Ease ease, float landi
         if (std::abs(tr->localScale().x - initScale.x) > landingThreshold || !self) return;
         VFXManager::I()->PlayParticle(ParticleType::CubeExplosion, tr->position(), engine::Quat(1, 0, 0, 0), nullptr);
         SFXManager::I()->PlaySound(landingSound, self->GetInstanceID());
+        if (landingSound == SoundType::BarrelJump) LogHelper::Warning("JUMP", engine::Color::Yellow());
       })
       .SetLink(body);
   tween::DOLocalMove(*tr, animatingBodyInitPos + Vec3(0, 1.2f, 0), jumpDuration)
@@ -197,6 +199,18 @@ void PatrolChest::Start() {
   PatrolBreakable::Start();
   for (auto& o : chainedChestObjects) SetActive(o, chestType == ChestType::ChainedChest);
   SetActive(lootBox, chestType == ChestType::LootBox);
+}
+
+void PatrolChest::SetChestMaterials(ChestColor color) {
+  if (!chestMatContainerSO) {
+    LogHelper::Log("Container is null", engine::Color::Red());
+    return;
+  }
+  const Material* material = chestMatContainerSO->GetMaterialWithEnum(color);
+  if (!material) return;
+  chestColor = color;
+  for (auto& mr : colorableMeshRenderers)
+    if (auto* r = mr.get()) r->color = material->color;
 }
 
 void PatrolChest::StartAnimLoop() { StartHop(jumpDuration, animationEase, 0.005f, SoundType::ChestJump); }

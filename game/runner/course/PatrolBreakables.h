@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "game/data/CourseAssets.h"
@@ -113,9 +114,12 @@ class PatrolChest : public PatrolBreakable {
   std::vector<engine::Handle<engine::SceneObject>> chainedChestObjects;
   engine::Handle<engine::SceneObject> chain, chestCover;
   engine::Vec3 chestCoverOpenEuler{-110, 0, 0};
+  std::vector<engine::Handle<engine::MeshRenderer>> colorableMeshRenderers;
+  const MaterialContainerSO* chestMatContainerSO = nullptr;
 
   void StartAnimLoop();
   void OnChestOpen();
+  void SetChestMaterials(ChestColor color);
 
   void Start() override;
 

@@ -70,10 +70,11 @@ TEST_F(BreakablesTest, AnArmourStandShedsAPieceEveryThirdHitAndKeepsItsLimitUnti
     std::vector<engine::Handle<engine::SceneObject>> pieces = stand->armorBreakableParts;
     for (int hit = 1; hit <= 12; ++hit) {
       stand->TakeDamage(1);
-      if (hit % 3 == 0)
+      if (hit % 3 == 0) {
         EXPECT_EQ(stand->armorBreakableParts.size(), c.leftAfterHits3_6_9_12[hit / 3 - 1]) << c.limit << " " << hit;
-      else if (hit == 1 || hit == 2)
+      } else if (hit < 3) {
         EXPECT_EQ(stand->armorBreakableParts.size(), 5u);
+      }
     }
     stand->TakeDamage(100);
     EXPECT_TRUE(stand->isOpened);
@@ -112,6 +113,21 @@ TEST_F(BreakablesTest, AChainedChestDropsItsChainAndALootBoxBlowsApart) {
   loot->TakeDamage(1);
   EXPECT_FALSE(explosive->originalModel->activeSelf());
   EXPECT_TRUE(explosive->brokenModel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BreakablesTest, AChestTakesTheContainersColourAndWithoutOneOnlyLogs) {
+  auto* chest = Make<PatrolChest>(course_templates::kPatrolChest, {});
+  ASSERT_NE(chest->chestMatContainerSO, nullptr);
+  chest->SetChestMaterials(ChestColor::Red);
+  const Material* red = chest->chestMatContainerSO->GetMaterialWithEnum(ChestColor::Red);
+  for (auto& r : chest->colorableMeshRenderers) EXPECT_EQ(r->color, red->color);
+  chest->chestMatContainerSO = nullptr;
+  chest->SetChestMaterials(ChestColor::Blue);
+  for (auto& r : chest->colorableMeshRenderers) EXPECT_EQ(r->color, red->color);
 }
 
 }  // namespace

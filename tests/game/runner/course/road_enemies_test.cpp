@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/CourseTemplates.h"
+#include "game/foundation/Keys.h"
+#include "game/foundation/SaveManager.h"
 #include "game/runner/course/Enemy.h"
 
 namespace {
@@ -116,6 +118,21 @@ TEST_F(RoadEnemyTest, TheRingTurnsAtItsSpeedAndFallsThenRestsWhenTheEnemyDies) {
   EXPECT_FALSE(body->isKinematic());
   StepSeconds(3.1f);
   EXPECT_TRUE(body->isKinematic());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadEnemyTest, TheCarriedSwordIsTheHighestStoredLevelTheDropReaches) {
+  MinDamages() = {1, 10, 30, 60};
+  SaveManager::SaveValue<int>(Keys::COLLECTABLE_SWORD_LEVEL, 2);
+  const std::pair<int, int> cases[] = {{40, 2}, {100, 2}, {10, 1}, {29, 1}, {1, 0}, {0, -1}};
+  for (auto [damage, level] : cases) {
+    Enemy* enemy = MakeEnemy({{"swordDamage", damage}});
+    EXPECT_EQ(enemy->enemySword->currentLevel, level) << damage;
+    EXPECT_EQ(static_cast<bool>(enemy->enemySword->collectableSwordMesh), level >= 0) << damage;
+  }
 }
 
 }  // namespace
