@@ -207,9 +207,11 @@ void AddBreakableParts(World& w, engine::SceneObject* gateObj, IncrementalGate* 
 
 engine::SceneObject* BuildGate(World& w, engine::SceneObject* parent, const json& f) {
   const float width = Field(f, "width", 2.8f);
+  // root (removed when the gate goes; what an aura or orb gate switches off in the level
+  // loop) > Gate (the component and its trigger) > PunchParent (what punches on hits).
   auto* root = w.CreateObject("IncrementalGate", parent);
-  auto* punch = w.CreateObject("PunchParent", root);
-  auto* gateObj = root;
+  auto* gateObj = w.CreateObject("Gate", root);
+  auto* punch = w.CreateObject("PunchParent", gateObj);
   auto* gate = gateObj->AddComponent<IncrementalGate>();
   gate->rootObj = root;
   gate->punchScaleParent = punch;
@@ -282,19 +284,19 @@ engine::SceneObject* BuildGate(World& w, engine::SceneObject* parent, const json
   gate->rotateSpeedAuraGateImage = icon("RotateAuraIcon", PrimitiveType::Sphere, {0.3f, 1, 1, 1});
   gate->orbitalOrbGateImage = icon("OrbIcon", PrimitiveType::Sphere, {0.75f, 0.45f, 1, 1});
   gate->auraGateDescriptionText = Label(w, "AuraCanvas", punch, {0, 1.0f, -0.1f}, "", 40, Color::White(), {300, 60});
-  auto* hit = w.CreateObject("SwordHitPoint", root);
+  auto* hit = w.CreateObject("SwordHitPoint", gateObj);
   hit->transform().SetLocalPosition({0, 1.2f, -0.2f});
   gate->swordHitParticleTr = hit;
-  auto* minP = w.CreateObject("HitMin", root);
+  auto* minP = w.CreateObject("HitMin", gateObj);
   minP->transform().SetLocalPosition({-width * 0.5f, 0, 0});
-  auto* maxP = w.CreateObject("HitMax", root);
+  auto* maxP = w.CreateObject("HitMax", gateObj);
   maxP->transform().SetLocalPosition({width * 0.5f, 0, 0});
   gate->swordHitParticleMinPoint = minP;
   gate->swordHitParticleMaxPoint = maxP;
   gate->gatePassParticleTr = hit;
   gate->gateCollider = Trigger(gateObj, {0, 1.8f, 0}, {width, 3.6f, 0.4f});
   if (Field(f, "breakable", false)) AddBreakableParts(w, punch, gate, f, width);
-  if (f.is_object() && f.contains("bamboo") && f["bamboo"].is_object()) AddBamboo(w, root, gate, f["bamboo"], width);
+  if (f.is_object() && f.contains("bamboo") && f["bamboo"].is_object()) AddBamboo(w, gateObj, gate, f["bamboo"], width);
   return root;
 }
 

@@ -63,6 +63,8 @@ void IncrementalGate::Awake() {
 
 void IncrementalGate::OnEnable() {
   SetUp();
+  // An aura or orb gate may have switched its parent off: it is gone from the run.
+  if (!gameObject().activeInHierarchy()) return;
   if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { LoadGateCapacity(); });
 }
 

@@ -3,6 +3,7 @@
 #include "RunnerFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/flow/LevelManagerSOMode.h"
 #include "game/foundation/Health.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
@@ -177,7 +178,9 @@ TEST_F(GateTest, BambooCutsOnePieceAHitAndRaisesTheGatePastItsCapWithoutTheMarke
   for (int hit = 1; hit <= 4; ++hit) {
     stack->TakeDamage(25);
     EXPECT_EQ(ValueLabel(gate), "+" + std::to_string(98 + hit)) << hit;  // level 0 adds 1
-    if (hit < 4) EXPECT_EQ(stack->obstacleParts.size(), static_cast<std::size_t>(4 - hit));
+    if (hit < 4) {
+      EXPECT_EQ(stack->obstacleParts.size(), static_cast<std::size_t>(4 - hit));
+    }
   }
   EXPECT_EQ(gate->gateValue, 102);  // past the cap of 100
   EXPECT_FALSE(gate->maxText->activeSelf());
@@ -215,6 +218,25 @@ TEST_F(GateTest, OfferClaimsRebuildTheBambooAndRaiseTheCap) {
   EXPECT_EQ(gate->MaxValue(), 300);
   stack->TakeDamage(10);  // the health left from before the rebuild
   EXPECT_EQ(gate->gateValue, 1 + 3);  // level 2 pieces add 3
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GateTest, AuraAndOrbGatesAreSwitchedOffOnceTheLevelLoopHasStarted) {
+  auto* levels = world.CreateObject("Levels")->AddComponent<Managers::LevelManagerSOMode>();
+  levels->allLevels.resize(2);
+  for (const auto& [counter, kept] : {std::pair{2, true}, std::pair{3, false}}) {
+    levels->levelCounter = counter;
+    for (const char* kind : {"Aura", "OrbitalOrb", "Range"}) {
+      IncrementalGate* gate = MakeGate({{"gateType", kind}});
+      const bool expected = kept || std::string(kind) == "Range";
+      EXPECT_EQ(gate->gameObject().activeInHierarchy(), expected) << kind << " at " << counter;
+      world.Destroy(gate->rootObj.get());
+      Step();
+    }
+  }
 }
 
 }  // namespace
