@@ -2,12 +2,15 @@
 // their debris, the bamboo stacks and the offer claims that reload both.
 #include "RunnerFixture.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/LevelManagerSOMode.h"
 #include "game/foundation/Health.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
+#include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/CourseDebris.h"
+#include "game/runner/course/PatrolObject.h"
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/IncrementalGate.h"
@@ -237,6 +240,35 @@ TEST_F(GateTest, AuraAndOrbGatesAreSwitchedOffOnceTheLevelLoopHasStarted) {
       Step();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GateTest, DebrisFallingThroughGatesEnemiesAndPatrolTriggersChangesNothing) {
+  IncrementalGate* gate = MakeGate({{"value", 7}}, {60, 0, 60});
+  auto* enemyRoot = engine::Templates::Instantiate(world, course_templates::kRoadEnemy, nullptr, {{"health", 5}});
+  enemyRoot->transform().SetPosition({60, 0, 60.5f});
+  auto* goblinRoot = engine::Templates::Instantiate(world, course_templates::kPatrolGoblin, nullptr,
+                                                    {{"patrol", {{"triggerDistance", 0}}}});
+  goblinRoot->transform().SetPosition({60, 0, 60});
+  Step();
+  auto* enemy = enemyRoot->GetComponentInChildren<CountObstacleBase>(true);
+  auto* trigger = goblinRoot->GetComponentInChildren<PatrolTrigger>(true);
+  for (int i = 0; i < 6; ++i) {
+    auto* piece = world.CreateObject("Piece");
+    piece->transform().SetPosition({59.5f + 0.2f * static_cast<float>(i), 4, 60.2f});
+    course_debris::Throw(*piece, {0, -5, 0}, course_debris::RandomTorque(-10, 10), 1.5f, 0);
+  }
+  StepSeconds(1.0f);
+  EXPECT_EQ(gate->gateValue, 7);
+  EXPECT_FALSE(gate->IsPassed());
+  EXPECT_EQ(enemy->health, 5);
+  EXPECT_TRUE(trigger->GetComponent<engine::Collider>()->enabled());
+  // Nor can it ever meet the swordman or his held swords.
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(course_debris::kDebrisLayer, RunnerLayers::Player()));
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(course_debris::kDebrisLayer, RunnerLayers::CollectedSword()));
 }
 
 }  // namespace
