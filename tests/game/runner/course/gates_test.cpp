@@ -15,6 +15,7 @@
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/IncrementalGate.h"
 #include "game/runner/player/PlayerCompanions.h"
+#include "game/runner/player/RunnerNames.h"
 
 namespace {
 
