@@ -136,3 +136,21 @@ TEST_F(RoadEnemyTest, TheCarriedSwordIsTheHighestStoredLevelTheDropReaches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoadEnemyTest, APatrollingEnemyWalksItsLoopAndStopsWhenItDies) {
+  Enemy* enemy = MakeEnemy({{"enemyType", "Spear"}, {"health", 5},
+                            {"patrol", {{"loop", true}, {"speed", 4}, {"begin", {-2, 0, 0}}, {"end", {2, 0, 0}}}}});
+  EXPECT_NEAR(enemy->transform().localEulerAngles().y, 0, 1e-3f);  // a walking spear fighter faces the road
+  StepSeconds(0.5f);  // first leg: toward the begin marker
+  EXPECT_NEAR(enemy->transform().localPosition().x, -2, 0.1f);
+  StepSeconds(0.6f);
+  EXPECT_GT(enemy->transform().localPosition().x, -2);
+  enemy->TakeDamage(5);
+  const float x = enemy->transform().localPosition().x;
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(enemy->transform().localPosition().x, x);
+}
+
+}  // namespace
