@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
-#include "game/runner/course/Enemy.h"
+#include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/LevelEndGoal.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/DamageFeedback.h"
@@ -30,16 +30,6 @@ using engine::Vec3;
 using engine::World;
 using json = nlohmann::json;
 using ui_build::Place;
-
-// A world-space canvas of w x h canvas units, 100 units a metre.
-engine::ui::Canvas* WorldCanvas(World& w, const char* name, engine::SceneObject* parent, Vec3 pos, engine::Vec2 size) {
-  auto* canvas = ui_build::Canvas(w, name, 5, parent);
-  canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  engine::ui::RequireRectTransform(canvas->gameObject()).SetSizeDelta(size);
-  canvas->gameObject().transform().SetLocalPosition(pos);
-  canvas->gameObject().transform().SetLocalScale(Vec3(0.01f));
-  return canvas;
-}
 
 template <class T>
 T Field(const json& fields, const char* key, T fallback) {
@@ -207,38 +197,6 @@ void RegisterLevelEndSwordModels() {
   }
 }
 
-engine::SceneObject* BuildRoadEnemy(World& w, engine::SceneObject* parent, const json& fields) {
-  auto* obj = w.CreateObject("RoadEnemy", parent);
-  auto* enemy = obj->AddComponent<Enemy>();
-  enemy->health = Field(fields, "health", 10);
-  enemy->bounceCount = 1;
-  enemy->devolveAmount = Field(fields, "devolveAmount", 0.0f);
-  auto* model = w.CreateObject("Model", obj);
-  model->transform().SetLocalEulerAngles({0, 180, 0});
-  enemy->model = model;
-  const Color skin{0.55f, 0.8f, 0.45f, 1};
-  const Color armour{0.55f, 0.22f, 0.25f, 1};
-  for (int side : {-1, 1})
-    Prim(w, "Leg", model, PrimitiveType::Capsule, {0.16f * side, 0.45f, 0}, {0.22f, 0.45f, 0.22f}, {0.25f, 0.2f, 0.2f, 1});
-  Prim(w, "Body", model, PrimitiveType::Capsule, {0, 1.25f, 0}, {0.6f, 0.45f, 0.45f}, armour);
-  Prim(w, "Head", model, PrimitiveType::Sphere, {0, 1.95f, 0}, Vec3(0.45f), skin);
-  Prim(w, "Helmet", model, PrimitiveType::Cylinder, {0, 2.12f, 0}, {0.5f, 0.08f, 0.5f}, {0.5f, 0.5f, 0.55f, 1});
-  for (int side : {-1, 1})
-    Prim(w, "Arm", model, PrimitiveType::Capsule, {0.42f * side, 1.3f, 0}, {0.16f, 0.35f, 0.16f}, armour, {0, 0, 20.0f * side});
-  Prim(w, "Club", model, PrimitiveType::Box, {0.55f, 1.2f, 0.3f}, {0.12f, 0.12f, 0.9f}, {0.45f, 0.3f, 0.18f, 1});
-  auto* collider = obj->AddComponent<engine::BoxCollider>();
-  collider->SetIsTrigger(true);
-  collider->SetCenter({0, 1.1f, 0});
-  collider->SetSize({1.0f, 2.2f, 0.8f});
-  enemy->obstacleCollider = collider;
-  auto* canvas = WorldCanvas(w, "HealthCanvas", obj, {0, 2.8f, 0}, {200, 80});
-  enemy->healthCanvas = &canvas->gameObject();
-  enemy->healthText = ui_build::Text(w, "HealthText", &canvas->gameObject(), Place::Stretch(), "10", 56,
-                                     {1, 0.55f, 0.5f, 1});
-  enemy->damageFeedbackTarget = &canvas->gameObject();
-  return obj;
-}
-
 engine::SceneObject* BuildLevelEndGoal(World& w, engine::SceneObject* parent, const json& fields) {
   const float width = Field(fields, "width", 6.0f);
   auto* obj = w.CreateObject("LevelEndGoal", parent);
@@ -303,6 +261,16 @@ engine::SceneObject* Prim(World& w, const char* name, engine::SceneObject* paren
   return obj;
 }
 
+// A world-space canvas of w x h canvas units, 100 units a metre.
+engine::ui::Canvas* WorldCanvas(World& w, const char* name, engine::SceneObject* parent, Vec3 pos, engine::Vec2 size) {
+  auto* canvas = ui_build::Canvas(w, name, 5, parent);
+  canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  engine::ui::RequireRectTransform(canvas->gameObject()).SetSizeDelta(size);
+  canvas->gameObject().transform().SetLocalPosition(pos);
+  canvas->gameObject().transform().SetLocalScale(Vec3(0.01f));
+  return canvas;
+}
+
 std::string MainSwordTemplate(int level) { return "MainSword" + std::to_string(level); }
 
 void Register() {
@@ -319,10 +287,10 @@ void Register() {
   engine::Templates::Register(kCountObstacle, BuildCountObstacle);
   engine::Templates::Register(kLevelEndSwordPedestal, BuildLevelEndSword);
   engine::Templates::Register(kLevelEndGoal, BuildLevelEndGoal);
-  engine::Templates::Register(kRoadEnemy, BuildRoadEnemy);
   engine::Templates::Register(kTextFeedback, BuildTextFeedback);
   engine::Templates::Register(kDamageFeedback, BuildDamageFeedback);
   engine::Templates::Register(kSwordCapacityFeedback, BuildCapacityFeedback);
+  course_templates::Register();
 }
 
 }  // namespace runner_templates

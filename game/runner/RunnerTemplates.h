@@ -8,6 +8,9 @@
 #include "engine/core/MeshRenderer.h"
 
 namespace engine {
+namespace ui {
+class Canvas;
+}
 class SceneObject;
 class World;
 }  // namespace engine
@@ -25,6 +28,10 @@ inline constexpr const char* kSwordCapacityFeedback = "SwordCapacityFeedback";
 // A child object drawn as one coloured primitive at a local pose.
 engine::SceneObject* Prim(engine::World& w, const char* name, engine::SceneObject* parent, engine::PrimitiveType type,
                           engine::Vec3 pos, engine::Vec3 scale, engine::Color color, engine::Vec3 euler = engine::Vec3(0));
+
+// A world-space canvas of size canvas units, 100 units a metre.
+engine::ui::Canvas* WorldCanvas(engine::World& w, const char* name, engine::SceneObject* parent, engine::Vec3 pos,
+                                engine::Vec2 size);
 
 // Main-sword template of a sword level.
 std::string MainSwordTemplate(int level);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "game/runner/course/CourseDebris.h"
 
 namespace tween = engine::tween;
 
@@ -14,8 +15,8 @@ void ExplosiveObj::Explode() {
   for (auto& handle : explosives) {
     engine::SceneObject* part = handle.get();
     if (!part) continue;
-    if (auto* c = part->GetComponent<engine::Collider>()) c->SetEnabled(true);
-    auto* body = part->AddComponent<engine::Rigidbody>();
+    // On the debris layer: the pieces fly and land but touch nothing the run listens to.
+    auto* body = course_debris::MakeDynamic(*part);
     body->SetMass(explosivePartMass);
     body->AddExplosionForce(explosionForce, explosionPos, explosionRadius, upwardsModifier, engine::ForceMode::Impulse);
     body->SetDrag(explosivePartDrag);

@@ -124,6 +124,32 @@ std::vector<RunnerLevelLayout> LoadRunnerLevelLayouts(const std::string& path, s
   return out;
 }
 
+// Course objects a level's "objects" may name, with their "fields" (all optional):
+// - "IncrementalGate": "gateType" (Range, Damage, FireRate, Time, Mysterious, DoubleSword,
+//   Aura, OrbitalOrb), "mysteriousGateType" (the kind a Mysterious gate hides), "auraType"
+//   (Damage, RotateSpeed, Length), "value" (int, 5), "incremental" (true), "damageable"
+//   (true), "width" (2.8), "rangeMultiplier", "fireRateMultiplier" (0.1), "header" (true),
+//   "customTitle", "bulletCountToRemoveMystery" (5); breakable: "breakable" (false),
+//   "breakableType" (Stone, Wood), "breakableParts" (6), "bulletCountPerExtraction" (3),
+//   "partCountPerExtraction" (1); bamboo in front: "bamboo": {"row" (2), "column" (2),
+//   "height" (4), "health" (10), "distance" (6)}.
+// - "RoadEnemy": "enemyType" (SwordAndShield, Spear, Spinning), "health" (10),
+//   "bounceCount" (1), "devolveAmount" (0), "swordDamage" (dropped sword, 1), "shieldPieces"
+//   (4), "hitCountForScaleDown" (3), "shieldScaleDownAmount" (0.2), "demolishPower" (1),
+//   "rotateSpeed" (1.5), "ringLevels" ([0,1,0,1]), "patrol": {"loop" (true), "speed" (3),
+//   "begin", "end" (local [x,y,z])}.
+// - "PatrolBarrel": "health" (10), "jumpDuration" (0.75), "money" (coins, 5), "patrol".
+// - "PatrolChest": "health" (10), "chestType" (ChainedChest, LootBox), "drop" (Money,
+//   CollectableSword), "swordDamage" (1), "chestColor" (Original, Red, Green, Blue, Purple),
+//   "jumpDuration", "money" (6), "patrol".
+// - "PatrolGoblin": "health" (10), "money" (6), "patrol" (one-shot: runs off when the player
+//   comes within "triggerDistance").
+// - "EmptyArmorStand": "health" (25), "hitCountForExtraction" (3), "pieces" (1..5),
+//   "limitExtraction" (false), "extractionLimit" (0), "extractionOption" (Random,
+//   AlwaysFirstPart), "drop", "swordDamage", "money", "patrol".
+// The breakables' "patrol": {"loop" (false), "speed" (4), "begin", "end" ([0,0,8]),
+//   "triggerDistance" (14)}: a loop patrols at once; a one-shot waits for the player.
+// (registered with the runner's templates, course_templates::Register).
 bool RegisterLevelTemplates(std::string& error) {
   // Course objects a layout may place, with their "fields" (all optional):
   //   BlockTower     floors [tower level of each slot, bottom first], floorHeight; floors

@@ -19,7 +19,7 @@ class CountObstacleTest : public RunnerTest {
     auto* obj = engine::Templates::Instantiate(world, templateName, nullptr, fields);
     obj->transform().SetPosition({30, 0, 30});
     Step();
-    return obj->GetComponent<T>();
+    return obj->GetComponentInChildren<T>(true);
   }
 };
 
