@@ -584,7 +584,7 @@ engine::SceneObject* BambooPiece(World& w, engine::SceneObject* parent, int leve
 
 }  // namespace
 
-void Register() {
+void RegisterTargets() {
   engine::Templates::Register(kIncrementalGate, BuildGate);
   engine::Templates::Register(kRoadEnemy, BuildRoadEnemy);
   engine::Templates::Register(kPatrolBarrel, BuildBarrel);

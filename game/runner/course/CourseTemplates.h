@@ -11,6 +11,7 @@ inline constexpr const char* kPatrolChest = "PatrolChest";
 inline constexpr const char* kPatrolGoblin = "PatrolGoblin";
 inline constexpr const char* kEmptyArmorStand = "EmptyArmorStand";
 
-void Register();
+// Registered with the runner's own templates (runner_templates::Register).
+void RegisterTargets();
 
 }  // namespace course_templates
