@@ -6,6 +6,7 @@
 // swords onto the belt. One pass is 6,000 frames (100 s of play).
 //   BM_CourseObjectsFrame  one whole frame of that run
 //   BM_Level09Frame        one frame of the shipped level that holds every one of these objects
+//   BM_Level10Frame        one frame of the heaviest shipped level, the set's finale
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -39,14 +40,15 @@ struct CourseLevel {
   engine::World world;
   RunnerPlayerParts runner;
 
-  explicit CourseLevel(bool shippedLevel) {
+  // An empty level name builds the crowded course.
+  explicit CourseLevel(const std::string& shippedLevel) {
     engine::Log::SetStderrEnabled(false);
     world.CreateObject("MergeBoard")->AddComponent<BenchMergeBoard>();
     runner = BuildRunnerPlayer(world);
     world.Step(kDt);
     runner.swords->LoadCurrentSword();
     course_templates::Register();
-    world.Build([&] { shippedLevel ? Shipped() : Crowded(); });
+    world.Build([&] { shippedLevel.empty() ? Crowded() : Shipped(shippedLevel); });
     world.Step(kDt);
     for (int i = 0; i < 3; ++i) {
       auto* sword = engine::Templates::Instantiate(world, runner_templates::kCollectableSword, nullptr);
@@ -57,10 +59,10 @@ struct CourseLevel {
     runner.swerve->PointerDown(nullptr);
   }
 
-  void Shipped() {
+  void Shipped(const std::string& name) {
     std::string error;
     RegisterLevelTemplates(error);
-    engine::Templates::Instantiate(world, "Level09", nullptr);
+    engine::Templates::Instantiate(world, name, nullptr);
   }
 
   void Crowded() {
@@ -84,7 +86,7 @@ struct CourseLevel {
   }
 };
 
-void Run(benchmark::State& state, bool shipped) {
+void Run(benchmark::State& state, const std::string& shipped) {
   CourseLevel level(shipped);
   for (auto _ : state) level.world.Step(kDt);
   auto& physics = level.world.Service<engine::PhysicsWorld>();
@@ -92,10 +94,14 @@ void Run(benchmark::State& state, bool shipped) {
   state.counters["distance"] = level.runner.mover->transform().position().z;
 }
 
-void BM_CourseObjectsFrame(benchmark::State& state) { Run(state, false); }
+void BM_CourseObjectsFrame(benchmark::State& state) { Run(state, ""); }
 BENCHMARK(BM_CourseObjectsFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
-void BM_Level09Frame(benchmark::State& state) { Run(state, true); }
+void BM_Level09Frame(benchmark::State& state) { Run(state, "Level09"); }
 BENCHMARK(BM_Level09Frame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+// 1,500 frames run the finale's 200 m road to its end.
+void BM_Level10Frame(benchmark::State& state) { Run(state, "Level10"); }
+BENCHMARK(BM_Level10Frame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
