@@ -5,6 +5,7 @@
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
 #include "game/monetisation/OfferManager.h"
+#include "game/monetisation/RunnerUpgradeRewardedButtons.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/ui/PanelViews.h"
@@ -55,4 +56,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
+  InstallRunnerUpgradeRewardedButtons(world);
 }
