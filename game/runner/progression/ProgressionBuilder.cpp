@@ -216,7 +216,7 @@ struct ButtonSpec {
 };
 
 UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpec& spec, float x) {
-  SceneObject* root = ui_build::Rect(w, std::string(spec.id) + " Upgrade", parent, Place::At({0.5f, 0.5f}, {x, 0}, {230, 250}));
+  SceneObject* root = ui_build::Rect(w, std::string(spec.id) + " Upgrade", parent, Place::At({0.5f, 0.5f}, {x, -20}, {230, 230}));
   auto* button = root->AddComponent<UpgradeButton>();
   button->punchScaleTransform = root;
   engine::ui::Button* paid = ui_build::Button(w, spec.buttonName, root, Place::Stretch(), "", spec.color);
@@ -224,8 +224,8 @@ UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpe
   button->upgButton = paid;
   button->upgButtonObj = &paid->gameObject();
   SceneObject* face = &paid->gameObject();
-  ui_build::Text(w, std::string(spec.buttonName) + "Title", face, Place::At({0.5f, 1}, {0, -40}, {220, 60}), spec.title, 34);
-  SceneObject* levels = ui_build::Rect(w, std::string(spec.buttonName) + "Levels", face, Place::At({0.5f, 0.5f}, {0, 20}, {220, 60}));
+  ui_build::Text(w, std::string(spec.buttonName) + "Title", face, Place::At({0.5f, 1}, {0, -36}, {220, 60}), spec.title, 34);
+  SceneObject* levels = ui_build::Rect(w, std::string(spec.buttonName) + "Levels", face, Place::At({0.5f, 0.5f}, {0, 10}, {220, 60}));
   ui_build::Text(w, "LevelCaption", levels, Place::At({0.5f, 0.5f}, {-70, 0}, {80, 50}), "LVL", 28, {1, 1, 1, 0.8f});
   button->currentLevelCounterText = ui_build::Text(w, "CurrentLevel", levels, Place::At({0.5f, 0.5f}, {-10, 0}, {60, 50}), "1", 40);
   ui_build::Text(w, "LevelArrow", levels, Place::At({0.5f, 0.5f}, {35, 0}, {40, 50}), ">", 36, ui_build::kGold);
@@ -357,6 +357,9 @@ void Install(GamePart& scene, PlayerController& player) {
       {"INCOME", "INCOME", kIncomeButton, "IncomeUpgradeRewarded", GameAssets::IncomeUpgrade, {0.62f, 0.36f, 0.85f, 1}},
   };
   SceneObject* start = &views->GetView<IncrementalStartView>()->gameObject();
+  // The start hint moves up a little so the upgrade row leaves it readable.
+  if (SceneObject* hint = world.Find("RunnerCanvas/StartPanel/StartHint"))
+    ui_build::PlaceRect(*hint, Place::At({0.5f, 0.34f}, {0, 0}, {900, 120}));
   float x = -375;
   for (const ButtonSpec& spec : specs) {
     IncrementalUpgrade upgrade;
