@@ -98,7 +98,10 @@ void SwordProgressBar::FillBar() {
   swordLevelBarTween.Kill(false);
   TweenHelper::PunchTransformAnim(bar->transform(), barInitScale, 0.03375f, 0.15f);
   const ClothesController* clothes = clothesController.get();
-  if (swordLevelBarTargetFillAmount < bar->fillAmount() && clothes && !clothes->isDevolving) {
+  // The bar hears of a gain before the outfit changes, so a gain that reaches the next
+  // threshold shows here as a target of 1 or more; it wraps like an evolution.
+  const bool reachesNext = swordLevelBarTargetFillAmount >= 1 && !AtLastCloth();
+  if ((swordLevelBarTargetFillAmount < bar->fillAmount() || reachesNext) && clothes && !clothes->isDevolving) {
     swordLevelBarTargetFillAmount = 1;
     resetSwordLevelBar = true;
   }
@@ -111,8 +114,13 @@ void SwordProgressBar::FillBar() {
   if (auto* sfx = SFXManager::Find()) sfx->PlaySound(SoundType::SwordBarXpInc, 1);
 }
 
+bool SwordProgressBar::AtLastCloth() const {
+  const ClothesController* c = clothesController.get();
+  return c && c->clothLevel >= static_cast<int>(c->GetClothList().size()) - 1;
+}
+
 void SwordProgressBar::OnFillComplete(int generation) {
-  if (FillAmount() == 1) SetFill(0);
+  if (FillAmount() == 1 && !AtLastCloth()) SetFill(0);  // the last outfit stays full
   if (resetSwordLevelBar) {
     if (generation != fillGeneration_) return;  // a newer fill is running
     OnLevelUpAnims();

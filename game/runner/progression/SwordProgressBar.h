@@ -59,6 +59,7 @@ class SwordProgressBar : public Singleton<SwordProgressBar> {
   void SetFill(float v);
   engine::tween::Tween TweenFill(float to);
   void OnFillComplete(int generation);
+  bool AtLastCloth() const;
   int fillGeneration_ = 0;
   void ShowOutfit(engine::ui::Image* image, const ClothesConfig* c, bool silhouette);
   engine::Event<>::Id afterLoaded1_ = 0, increase_ = 0, sprites1_ = 0, sprites2_ = 0;
