@@ -9,6 +9,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/runner/progression/ClothesController.h"
 #include "game/runner/progression/SwordProgressBar.h"
+#include "game/runner/progression/UpgradeButton.h"
 
 namespace {
 
@@ -147,6 +148,38 @@ TEST_F(OutfitsTest, TheBarsTargetFillByOutfits) {
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(SwordProgressBar::TargetFill(c.exp, c.cur, c.nxt, c.afterNxt, c.inc, c.afterInc), c.fill) << c.what;
+}
+
+TEST_F(OutfitsTest, TheEvolveButtonShowsMaxAtTheLastOutfit) {
+  UpgradeButton* button = nullptr;
+  world.Build([&] {
+    engine::SceneObject* root = engine::ui::CreateUIObject(world, "EVOLVE Upgrade");
+    button = root->AddComponent<UpgradeButton>();
+    button->isEvolveUpgrade = true;
+    engine::SceneObject* levels = engine::ui::CreateUIObject(world, "Levels", root);
+    auto text = [&](const char* name, engine::SceneObject* parent) {
+      return engine::ui::CreateUIObject(world, name, parent)->AddComponent<engine::ui::Text>();
+    };
+    engine::ui::CreateUIObject(world, "Caption", levels);
+    button->currentLevelCounterText = text("Current", levels);
+    button->nextLevelCounterText = text("Next", levels);
+    button->priceText = text("Price", root);
+    button->disableCover = engine::ui::CreateUIObject(world, "Cover", root);
+    button->rewardedUpgButtonObj = engine::ui::CreateUIObject(world, "Rewarded", root);
+  });
+  Step();
+  Wear(6, 6, 320);
+  button->priceText->SetText("999999");
+  button->LoadButtonState();
+  EXPECT_TRUE(button->rewardedUpgButtonObj->activeSelf());  // no maximum yet: too dear
+  Wear(7, 7, 450);
+  button->LoadButtonState();
+  EXPECT_EQ(button->priceText->text(), "MAX");
+  EXPECT_EQ(button->nextLevelCounterText->text(), "MAX LVL");
+  EXPECT_TRUE(button->nextLevelCounterText->gameObject().activeSelf());
+  EXPECT_FALSE(button->currentLevelCounterText->gameObject().activeSelf());
+  EXPECT_TRUE(button->disableCover->activeSelf());
+  EXPECT_FALSE(button->rewardedUpgButtonObj->activeSelf());
 }
 
 class BarTest : public OutfitsTest {

@@ -3,9 +3,11 @@
 
 #include "RunnerFixture.h"
 #include "game/foundation/CollidableObject.h"
+#include "game/foundation/SaveManager.h"
 #include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/MainSword.h"
 #include "game/runner/player/PlayerSword.h"
+#include "game/runner/progression/UpgradeManager.h"
 
 namespace {
 
@@ -146,6 +148,27 @@ TEST_F(PowerUpsTest, GatesLengthenTheSwordUntilTheLengthBoostReachesTheLimit) {
   upgrades().UpgradeLenghtByGateValue(0.5f);
   StepSeconds(0.4f);
   EXPECT_NEAR(Main()->transform().localScale().z - before, 0.5f, 1e-4f);
+
+  // A "LENGTH" boost at maxSwordRange: neither gates nor LENGTH steps lengthen any more.
+  IncrementalUpgradeSO table;
+  table.incrementalUpgradeType = IncrementalUpgradeType::Length;
+  table.upgradeListFloat = {{10, 1, player().swordmanData->maxSwordRange}};
+  SaveManager::SaveValue<int>("LENGTH", 1);
+  UpgradeManager* manager = world.Build([&] {
+    auto* m = world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
+    IncrementalUpgrade length;
+    length.upgradeID = "LENGTH";
+    length.upgradeSO = &table;
+    m->incrementalUpgrades.push_back(length);
+    return m;
+  });
+  Step();
+  upgrades().upgradeManager = manager;
+  const float full = Main()->transform().localScale().z;
+  upgrades().UpgradeLenghtByGateValue(0.5f);
+  upgrades().UpgradeLenghtByIncrementalUpgrade();
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(Main()->transform().localScale().z, full);
 }
 
 }  // namespace
