@@ -209,35 +209,35 @@ SceneObject* BuildOrb(World& w, SceneObject* parent, const nlohmann::json&) {
 struct ButtonSpec {
   const char* id;
   const char* title;
-  const char* buttonName;
-  const char* rewardedName;
+  const char* buttonName;  // on the start panel; the win panel's adds "End" before "Button"
   std::string_view asset;
   Color color;
 };
 
-UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpec& spec, float x) {
+UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpec& spec, const std::string& buttonName,
+                                  float x) {
   SceneObject* root = ui_build::Rect(w, std::string(spec.id) + " Upgrade", parent, Place::At({0.5f, 0.5f}, {x, -20}, {230, 230}));
   auto* button = root->AddComponent<UpgradeButton>();
   button->punchScaleTransform = root;
-  engine::ui::Button* paid = ui_build::Button(w, spec.buttonName, root, Place::Stretch(), "", spec.color);
+  engine::ui::Button* paid = ui_build::Button(w, buttonName, root, Place::Stretch(), "", spec.color);
   if (auto* label = paid->gameObject().GetComponentInChildren<engine::ui::Text>(true)) label->gameObject().SetActive(false);
   button->upgButton = paid;
   button->upgButtonObj = &paid->gameObject();
   SceneObject* face = &paid->gameObject();
-  ui_build::Text(w, std::string(spec.buttonName) + "Title", face, Place::At({0.5f, 1}, {0, -36}, {220, 60}), spec.title, 34);
-  SceneObject* levels = ui_build::Rect(w, std::string(spec.buttonName) + "Levels", face, Place::At({0.5f, 0.5f}, {0, 10}, {220, 60}));
+  ui_build::Text(w, buttonName + "Title", face, Place::At({0.5f, 1}, {0, -36}, {220, 60}), spec.title, 34);
+  SceneObject* levels = ui_build::Rect(w, buttonName + "Levels", face, Place::At({0.5f, 0.5f}, {0, 10}, {220, 60}));
   ui_build::Text(w, "LevelCaption", levels, Place::At({0.5f, 0.5f}, {-70, 0}, {80, 50}), "LVL", 28, {1, 1, 1, 0.8f});
   button->currentLevelCounterText = ui_build::Text(w, "CurrentLevel", levels, Place::At({0.5f, 0.5f}, {-10, 0}, {60, 50}), "1", 40);
   ui_build::Text(w, "LevelArrow", levels, Place::At({0.5f, 0.5f}, {35, 0}, {40, 50}), ">", 36, ui_build::kGold);
   button->nextLevelCounterText = ui_build::Text(w, "NextLevel", levels, Place::At({0.5f, 0.5f}, {80, 0}, {80, 50}), "2", 40, ui_build::kGold);
   ui_build::Image(w, "PriceBack", face, Place::At({0.5f, 0}, {0, 50}, {200, 64}), {0, 0, 0, 0.35f})->SetRaycastTarget(false);
   ui_build::Text(w, "Dollar", face, Place::At({0.5f, 0}, {-60, 50}, {50, 60}), "$", 44, {0.45f, 1, 0.45f, 1});
-  button->priceText = ui_build::Text(w, std::string(spec.buttonName) + "Price", face, Place::At({0.5f, 0}, {20, 50}, {130, 60}), "0", 44);
-  auto* cover = ui_build::Image(w, std::string(spec.buttonName) + "Cover", root, Place::Stretch(), {0.15f, 0.15f, 0.18f, 0.55f});
+  button->priceText = ui_build::Text(w, buttonName + "Price", face, Place::At({0.5f, 0}, {20, 50}, {130, 60}), "0", 44);
+  auto* cover = ui_build::Image(w, buttonName + "Cover", root, Place::Stretch(), {0.15f, 0.15f, 0.18f, 0.55f});
   cover->SetRaycastTarget(false);
   button->disableCover = &cover->gameObject();
   // Holds the rewarded button (ad or tickets) the monetisation part lays over the upgrade.
-  SceneObject* rewarded = ui_build::Rect(w, spec.rewardedName, root, Place::At({0.5f, 0}, {0, 50}, {210, 76}));
+  SceneObject* rewarded = ui_build::Rect(w, buttonName + "RewardedHolder", root, Place::At({0.5f, 0}, {0, 50}, {210, 76}));
   button->rewardedUpgButtonObj = rewarded;
   if (std::string_view(spec.id) == "LENGTH") {
     button->isLenghtUpgrade = true;
@@ -350,24 +350,33 @@ void Install(GamePart& scene, PlayerController& player) {
   scene.container.BindAs<IIncomeBoost>(manager);
 
   static const ButtonSpec specs[] = {
-      {"LENGTH", "LENGTH", kLengthButton, "LenghtUpgradeRewarded", GameAssets::LengthUpgrade, ui_build::kGreen},
-      {"EVOLVE", "EVOLVE", kEvolveButton, "EvolveUpgradeRewarded", GameAssets::EvolveUpgrade, ui_build::kOrange},
-      {"ROTATE SPEED", "ROTATE SPEED", kRotateSpeedButton, "RotateSpeedUpgradeRewarded", GameAssets::RotateSpeedUpgrade,
-       ui_build::kBlue},
-      {"INCOME", "INCOME", kIncomeButton, "IncomeUpgradeRewarded", GameAssets::IncomeUpgrade, {0.62f, 0.36f, 0.85f, 1}},
+      {"LENGTH", "LENGTH", kLengthButton, GameAssets::LengthUpgrade, ui_build::kGreen},
+      {"EVOLVE", "EVOLVE", kEvolveButton, GameAssets::EvolveUpgrade, ui_build::kOrange},
+      {"ROTATE SPEED", "ROTATE SPEED", kRotateSpeedButton, GameAssets::RotateSpeedUpgrade, ui_build::kBlue},
+      {"INCOME", "INCOME", kIncomeButton, GameAssets::IncomeUpgrade, {0.62f, 0.36f, 0.85f, 1}},
   };
-  SceneObject* start = &views->GetView<IncrementalStartView>()->gameObject();
   // The start hint moves up a little so the upgrade row leaves it readable.
   if (SceneObject* hint = world.Find("RunnerCanvas/StartPanel/StartHint"))
     ui_build::PlaceRect(*hint, Place::At({0.5f, 0.34f}, {0, 0}, {900, 120}));
-  float x = -375;
-  for (const ButtonSpec& spec : specs) {
-    IncrementalUpgrade upgrade;
-    upgrade.upgradeID = spec.id;
-    upgrade.upgradeSO = &AssetLibrary::Shipped().Load<IncrementalUpgradeSO>(spec.asset);
-    upgrade.upgradeButton = BuildUpgradeButton(world, start, spec, x);
-    manager->incrementalUpgrades.push_back(upgrade);
-    x += 250;
+  // One row on the start panel and one on the win panel; each id is listed once per panel.
+  struct Row {
+    SceneObject* panel;
+    const char* suffix;
+  };
+  const Row rows[] = {{&views->GetView<IncrementalStartView>()->gameObject(), ""},
+                      {&views->GetView<IncrementalEndView>()->gameObject(), "End"}};
+  for (const Row& row : rows) {
+    float x = -375;
+    for (const ButtonSpec& spec : specs) {
+      std::string name = spec.buttonName;
+      name.insert(name.rfind("Button"), row.suffix);
+      IncrementalUpgrade upgrade;
+      upgrade.upgradeID = spec.id;
+      upgrade.upgradeSO = &AssetLibrary::Shipped().Load<IncrementalUpgradeSO>(spec.asset);
+      upgrade.upgradeButton = BuildUpgradeButton(world, row.panel, spec, name, x);
+      manager->incrementalUpgrades.push_back(upgrade);
+      x += 250;
+    }
   }
 
   ClothesController* clothes = player.GetClothesController();

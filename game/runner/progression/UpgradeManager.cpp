@@ -34,18 +34,16 @@ int RoundHalfToEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 void UpgradeManager::Awake() {
   levelManagerSoMode = Managers::LevelManager::Find();
-  for (IncrementalUpgrade& u : incrementalUpgrades) {
+  for (std::size_t i = 0; i < incrementalUpgrades.size(); ++i) {
+    IncrementalUpgrade& u = incrementalUpgrades[i];
     u.onUpgrade = &onUpgrade;
     // The boosts are known from creation: the first level may be built before the first frame ends.
     u.currentUpgLevelIndex = SaveManager::LoadValue<int>(u.upgradeID, 0);
     u.LoadUpgrade();
     UpgradeButton* button = u.upgradeButton.get();
     engine::ui::Button* paid = button ? button->upgButton.get() : nullptr;
-    if (!paid) continue;
-    const std::string id = u.upgradeID;
-    clicks_.push_back(paid->onClick.Add([this, id] {
-      if (IncrementalUpgrade* upgrade = GetIncrementalUpgradeByID(id)) UpgradeIncrementalWithMoney(*upgrade);
-    }));
+    // An id may be listed once per panel: each button buys through its own entry.
+    if (paid) clicks_.push_back(paid->onClick.Add([this, i] { UpgradeIncrementalWithMoney(incrementalUpgrades[i]); }));
   }
 }
 
@@ -99,8 +97,7 @@ void UpgradeManager::UpgradeIncrementalWithMoney(IncrementalUpgrade& u) {
   const CurrencySO* dollar = currencies->GetCurrencySO(CurrencyType::Soft, SoftCurrencyType::Dollar);
   if (currencies->GetAmount(dollar) < static_cast<float>(*price)) return;
   currencies->DecreaseAmount(dollar, static_cast<float>(*price));
-  // The money change reloaded every upgrade: take this one again by its id.
-  if (IncrementalUpgrade* upgrade = GetIncrementalUpgradeByID(u.upgradeID)) UpgradeIncrementalWithoutMoney(*upgrade);
+  UpgradeIncrementalWithoutMoney(u);
 }
 
 void UpgradeManager::UpgradeIncrementalWithoutMoney(IncrementalUpgrade& u) {
