@@ -8,6 +8,7 @@
 #include "game/monetisation/NextLevelOffers.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
+#include "game/monetisation/RunnerUpgradeRewardedButtons.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
@@ -69,4 +70,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
+  InstallRunnerUpgradeRewardedButtons(world);
 }
