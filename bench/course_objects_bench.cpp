@@ -45,7 +45,7 @@ struct CourseLevel {
     runner = BuildRunnerPlayer(world);
     world.Step(kDt);
     runner.swords->LoadCurrentSword();
-    course_templates::Register();
+    runner_templates::Register();
     world.Build([&] { shippedLevel ? Shipped() : Crowded(); });
     world.Step(kDt);
     for (int i = 0; i < 3; ++i) {
