@@ -64,10 +64,11 @@ void MonetisationInstaller::Install(GamePart& scene) {
   auto* shop = world.CreateObject("Monetisation");
   auto* shopManager = shop->AddComponent<ShopManager>();
   shop->AddComponent<TarnwickIAPManager>();
-  shop->AddComponent<OfferManager>();
+  auto* offers = shop->AddComponent<OfferManager>();
   shop->AddComponent<NextLevelOffers>();
   shop->AddComponent<RewardedRestoreHandler>();
   scene.container.BindAs<IShopService>(shopManager);
+  scene.container.BindAs<IOfferClaimSource>(offers);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);

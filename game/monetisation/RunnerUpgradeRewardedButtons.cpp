@@ -6,11 +6,10 @@
 
 using ui_build::Place;
 
+// A missing manager or upgrade throws, so the base gives paid tickets back.
 void RunnerUpgradeRewardedButton::OnRewardedFinished() {
-  UpgradeManager* upgrades = UpgradeManager::Find();
-  if (!upgrades) return;
-  if (IncrementalUpgrade* upgrade = upgrades->GetIncrementalUpgradeByID(upgradeId))
-    upgrades->UpgradeIncrementalWithoutMoney(*upgrade);
+  UpgradeManager& upgrades = RewardTarget(UpgradeManager::Find(), "the runner upgrade manager");
+  upgrades.UpgradeIncrementalWithoutMoney(RewardTarget(upgrades.GetIncrementalUpgradeByID(upgradeId), "the upgrade"));
 }
 
 namespace {
@@ -32,6 +31,8 @@ void Build(engine::World& world, IncrementalUpgrade& upgrade, const std::string&
   rewarded->rwID = name;
   rewarded->skipImage = skip;
   rewarded->button = button;
+  rewarded->isIncrementalUpgradeButton = true;
+  rewarded->SetIfRwIsRunnerIncrementalUpgButton();
 }
 
 }  // namespace
