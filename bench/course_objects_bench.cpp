@@ -47,7 +47,7 @@ struct CourseLevel {
     runner = BuildRunnerPlayer(world);
     world.Step(kDt);
     runner.swords->LoadCurrentSword();
-    course_templates::Register();
+    runner_templates::Register();
     world.Build([&] { shippedLevel.empty() ? Crowded() : Shipped(shippedLevel); });
     world.Step(kDt);
     for (int i = 0; i < 3; ++i) {

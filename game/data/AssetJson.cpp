@@ -11,10 +11,12 @@
 #include "game/data/AuraAssets.h"
 #include "game/data/BattlefieldConfigSO.h"
 #include "game/data/ClothesConfig.h"
+#include "game/data/ClothesLook.h"
 #include "game/data/CourseAssets.h"
 #include "game/data/CurrencySO.h"
 #include "game/data/DamageTextConfig.h"
 #include "game/data/FeedbackAssets.h"
+#include "game/data/IncrementalUpgradeSO.h"
 #include "game/data/LevelAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
@@ -123,6 +125,51 @@ void Fields(Obj& o, ClothesConfig& c) {
   o("stickmanFullLenghtSprite", c.stickmanFullLenghtSprite);
   o("stickmanFullSpriteWithoutStand", c.stickmanFullSpriteWithoutStand);
   o("isOnlySkinEffective", c.isOnlySkinEffective);
+}
+
+void Fields(Obj& o, ClothesLook& l) {
+  o("name", l.name);
+  o("suit", l.suit);
+  o("sleeve", l.sleeve);
+  o("legs", l.legs);
+  o("boots", l.boots);
+  o("belt", l.belt);
+  o("skin", l.skin);
+  o("headgear", l.headgear);
+  o("headgearColor", l.headgearColor);
+  o("accent", l.accent);
+  o("bodyScale", l.bodyScale);
+  o("shoulderWidth", l.shoulderWidth);
+  o("limbThickness", l.limbThickness);
+  o("pauldrons", l.pauldrons);
+  o("pauldronColor", l.pauldronColor);
+  o("cape", l.cape);
+  o("capeColor", l.capeColor);
+}
+
+void Fields(Obj& o, FloatUpgradeInfo& i) {
+  o("price", i.price);
+  o("skipItPrice", i.skipItPrice);
+  o("addUpgradeAmount", i.addUpgradeAmount);
+}
+
+void Fields(Obj& o, IntUpgradeInfo& i) {
+  o("price", i.price);
+  o("skipItPrice", i.skipItPrice);
+  o("addUpgradeAmount", i.addUpgradeAmount);
+}
+
+void Fields(Obj& o, IncrementalUpgradeSO& u) {
+  o("name", u.name);
+  o("incrementalUpgradeType", u.incrementalUpgradeType);
+  o("upgradeFloatAmountAfterLoop", u.upgradeFloatAmountAfterLoop);
+  o("upgradeIntegerAmountAfterLoop", u.upgradeIntegerAmountAfterLoop);
+  o("addPriceAmountAfterLoop", u.addPriceAmountAfterLoop);
+  o("skipItPriceAmountAfterLoop", u.skipItPriceAmountAfterLoop);
+  o("upgradePriceMultiplier", u.upgradePriceMultiplier);
+  o("isUpgradeInteger", u.isUpgradeInteger);
+  o("upgradeListFloat", u.upgradeListFloat);
+  o("upgradeListInteger", u.upgradeListInteger);
 }
 
 void Fields(Obj& o, SwordmanData& d) {
@@ -489,6 +536,8 @@ TARNWICK_ASSET(TarnwickConfig)
 TARNWICK_ASSET(GameLevelData)
 TARNWICK_ASSET(EnvironmentOptions)
 TARNWICK_ASSET(ClothesConfig)
+TARNWICK_ASSET(ClothesLook)
+TARNWICK_ASSET(IncrementalUpgradeSO)
 TARNWICK_ASSET(SwordmanData)
 TARNWICK_ASSET(MainSwordData)
 TARNWICK_ASSET(CollectableSwordContainerData)

@@ -6,10 +6,12 @@
 #include "game/data/AuraAssets.h"
 #include "game/data/BattlefieldConfigSO.h"
 #include "game/data/ClothesConfig.h"
+#include "game/data/ClothesLook.h"
 #include "game/data/CourseAssets.h"
 #include "game/data/CurrencySO.h"
 #include "game/data/DamageTextConfig.h"
 #include "game/data/FeedbackAssets.h"
+#include "game/data/IncrementalUpgradeSO.h"
 #include "game/data/LevelAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
@@ -38,6 +40,10 @@ void AssetLibrary::LoadAll() {
   LoadList<GameLevelData>(GameAssets::GameLevels);
   LoadList<EnvironmentOptions>(GameAssets::Environments);
   LoadList<ClothesConfig>(GameAssets::Clothes);
+  LoadList<ClothesLook>(GameAssets::ClothesLooks);
+  for (std::string_view upgrade : {GameAssets::LengthUpgrade, GameAssets::EvolveUpgrade,
+                                   GameAssets::RotateSpeedUpgrade, GameAssets::IncomeUpgrade})
+    Load<IncrementalUpgradeSO>(upgrade);
   Load<SwordmanData>(GameAssets::Swordman);
   LoadList<MainSwordData>(GameAssets::MainSwords);
   Load<CollectableSwordContainerData>(GameAssets::CollectableSwords);

@@ -6,6 +6,7 @@
 #include "game/hub/HubCurrencyPanelView.h"
 #include "game/hub/HubManager.h"
 #include "game/hub/HubUpgrades.h"
+#include "game/runner/player/PlayerController.h"
 #include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
@@ -84,6 +85,10 @@ void HubInstaller::Install(GamePart& scene) {
   auto* upgrades = world.CreateObject("HubUpgrades");
   scene.container.Bind(hub);
   scene.container.BindAs<IHubPass>(hub);
+  scene.container.BindAs<IRunnerHub>(hub);
+  // The runner player was made before the hub: it gets the hub's passes now.
+  if (auto* player = world.FindObjectOfType<PlayerController>(true); player && !player->hubManager)
+    player->hubManager = hub;
   scene.container.Bind(upgrades->AddComponent<HubUpgradeManager>());
   scene.container.Bind(upgrades->AddComponent<ArenaSwordProgressionManager>());
   scene.container.Bind(views->GetView<HubCanvasPointerView>());

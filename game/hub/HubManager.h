@@ -11,6 +11,7 @@
 #include "game/foundation/ArenaType.h"
 #include "game/foundation/GameServices.h"
 #include "game/foundation/PlaySceneCycleController.h"
+#include "game/runner/player/RunnerSeams.h"
 
 class CamTransitionHandler;
 namespace CurrencySystem {
@@ -23,7 +24,7 @@ struct PassToArenaConfig {
   bool isFirstTimeInArena = false;
 };
 
-class HubManager : public engine::Component, public engine::di::Injectable, public IHubPass {
+class HubManager : public engine::Component, public engine::di::Injectable, public IHubPass, public IRunnerHub {
  public:
   engine::Event<> onHubLoaded;
   engine::di::SignalBus* signalBus = nullptr;
@@ -47,7 +48,11 @@ class HubManager : public engine::Component, public engine::di::Injectable, publ
   void PassToHub() override;
   void PassToRunner();
   void PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArenaConfig config);
-  void OnSessionBeganPassToHub();
+  // The runner's passes (its player and the level-end portal).
+  void PassToArena(const BattlefieldConfigSO* arenaConfig, bool isFirstTimeInArena) override {
+    PassToArena(arenaConfig, PassToArenaConfig{isFirstTimeInArena});
+  }
+  void OnSessionBeganPassToHub() override;
   void OnHubEnabled();
   void HubCanvasSetActiveToggle(bool status);
 

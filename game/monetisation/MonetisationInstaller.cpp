@@ -8,6 +8,7 @@
 #include "game/monetisation/NextLevelOffers.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
+#include "game/monetisation/RunnerUpgradeRewardedButtons.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
@@ -63,10 +64,12 @@ void MonetisationInstaller::Install(GamePart& scene) {
   auto* shop = world.CreateObject("Monetisation");
   auto* shopManager = shop->AddComponent<ShopManager>();
   shop->AddComponent<TarnwickIAPManager>();
-  shop->AddComponent<OfferManager>();
+  auto* offers = shop->AddComponent<OfferManager>();
   shop->AddComponent<NextLevelOffers>();
   shop->AddComponent<RewardedRestoreHandler>();
   scene.container.BindAs<IShopService>(shopManager);
+  scene.container.BindAs<IOfferClaimSource>(offers);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
+  InstallRunnerUpgradeRewardedButtons(world);
 }

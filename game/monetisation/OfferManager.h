@@ -13,14 +13,17 @@
 #include "game/foundation/Singleton.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/OfferViewBase.h"
+#include "game/runner/player/RunnerSeams.h"
 
-class OfferManager : public Singleton<OfferManager>, public engine::di::Injectable {
+class OfferManager : public Singleton<OfferManager>, public engine::di::Injectable, public IOfferClaimSource {
  public:
   // From the container: what these read from the rest of the game (defaults when none).
   IMonetisationHost* host = nullptr;
   void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
   // Raised by the claim of each level-upgrade offer, after it stored the raised level.
   engine::Event<> OnOfferClaim;
+  // The course objects and road swords hear the claims through the runner's seam.
+  engine::Event<>& OfferClaimEvent() override { return OnOfferClaim; }
   bool isAnyOfferDisplaying = false;
   engine::Handle<OfferViewBase> lastShownOffer;
   std::deque<engine::Handle<OfferViewBase>> openableOffersOnCurrentLevel;

@@ -22,6 +22,7 @@
 #include "game/monetisation/OfferViewBase.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/RwButtonSiblingHandler.h"
+#include "game/runner/progression/UpgradeButton.h"
 
 namespace AdIntegration {
 
@@ -117,6 +118,8 @@ void RewardedAdButtonBase::SetButtonAsSkipIt() {
   spawnedSpinner = nullptr;
   if (auto* b = button.get()) b->SetInteractable(!forceNonInteractable);
   SetAnimationEnabled(true);
+  if (UpgradeButton* upgrade = upgradeButton.get(); upgrade && !useCustomDisableCover)
+    upgrade->CustomDisableCoverToggle(false);
 }
 
 void RewardedAdButtonBase::SetButtonInteractable() {
@@ -129,6 +132,7 @@ void RewardedAdButtonBase::SetButtonInteractable() {
     spawnedSpinner = nullptr;
     b->SetInteractable(true);
     SetAnimationEnabled(true);
+    if (UpgradeButton* upgrade = upgradeButton.get()) upgrade->CustomDisableCoverToggle(false);
     return;
   }
   // With a ticket, or with no spinner to show, the button stays pressable without an ad.
@@ -139,6 +143,19 @@ void RewardedAdButtonBase::SetButtonInteractable() {
   spawnedSpinner = made;
   b->SetInteractable(false);
   SetAnimationEnabled(false);
+  if (UpgradeButton* upgrade = upgradeButton.get()) {
+    if (useCustomDisableCover)
+      upgrade->CustomDisableCoverToggle(true);
+    else if (engine::SceneObject* cover = upgrade->disableCover.get())
+      cover->SetActive(true);
+  }
+}
+
+void RewardedAdButtonBase::SetIfRwIsRunnerIncrementalUpgButton() {
+  if (!isIncrementalUpgradeButton) return;
+  engine::SceneObject* parent = gameObject().parent();
+  engine::SceneObject* grandparent = parent ? parent->parent() : nullptr;
+  if (grandparent) upgradeButton = grandparent->GetComponentInChildren<UpgradeButton>(true);
 }
 
 void RewardedAdButtonBase::EnableWhenRewardedReady(const std::string&) { SetButtonInteractable(); }

@@ -29,6 +29,8 @@
 
 class RewardedRestoreHandler;
 
+class UpgradeButton;
+
 namespace AdIntegration {
 
 enum class RewardedButtonType { Single = 0, Multiple = 1 };
@@ -64,6 +66,7 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
   std::string claimText;
   bool isIncrementalUpgradeButton = false;
   bool useCustomDisableCover = false;
+  engine::Handle<UpgradeButton> upgradeButton;
   bool setSkipItUseLimitOnEnable = true;
   SkipItButtonInteractType skipItInteractType = SkipItButtonInteractType::TransformableBasedOnSkipItCurrency;
   engine::Handle<engine::ui::Text> skipItPriceText;
@@ -112,7 +115,8 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
   std::string GetClickedEventName() const { return rwID + "_clicked"; }
   std::string GetCompletedEventName() const { return rwID + "_completed"; }
   static void TrackWatchedRewarded();
-  void SetIfRwIsRunnerIncrementalUpgButton() {}  // the runner's upgrade button keeps its own covers
+  // The runner upgrade button this one lies over: the first under the grandparent.
+  void SetIfRwIsRunnerIncrementalUpgButton();
 
   // The reward, and what follows each result.
   virtual void OnRewardedFinished() = 0;

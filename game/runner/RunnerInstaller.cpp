@@ -23,6 +23,7 @@
 #include "game/runner/player/SwordController.h"
 #include "game/runner/player/SwordHolder.h"
 #include "game/runner/player/UpgradeViews.h"
+#include "game/runner/progression/ProgressionBuilder.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -145,7 +146,7 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     auto* upgrades = body->AddComponent<PlayerUpgradeController>();
     auto* clothes = body->AddComponent<ClothesController>();
     auto* auras = body->AddComponent<AuraController>();
-    auto* orbs = body->AddComponent<OrbitalOrbController>();
+    auto* orbs = progression::BuildOrbs(world, *body);
     auto* collider = body->AddComponent<engine::CapsuleCollider>();
     collider->SetIsTrigger(true);
     collider->SetCenter({0, 1, 0});
@@ -161,6 +162,7 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     spinRb->SetIsKinematic(true);
     spinRb->SetUseGravity(false);
     auto* model = BuildSwordmanModel(world, swordmanObj);
+    progression::SetUpCompanions(world, *body, *model, *clothes, *auras);
     Prim(world, "Shadow", body, PrimitiveType::Cylinder, {0, 0.01f, 0}, {1.1f, 0.005f, 1.1f}, {0, 0, 0, 0.3f});
     auto* animator = model->AddComponent<engine::Animator>();
     animator->SetController(SwordmanAnimatorController());
@@ -262,7 +264,9 @@ void RunnerInstaller::Install(GamePart& scene) {
                                            Place::At({1, 0.5f}, {-150, 0}, {240, 120}), Color::Clear());
   EndPanels(world, views, root);
 
+  world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
   RunnerPlayerParts parts = BuildRunnerPlayer(world);
+  progression::Install(scene, *parts.player);
   scene.container.BindAs<ISwerveClampPoint>(parts.swerve);
   // The drag panel lies under every other runner interface object.
   if (engine::SceneObject* canvas = world.Find("RunnerCanvas")) {

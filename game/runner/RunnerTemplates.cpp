@@ -290,7 +290,7 @@ void Register() {
   engine::Templates::Register(kTextFeedback, BuildTextFeedback);
   engine::Templates::Register(kDamageFeedback, BuildDamageFeedback);
   engine::Templates::Register(kSwordCapacityFeedback, BuildCapacityFeedback);
-  course_templates::RegisterTargets();
+  course_templates::Register();
 }
 
 }  // namespace runner_templates

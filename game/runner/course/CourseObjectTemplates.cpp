@@ -417,8 +417,7 @@ SceneObject* BuildSwordCollector(World& w, SceneObject* parent, const json& fiel
 
 }  // namespace
 
-void Register() {
-  runner_templates::Register();
+void RegisterRoadObjects() {
   for (const TowerFloorData& kind : AssetLibrary::Shipped().LoadList<TowerFloorData>(GameAssets::TowerFloors)) {
     const TowerFloorData* k = &kind;
     engine::Templates::Register(kind.towerFloorPrefab,

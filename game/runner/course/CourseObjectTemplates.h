@@ -1,6 +1,6 @@
 #pragma once
 // Templates of the block tower, the horde and the hammer stand, the road builder, speed
-// strips and the sword conveyor, placeable from the level layouts (idempotent).
+// strips and the sword conveyor, placeable from the level layouts.
 namespace course_templates {
 
 inline constexpr const char* kBlockTower = "BlockTower";
@@ -16,6 +16,7 @@ inline constexpr const char* kSwordConveyor = "SwordConveyor";
 inline constexpr const char* kConveyorSword = "ConveyorSword";
 inline constexpr const char* kSwordCollector = "SwordCollector";
 
-void Register();
+// Called by course_templates::Register (CourseTemplates.h) with the other course objects.
+void RegisterRoadObjects();
 
 }  // namespace course_templates

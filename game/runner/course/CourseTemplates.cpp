@@ -10,6 +10,7 @@
 #include "game/data/AssetLibrary.h"
 #include "game/foundation/EnumTable.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/Enemy.h"
 #include "game/runner/course/ExplosiveObj.h"
 #include "game/runner/course/GateObstacle.h"
@@ -584,7 +585,7 @@ engine::SceneObject* BambooPiece(World& w, engine::SceneObject* parent, int leve
 
 }  // namespace
 
-void RegisterTargets() {
+void Register() {
   engine::Templates::Register(kIncrementalGate, BuildGate);
   engine::Templates::Register(kRoadEnemy, BuildRoadEnemy);
   engine::Templates::Register(kPatrolBarrel, BuildBarrel);
@@ -600,6 +601,7 @@ void RegisterTargets() {
     engine::Templates::Register(bamboo.bambooConfigs[i].bambooLastPart,
                                 [level](World& w, engine::SceneObject* p, const json&) { return BambooPiece(w, p, level, true); });
   }
+  RegisterRoadObjects();
 }
 
 }  // namespace course_templates

@@ -11,7 +11,6 @@ inline constexpr const char* kPatrolChest = "PatrolChest";
 inline constexpr const char* kPatrolGoblin = "PatrolGoblin";
 inline constexpr const char* kEmptyArmorStand = "EmptyArmorStand";
 
-// Registered with the runner's own templates (runner_templates::Register).
-void RegisterTargets();
+void Register();
 
 }  // namespace course_templates

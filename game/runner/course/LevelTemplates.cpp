@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/WideRoadLevelHelper.h"
-#include "game/runner/course/CourseObjectTemplates.h"
+#include "game/runner/RunnerTemplates.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ bool RegisterLevelTemplates(std::string& error) {
   //                  rackPlaces, rackWidth; needs a RoadGenerator in the level
   //   ConveyorSword  damage, increase (a road sword that rides the belt to the rack)
   //   SwordCollector size [x, y, z]
-  course_templates::Register();
+  runner_templates::Register();
   auto layouts = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
   if (layouts.empty()) return false;
   for (const auto& layout : layouts) {

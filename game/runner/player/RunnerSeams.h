@@ -92,3 +92,13 @@ class ISwordCollector {
  public:
   virtual ~ISwordCollector() = default;
 };
+
+// The rewarded button (ad or tickets) laid over a runner upgrade button; the upgrade manager
+// asks each to take the ticket price text of its ticket look.
+class IUpgradeRewardedButton {
+ public:
+  virtual void AssignSkipItPriceText() = 0;
+
+ protected:
+  ~IUpgradeRewardedButton() = default;
+};

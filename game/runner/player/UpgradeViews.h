@@ -1,7 +1,4 @@
 #pragma once
 // The runner's start-screen upgrade buttons, end-screen upgrades and the stats view.
-#include "game/foundation/ViewBase.h"
-
-class IncrementalStartView : public ViewBase {};
-class IncrementalEndView : public ViewBase {};
-class SwordManStatsView : public ViewBase {};
+#include "game/runner/progression/IncrementalViews.h"
+#include "game/runner/progression/SwordManStatsView.h"

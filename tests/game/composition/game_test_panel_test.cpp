@@ -197,3 +197,12 @@ TEST_F(GameTestPanelTest, AWipeStaysWipedThroughTheQuitPathAndTheNextLaunchStart
 }
 
 }  // namespace
+
+TEST_F(GameTestPanelTest, TheHubButtonTakesTheRunnerToTheHub) {
+  Open();
+  ASSERT_FALSE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
+  Click("TestPassToHubButton");
+  StepSeconds(1.5f);
+  EXPECT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
+  EXPECT_EQ(Managers::UIManager::I()->currentState, Managers::UIState::HubView);
+}

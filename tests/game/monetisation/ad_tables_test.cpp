@@ -165,7 +165,9 @@ TEST_F(AdTablesTest, RevenueMilestones) {
         if (e.service == engine::services::AttributionService::kService) got.push_back(thresholdOf(e.event));
       EXPECT_EQ(got, sent);
       EXPECT_FLOAT_EQ(SaveManager::LoadValue(Keys::TOTAL_REVENUE, 0.0f), expectedTotal);
-      if (sent.empty() && expectedTotal < 0.05f) EXPECT_TRUE(log.Contains("Revenue token is not valid."));
+      if (sent.empty() && expectedTotal < 0.05f) {
+        EXPECT_TRUE(log.Contains("Revenue token is not valid."));
+      }
     }
     world.Destroy(&handler->gameObject());
     Step();

@@ -6,6 +6,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/runner/course/BlockTower.h"
+#include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/CoursePartPool.h"
 
@@ -23,7 +24,7 @@ class BlockTowerTest : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    course_templates::Register();
+    runner_templates::Register();
     // A wood floor of 100 whose pieces are worth 1 each (9 / floorCount).
     RemoteConfigData::I()->breakableBlockConfig.value.Wood = {100, 9};
   }

@@ -1,6 +1,7 @@
 // The road and belt builders' places, widening and level-end offset; speed strips; the sword
 // conveyor from the first touch to the rack; and the rack handing its swords over for good.
 #include "RunnerFixture.h"
+#include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/RoadConveyor.h"
 #include "game/runner/player/SwordArea.h"
@@ -13,7 +14,7 @@ class ConveyorTest : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    course_templates::Register();
+    runner_templates::Register();
     MinDamages() = {1, 5, 10, 20, 35, 55, 80, 110, 150, 200, 260, 330, 400, 500, 600};
   }
   // A level holding a road builder and a belt 6 to its left (built in one scope, as levels are).

@@ -14,6 +14,8 @@
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/IncrementalGate.h"
+#include "game/runner/player/MainSword.h"
+#include "game/runner/player/PlayerSword.h"
 #include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/RunnerNames.h"
 
@@ -49,7 +51,11 @@ class GateTest : public RunnerTest {
     gate->OnTriggerEnter(*player().gameObject().GetComponentInChildren<engine::Collider>(true));
   }
   std::string ValueLabel(IncrementalGate* gate) { return gate->gateValueText->text(); }
-  float Length() { return player().GetPlayerUpgradeController()->lengthUpgradeBoost; }
+  // The main sword's scale once its 0.3 s growth has run.
+  float Length() {
+    StepSeconds(0.35f);
+    return player().GetSwordController()->playerSword->mainSword->transform().localScale().x;
+  }
 };
 
 TEST_F(GateTest, HitsRaiseTheValueUpToTheCapAndTheFirstOverflowReportsOnce) {
@@ -113,7 +119,7 @@ TEST_F(GateTest, AMysteriousGateRevealsOnTheSixthHitAndGivesNothingWhenPassedHid
     const float before = Length();
     PassGate(gate);
     EXPECT_NEAR(Length() - before, c.lengthGain, 1e-4f) << c.hits;
-    StepSeconds(2.1f);
+    StepSeconds(1.75f);
     EXPECT_EQ(world.FindObjectOfType<IncrementalGate>(true), nullptr);
   }
 }

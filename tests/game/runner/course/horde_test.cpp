@@ -3,6 +3,7 @@
 // the pool, paying its money. A hammer stand strikes its sword once per turnstile turn.
 #include "RunnerFixture.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/CoursePartPool.h"
 #include "game/runner/course/EnemyHorde.h"
@@ -15,7 +16,7 @@ class HordeTest : public RunnerTest {
  protected:
   void SetUp() override {
     RunnerTest::SetUp();
-    course_templates::Register();
+    runner_templates::Register();
     player().GetComboManager()->onHit.Add([this](int d) { hits.push_back(d); });
   }
   engine::SceneObject* Place(const char* name, nlohmann::json fields, engine::Vec3 at) {

@@ -53,7 +53,6 @@ TEST(LevelLayoutTest, AMalformedObjectIsAnErrorNamingIt) {
 
 TEST(LevelLayoutTest, TheFirstTwoLevelsArePlayableAndEveryTemplateTheyNameExists) {
   runner_templates::Register();
-  course_templates::Register();
   std::string error;
   auto levels = LoadRunnerLevelLayouts(std::string(TARNWICK_ASSETS_DIR) + "/levels/levels.json", error);
   ASSERT_GE(levels.size(), 2u) << error;

@@ -66,8 +66,8 @@ TEST_F(HitsTest, TwoHeldSwordsPassingThroughOneTargetHitItTwice) {
   swords().CollectSingleSword(*LaySword(4));
   StepSeconds(0.6f);
   // A wide slab over the holder ring: each held sword crosses it on its own.
+  StartSpinningInPlace();  // the first touch recomputes the spin speed: set it afterwards
   player().playerUpgradeController->swordmanRotateSpeed = 3;
-  StartSpinningInPlace();
   Main()->gameObject().SetActive(false);
   // To the left: the swords at 0 and 45 degrees reach it within nine tenths of a turn.
   Target* target = MakeTarget({-2.1f, 1.8f, 0}, {0.8f, 0.6f, 0.8f});

@@ -148,10 +148,13 @@ TEST_F(PlayerControllerTest, ACountedObstacleCostsPowerAtEveryContact) {
   engine::Collider* wall = Touchable("Wall");
   auto* obstacle = wall->gameObject().AddComponent<CountObstacleBase>();
   obstacle->devolveAmount = 4;
+  player().clothesController->totalExp = 10;  // outside a run a loss stops only at 0
   player().OnTriggerEnter(*wall);
   player().OnTriggerEnter(*wall);
-  EXPECT_FLOAT_EQ(player().clothesController->totalExp, -8);
-  EXPECT_EQ(world.FindObjectsOfType<TextFeedback>().size(), 2u);
+  EXPECT_FLOAT_EQ(player().clothesController->totalExp, 2);
+  player().OnTriggerEnter(*wall);
+  EXPECT_FLOAT_EQ(player().clothesController->totalExp, 0);
+  EXPECT_EQ(world.FindObjectsOfType<TextFeedback>().size(), 3u);
 }
 
 TEST_F(PlayerControllerTest, WinningDropsTheHeldSwordsAndStopsTheRun) {
