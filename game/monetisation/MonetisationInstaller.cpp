@@ -7,6 +7,7 @@
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
+#include "game/monetisation/WinPanelRewardedButtons.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -55,4 +56,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
+  InstallWinPanelRewardedButtons(world);
 }

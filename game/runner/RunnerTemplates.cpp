@@ -11,7 +11,7 @@
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/Enemy.h"
-#include "game/runner/course/LevelEndGoal.h"
+#include "game/runner/levelend/LevelEndGoal.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/DamageFeedback.h"
 #include "game/runner/player/LevelEndSword.h"

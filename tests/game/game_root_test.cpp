@@ -26,7 +26,7 @@
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
-#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/levelend/EndPanelViews.h"
 
 namespace {
 

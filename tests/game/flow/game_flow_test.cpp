@@ -14,7 +14,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
-#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/levelend/EndPanelViews.h"
 #include "game/ui/PanelViews.h"
 
 namespace {
