@@ -227,7 +227,8 @@ void SwordFillBarClaimOffer::EnableNoThanksButton() {
 
 void SwordFillBarClaimOffer::ClaimButton() {
   claimSwordShownCounter += 1;
-  if (claimSwordShownCounter == 1) {
+  // Only the first claim grants, and never a sword level past the last template.
+  if (claimSwordShownCounter == 1 && skinOfferIndex < OfferableSkinCount()) {
     SaveManager::SaveValue<int>(Keys::SWORD_LEVEL, skinOfferIndex + 1);
     startFillValue = 0;
     SaveManager::SaveValue<float>(currentFillAmountKey, 0.0f);
