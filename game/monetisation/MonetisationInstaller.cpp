@@ -56,5 +56,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IShopService>(shopManager);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
-  InstallWinPanelRewardedButtons(world);
+  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>());
 }

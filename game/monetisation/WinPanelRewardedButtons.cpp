@@ -17,33 +17,41 @@ void MainSwordUpgradeOfferRewardedButton::OnRewardedFinished() {
 }
 
 namespace {
+// A child (at any depth, inactive ones included) by name.
+engine::SceneObject* FindChild(engine::SceneObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (auto* found = FindChild(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
 template <class B>
-B* AddButton(engine::World& world, const char* path, AdIntegration::SkipItButtonInteractType type) {
-  engine::SceneObject* obj = world.Find(path);
+B* AddButton(engine::SceneObject* obj, AdIntegration::SkipItButtonInteractType type) {
   if (!obj) return nullptr;
   auto* button = obj->AddComponent<B>();
   button->skipItInteractType = type;
-  if (engine::SceneObject* image = world.Find(std::string(path) + "/SkipItImage")) button->skipImage = image->GetComponent<engine::ui::Image>();
+  if (engine::SceneObject* image = FindChild(obj, "SkipItImage")) button->skipImage = image->GetComponent<engine::ui::Image>();
   return button;
 }
 }  // namespace
 
-void InstallWinPanelRewardedButtons(engine::World& world) {
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views) {
   using Type = AdIntegration::SkipItButtonInteractType;
-  auto* views = ViewManager::Peek();
   WinPanelView* win = views ? views->GetView<WinPanelView>() : nullptr;
   if (!win) return;
   auto* bar = win->gameObject().GetComponentInChildren<CollectableMultiplierBar>(true);
   auto* offer = win->gameObject().GetComponentInChildren<SwordFillBarClaimOffer>(true);
-  if (auto* ad = AddButton<CollectableMultiplierRewardedButton>(world, "RunnerCanvas/WinPanel/MultiplierBar/MultiplierClaimButton", Type::OnlyAd))
-    ad->multiplierBar = bar;
-  if (auto* ticket = AddButton<CollectableMultiplierRewardedButton>(
-          world, "RunnerCanvas/WinPanel/MultiplierBar/MultiplierSkipItClaimButton", Type::OnlySkipIt)) {
+  engine::SceneObject* adButton = bar && bar->claimButton ? &bar->claimButton->gameObject() : nullptr;
+  engine::SceneObject* ticketButton = bar && bar->skipItClaimButton ? &bar->skipItClaimButton->gameObject() : nullptr;
+  if (auto* ad = AddButton<CollectableMultiplierRewardedButton>(adButton, Type::OnlyAd)) ad->multiplierBar = bar;
+  if (auto* ticket = AddButton<CollectableMultiplierRewardedButton>(ticketButton, Type::OnlySkipIt)) {
     ticket->multiplierBar = bar;
     engine::Handle<CollectableMultiplierRewardedButton> t(ticket);
     win->skipItPrice = [t] { return t ? t->currentRwSkipItPrice : 3; };
   }
-  if (auto* claim = AddButton<MainSwordUpgradeOfferRewardedButton>(world, "RunnerCanvas/WinPanel/ClaimSkinUI/ClaimSkinButton",
+  if (auto* claim = AddButton<MainSwordUpgradeOfferRewardedButton>(FindChild(&win->gameObject(), "ClaimSkinButton"),
                                                                     Type::TransformableBasedOnSkipItCurrency))
     claim->swordFillBarClaimOffer = offer;
   if (offer)

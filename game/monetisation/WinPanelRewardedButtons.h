@@ -7,6 +7,7 @@
 
 class CollectableMultiplierBar;
 class SwordFillBarClaimOffer;
+class ViewManager;
 
 namespace engine {
 class World;
@@ -32,4 +33,4 @@ class MainSwordUpgradeOfferRewardedButton : public AdIntegration::RewardedAdButt
 
 // Puts the three buttons on the win panel the runner built, and hands the panel what it reads
 // from the offers (the ticket price, the last shown offer, the restore of start-screen rewards).
-void InstallWinPanelRewardedButtons(engine::World& world);
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views);

@@ -12,6 +12,7 @@
 #include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/Enemy.h"
 #include "game/runner/levelend/LevelEndGoal.h"
+#include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/DamageFeedback.h"
 #include "game/runner/player/LevelEndSword.h"
@@ -323,6 +324,7 @@ void Register() {
   engine::Templates::Register(kTextFeedback, BuildTextFeedback);
   engine::Templates::Register(kDamageFeedback, BuildDamageFeedback);
   engine::Templates::Register(kSwordCapacityFeedback, BuildCapacityFeedback);
+  level_end_templates::Register();
 }
 
 }  // namespace runner_templates

@@ -174,12 +174,11 @@ void HexObstacle::Break() {
   if (engine::SceneObject* drop = dropItem.get()) {
     tween::Kill(&drop->transform());
     const Vec3 to = dropItemPoint ? dropItemPoint->transform().localPosition() : drop->transform().localPosition();
-    engine::Handle<engine::SceneObject> d(drop);
-    tween::DOLocalJump(drop->transform(), to, 3, 1, 0.6f).SetEase(tween::Ease::OutBounce).OnComplete([d] {
-      engine::SceneObject* o = d.get();
-      if (!o) return;
-      for (auto* c : o->GetComponentsInChildren<engine::Collider>()) c->SetEnabled(true);
-    });
+    // The pickups can be caught from the moment they fly: the swordman runs on at once.
+    for (auto* c : drop->GetComponentsInChildren<engine::Collider>()) c->SetEnabled(true);
+    if (auto* money = collectableMoney.get(); money && collectableDiamond && collectableDiamond->gameObject().activeSelf())
+      if (auto* c = money->GetComponent<engine::Collider>()) c->SetEnabled(false);
+    tween::DOLocalJump(drop->transform(), to, 3, 1, 0.6f).SetEase(tween::Ease::OutBounce);
   }
   if (auto* board = HighScoreManager::Peek()) board->IncreaseBestScoreCounter(cachedObstacleValue);
 }

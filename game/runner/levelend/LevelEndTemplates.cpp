@@ -115,14 +115,14 @@ HexObstacle* BuildHex(World& w, engine::SceneObject* parent, float x, Color colo
   obj->transform().SetLocalPosition({x, 0, 0});
   auto* hex = obj->AddComponent<HexObstacle>();
   auto* whole = w.CreateObject("HexModel", obj);
-  Prim(w, "Body", whole, PrimitiveType::Cylinder, {0, 0.6f, 0}, {1.85f, 0.6f, 1.85f}, color);
-  Prim(w, "Top", whole, PrimitiveType::Cylinder, {0, 1.22f, 0}, {1.6f, 0.03f, 1.6f}, Lighter(color, 0.45f));
+  Prim(w, "Body", whole, PrimitiveType::Cylinder, {0, 0.9f, 0}, {1.85f, 0.9f, 1.85f}, color);
+  Prim(w, "Top", whole, PrimitiveType::Cylinder, {0, 1.82f, 0}, {1.6f, 0.03f, 1.6f}, Lighter(color, 0.45f));
   auto* broken = w.CreateObject("HexBroken", obj);
   auto* explosive = obj->AddComponent<ExplosiveObj>();
   for (int i = 0; i < 6; ++i) {
     const float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
-    auto* part = Prim(w, "Shard", broken, PrimitiveType::Box, {0.5f * std::sin(a), 0.6f, 0.5f * std::cos(a)},
-                      {0.75f, 1.1f, 0.75f}, i % 2 ? color : Lighter(color, 0.25f), {0, glm::degrees(a), 0});
+    auto* part = Prim(w, "Shard", broken, PrimitiveType::Box, {0.5f * std::sin(a), 0.9f, 0.5f * std::cos(a)},
+                      {0.75f, 1.7f, 0.75f}, i % 2 ? color : Lighter(color, 0.25f), {0, glm::degrees(a), 0});
     auto* c = part->AddComponent<engine::BoxCollider>();
     c->SetEnabled(false);
     explosive->explosives.push_back(part);
@@ -135,16 +135,16 @@ HexObstacle* BuildHex(World& w, engine::SceneObject* parent, float x, Color colo
   explosive->upwardsModifier = 1.5f;
   explosive->scaleAnimDelayTime = 1;
   hex->explosiveObj = explosive;
-  hex->hexCollider = Trigger(obj, {0, 0.6f, 0}, {1.8f, 1.2f, 1.6f});
+  hex->hexCollider = Trigger(obj, {0, 1.1f, 0}, {1.8f, 2.2f, 1.6f});
   auto* drop = w.CreateObject("DropItem", obj);
   drop->transform().SetLocalPosition({0, 0.4f, 0});
   hex->dropItem = drop;
   hex->collectableMoney = BuildMoney(w, drop);
   hex->collectableDiamond = BuildDiamond(w, drop);
   auto* point = w.CreateObject("DropItemPoint", obj);
-  point->transform().SetLocalPosition({0, 0, 1.2f});
+  point->transform().SetLocalPosition({0, 0, 3.0f});
   hex->dropItemPoint = point;
-  auto* canvas = WorldCanvas(w, "ValueCanvas", obj, {0, 0.65f, -0.96f}, {180, 90});
+  auto* canvas = WorldCanvas(w, "ValueCanvas", obj, {0, 1.0f, -0.96f}, {180, 90});
   hex->obstacleValueText = ui_build::Text(w, "ValueText", &canvas->gameObject(), Place::Stretch(), "50", 64);
   hex->damageFeedbackTarget = &canvas->gameObject();
   return hex;
