@@ -3,6 +3,7 @@
 // level-end sword and jumps into the arena portal that the first claim opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -15,14 +16,14 @@
 
 namespace {
 
-struct Run {
+struct LevelEndRun {
   testing_support::TempDir dir;
   nlohmann::json report;
   std::vector<engine::services::LoggedEvent> events;
   std::string data() const { return dir.path().string() + "/data"; }
 };
 
-void Play(Run& run, const char* script, int seconds) {
+void Play(LevelEndRun& run, const char* script, int seconds) {
   const std::string report = (run.dir.path() / "report.json").string();
   const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
                           " --seed 7 --data-dir " + run.data() + " --input " + TARNWICK_SOURCE_DIR +
@@ -44,7 +45,7 @@ std::string Param(const engine::services::LoggedEvent& e, const std::string& key
 }
 
 TEST(RunnerLevelEndTest, TheFirstWinIsMultipliedAndTheSecondLevelEndsInTheLevelEndSwordAndThePortal) {
-  Run run;
+  LevelEndRun run;
   Play(run, "runner_level_end.json", 70);
   const auto& r = run.report;
   ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
@@ -68,7 +69,7 @@ TEST(RunnerLevelEndTest, TheFirstWinIsMultipliedAndTheSecondLevelEndsInTheLevelE
   EXPECT_EQ(r["runner"]["levelEnd"]["barExits"], 1);
   EXPECT_EQ(r["runner"]["levelEnd"]["brokenBlocks"], 15);  // every block of the second road
   EXPECT_FALSE(r["runner"]["levelEnd"]["portalJumpTarget"].is_null()) << r.dump(2);
-  EXPECT_GE(r["currencies"]["Dollar"].get<double>(), 50 + levelMoney + static_cast<int>(claimed));
+  EXPECT_GE(r["currencies"]["Dollar"].get<double>(), 50.0 + levelMoney + std::trunc(claimed));
 
   auto store = engine::KeyedStore::Open(run.data());
   ASSERT_TRUE(store);
@@ -82,7 +83,7 @@ TEST(RunnerLevelEndTest, TheFirstWinIsMultipliedAndTheSecondLevelEndsInTheLevelE
 }
 
 TEST(RunnerLevelEndTest, TheFirstLevelSavesItsBestScoreAndShowsTheArenaPopUpInPlaceOfTheWinPanel) {
-  Run run;
+  LevelEndRun run;
   Play(run, "runner_level1.json", 30);
   auto store = engine::KeyedStore::Open(run.data());
   ASSERT_TRUE(store);

@@ -28,7 +28,7 @@ nlohmann::json Play(const testing_support::TempDir& dir, const char* script, int
 TEST(RunnerRunTest, AScriptedRunPlaysTheFirstLevelFromTheStartPanelToTheWin) {
   testing_support::TempDir dir;
   const std::string data = dir.path().string() + "/data";
-  const auto r = Play(dir, "runner_level1.json", 20);
+  const auto r = Play(dir, "runner_level1.json", 25);
   const auto& runner = r["runner"];
   ASSERT_TRUE(runner.is_object()) << r.dump(2);
   EXPECT_EQ(runner["playerState"], "Won");

@@ -56,7 +56,7 @@ HighScoreManager* BuildBoard(World& w) {
 
 // The reward multiplier bar: three zones mirrored on each side of the best one.
 CollectableMultiplierBar* BuildMultiplierBar(World& w, engine::SceneObject* panel, WinPanelView* win) {
-  auto* root = ui_build::Rect(w, "MultiplierBar", panel, Place::At({0.5f, 0.5f}, {0, 0}, {1000, 820}));
+  auto* root = ui_build::Rect(w, "MultiplierBar", panel, Place::At({0.5f, 0.32f}, {0, 0}, {1000, 820}));
   auto* bar = root->AddComponent<CollectableMultiplierBar>();
   bar->cursorDataList = {{1.5f, 450}, {2, 310}, {3, 190}, {5, 70}};
   auto* track = ui_build::Rect(w, "BarTrack", root, Place::At({0.5f, 0.5f}, {0, 200}, {900, 90}));
@@ -135,12 +135,12 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
   offer->header = header;
   offer->mainSwordCount =
       static_cast<int>(AssetLibrary::Shipped().LoadList<MainSwordData>(GameAssets::MainSwords).size());
-  auto* group = ui_build::Rect(w, "SkinOffer", panel, Place::At({0.5f, 0.5f}, {0, 150}, {600, 700}));
+  auto* group = ui_build::Rect(w, "SkinOffer", panel, Place::At({0.5f, 0.69f}, {0, 0}, {600, 560}));
   offer->skinOfferParent = group;
-  auto* skinText = Label(w, "SkinText", group, Place::At({0.5f, 1}, {0, -40}, {600, 80}), "NEW SWORD", 64,
+  auto* skinText = Label(w, "SkinText", group, Place::At({0.5f, 1}, {0, -30}, {600, 70}), "NEW SWORD", 56,
                          ui_build::kGold);
   offer->skinText = &skinText->gameObject();
-  auto* back = ui_build::Image(w, "OfferBackground", group, Place::At({0.5f, 0.5f}, {0, 20}, {300, 420}),
+  auto* back = ui_build::Image(w, "OfferBackground", group, Place::At({0.5f, 0.5f}, {0, 0}, {220, 320}),
                                {0.25f, 0.27f, 0.34f, 1});
   back->SetRaycastTarget(false);
   offer->offerBackgroundImage = back;
@@ -150,7 +150,7 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
   fill->SetFillAmount(0);
   fill->SetRaycastTarget(false);
   offer->offerFillImage = fill;
-  offer->fillAmountText = Label(w, "FillAmountText", group, Place::At({0.5f, 0}, {0, 60}, {600, 90}), "0%", 72);
+  offer->fillAmountText = Label(w, "FillAmountText", group, Place::At({0.5f, 0}, {0, 40}, {600, 80}), "0%", 64);
 
   auto* claimUi = ui_build::Image(w, "ClaimSkinUI", panel, Place::Stretch(), {0.05f, 0.06f, 0.1f, 0.96f});
   offer->claimSkinUI = &claimUi->gameObject();
@@ -188,10 +188,10 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
 void WinPanel(World& w, ViewManager* views, engine::SceneObject* root) {
   auto* win = ui_build::PanelView<WinPanelView>(w, views, "WinPanel", root, Place::Stretch(), ui_build::kPanel);
   engine::SceneObject* panel = &win->gameObject();
-  auto* header = Label(w, "WinTitle", panel, Place::At({0.5f, 0.8f}, {0, 0}, {900, 160}), "LEVEL COMPLETE!", 96,
+  auto* header = Label(w, "WinTitle", panel, Place::At({0.5f, 0.9f}, {0, 0}, {900, 150}), "LEVEL COMPLETE!", 92,
                        ui_build::kGold);
   ui_build::PanelView<IncrementalEndView>(w, views, "IncrementalEnd", panel,
-                                          Place::At({0.5f, 0.9f}, {0, 0}, {900, 150}), Color::Clear());
+                                          Place::At({0.5f, 0.95f}, {0, 0}, {900, 100}), Color::Clear());
   CollectableMultiplierBar* bar = BuildMultiplierBar(w, panel, win);
   if (engine::SceneObject* dollar = w.Find("RunnerCanvas/RunnerCurrencyPanel/DollarText")) bar->moneyIconOnRunner = dollar;
   if (engine::SceneObject* diamond = w.Find("RunnerCanvas/RunnerCurrencyPanel/DiamondCounter"))

@@ -181,6 +181,10 @@ void HexObstacle::Break() {
     tween::DOLocalJump(drop->transform(), to, 3, 1, 0.6f).SetEase(tween::Ease::OutBounce);
   }
   if (auto* board = HighScoreManager::Peek()) board->IncreaseBestScoreCounter(cachedObstacleValue);
+  // The remainder stays readable for a moment, then the number goes with the shards.
+  if (auto* text = obstacleValueText.get())
+    if (engine::SceneObject* canvas = text->gameObject().parent())
+      tween::DOScale(canvas->transform(), 0.0f, 0.3f).SetDelay(0.6f).SetLink(canvas);
 }
 
 void EndlessRoadSpawnerTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -130,9 +130,9 @@ HexObstacle* BuildHex(World& w, engine::SceneObject* parent, float x, Color colo
   broken->SetActive(false);
   explosive->originalModel = whole;
   explosive->brokenModel = broken;
-  explosive->explosionForce = 4;
+  explosive->explosionForce = 9;
   explosive->explosionRadius = 4;
-  explosive->upwardsModifier = 1.5f;
+  explosive->upwardsModifier = 2.5f;
   explosive->scaleAnimDelayTime = 1;
   hex->explosiveObj = explosive;
   hex->hexCollider = Trigger(obj, {0, 1.1f, 0}, {1.8f, 2.2f, 1.6f});
