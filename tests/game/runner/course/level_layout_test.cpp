@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
+#include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/course/LevelTemplates.h"
 
 namespace {
@@ -63,9 +64,13 @@ TEST(LevelLayoutTest, TheFirstTwoLevelsArePlayableAndEveryTemplateTheyNameExists
   for (int i : {0, 1}) {
     EXPECT_GE(count(levels[i], runner_templates::kCollectableSword), 3) << i;
     EXPECT_GE(count(levels[i], runner_templates::kCountObstacle), 3) << i;
-    EXPECT_EQ(count(levels[i], runner_templates::kLevelEndGoal), 1) << i;
   }
-  EXPECT_EQ(count(levels[1], runner_templates::kLevelEndSwordPedestal), 1);
+  // Every level ends in its level-end road; the second one's road leads to the level-end sword.
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    EXPECT_EQ(count(levels[i], level_end_templates::kLevelEndRoad), 1) << i;
+  for (const auto& o : levels[1].objects)
+    if (o.templateName == level_end_templates::kLevelEndRoad)
+      EXPECT_EQ(o.fields.value("end", std::string()), level_end_templates::kLevelEndSwordArea);
 }
 
 }  // namespace
