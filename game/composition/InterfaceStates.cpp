@@ -6,7 +6,7 @@
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/OfferManager.h"
-#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/levelend/EndPanelViews.h"
 #include "game/runner/player/UpgradeViews.h"
 #include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/PanelViews.h"

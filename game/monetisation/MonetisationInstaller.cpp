@@ -12,6 +12,7 @@
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
+#include "game/monetisation/WinPanelRewardedButtons.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -72,4 +73,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);
+  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>());
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/runner/levelend/LevelEndReport.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
@@ -30,5 +31,6 @@ void FillRunnerReport(nlohmann::json& report) {
   ComboManager* combo = player->GetComboManager();
   r["totalDamage"] = combo ? combo->totalDamage : 0;
   r["comboCount"] = combo ? combo->hitCount : 0;
+  r["levelEnd"] = LevelEndReport();
   report["runner"] = r;
 }

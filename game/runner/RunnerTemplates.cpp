@@ -11,7 +11,9 @@
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/CourseTemplates.h"
-#include "game/runner/course/LevelEndGoal.h"
+#include "game/runner/course/Enemy.h"
+#include "game/runner/levelend/LevelEndGoal.h"
+#include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/DamageFeedback.h"
 #include "game/runner/player/LevelEndSword.h"
@@ -291,6 +293,7 @@ void Register() {
   engine::Templates::Register(kDamageFeedback, BuildDamageFeedback);
   engine::Templates::Register(kSwordCapacityFeedback, BuildCapacityFeedback);
   course_templates::Register();
+  level_end_templates::Register();
 }
 
 }  // namespace runner_templates

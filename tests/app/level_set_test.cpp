@@ -1,6 +1,6 @@
 // Every runner level of the shipped set, played alone (the levels before it switched off in
-// the remote configuration) with a swerve script made for its layout: each is won at its
-// level end with no error in the log.
+// the remote configuration) with a swerve script made for its layout: each reaches its level
+// end (won, or stopped at the level-end sword) with no error in the log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +31,7 @@ std::string Param(const engine::services::LoggedEvent& e, const char* key) {
   return "";
 }
 
-TEST(LevelSetTest, EveryLevelPlayedAloneIsWonAtItsLevelEndWithNoErrorLogged) {
+TEST(LevelSetTest, EveryLevelPlayedAloneReachesItsLevelEndWithNoErrorLogged) {
   std::ifstream file(std::string(TARNWICK_SOURCE_DIR) + "/assets/levels/levels.json");
   const auto levels = nlohmann::json::parse(file, nullptr, false);
   ASSERT_TRUE(levels.is_array());
@@ -59,9 +59,14 @@ TEST(LevelSetTest, EveryLevelPlayedAloneIsWonAtItsLevelEndWithNoErrorLogged) {
     std::ifstream in(report);
     const auto r = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(r.is_object() && r["runner"].is_object()) << cmd;
-    EXPECT_EQ(r["runner"]["playerState"], "Won");
+    // A road that ends in the level-end sword stops the swordman there instead of winning.
+    std::string end = "Won";
+    for (const auto& o : levels[i]["objects"])
+      if (o["template"] == "LevelEndRoad" && o.value("fields", nlohmann::json::object()).value("end", "") == "LevelEndSwordArea")
+        end = "LevelEnd";
+    EXPECT_EQ(r["runner"]["playerState"], end);
     EXPECT_GE(r["runner"]["distance"].get<float>(), length);
-    EXPECT_EQ(r["uiState"], "Won");
+    EXPECT_EQ(r["uiState"], end);
     std::ifstream logIn(log);
     const std::string text((std::istreambuf_iterator<char>(logIn)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("[error]"), std::string::npos) << text;

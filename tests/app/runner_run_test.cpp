@@ -30,7 +30,7 @@ nlohmann::json Play(const testing_support::TempDir& dir, const char* script, int
 TEST(RunnerRunTest, AScriptedRunPlaysTheFirstLevelFromTheStartPanelToTheWin) {
   testing_support::TempDir dir;
   const std::string data = dir.path().string() + "/data";
-  const auto r = Play(dir, "runner_level1.json", 20);
+  const auto r = Play(dir, "runner_level1.json", 25);
   const auto& runner = r["runner"];
   ASSERT_TRUE(runner.is_object()) << r.dump(2);
   EXPECT_EQ(runner["playerState"], "Won");
@@ -51,14 +51,20 @@ TEST(RunnerRunTest, AScriptedRunPlaysTheFirstLevelFromTheStartPanelToTheWin) {
   EXPECT_EQ(completed, 1);
 }
 
-TEST(RunnerRunTest, TheNextLevelButtonLeadsToTheSecondLevelWhichIsPlayedToItsEndToo) {
+TEST(RunnerRunTest, RefusingTheMultiplierLeadsToTheSecondLevelWhichIsPlayedToItsLevelEndSword) {
   testing_support::TempDir dir;
-  const auto r = Play(dir, "runner_two_levels.json", 38);
+  const auto r = Play(dir, "runner_two_levels.json", 58);
   ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
-  EXPECT_EQ(r["runner"]["playerState"], "Won");
+  // The second level's road ends at the level-end sword: the swordman waits there for the claim.
+  EXPECT_EQ(r["runner"]["playerState"], "LevelEnd");
   EXPECT_GE(r["runner"]["distance"].get<double>(), 120.0);  // the second level's finish line
-  EXPECT_EQ(r["levelCounter"], 2);
-  EXPECT_EQ(r["uiState"], "Won");
+  EXPECT_EQ(r["runner"]["levelEnd"]["barExits"], 1);
+  EXPECT_EQ(r["levelCounter"], 1);
+  int gathered = 0;  // the bar's opening sends one dollar event; a refusal adds none
+  for (const auto& e : engine::services::EventLog::ReadFile(dir.path().string() + "/data/events.jsonl"))
+    for (const auto& p : e.params)
+      gathered += e.event == "currency_gathered" && p.key == "currency_type" && std::get<std::string>(p.value) == "dollar";
+  EXPECT_EQ(gathered, 1);
 }
 
 std::string Text(const engine::services::ParamValue& v) {

@@ -26,7 +26,7 @@
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
-#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/levelend/EndPanelViews.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(GameRootTest, ReloadingTwiceKeepsOneOfEachSceneManagerAndPlaysOn) {
   Step();
   EXPECT_EQ(UIManager::I()->currentState, UIState::Won);
   ASSERT_TRUE(ViewManager::I()->GetView<WinPanelView>()->gameObject().activeInHierarchy());
-  ASSERT_TRUE(engine::ui::ClickByName(*world, "NextLevelButton"));
+  StepSeconds(5.6f);  // the skin fill bar, then the multiplier bar until its no-thanks button shows
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "NoThanksButton"));
   Step();
   EXPECT_EQ(GameManager::I()->State, Managers::GameState::Playing);
   EXPECT_EQ(LevelManager::I()->levelCounter, 1);
@@ -135,7 +136,8 @@ TEST_F(GameRootTest, AWinTheCycleSendsToTheHubLeavesTheWinPanel) {
   GameManager::I()->LevelCompleted();
   Step();
   ASSERT_TRUE(ViewManager::I()->GetView<WinPanelView>()->gameObject().activeInHierarchy());
-  ASSERT_TRUE(engine::ui::ClickByName(*world, "NextLevelButton"));
+  StepSeconds(5.6f);  // the skin fill bar, then the multiplier bar until its no-thanks button shows
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "NoThanksButton"));
   Step();
   EXPECT_EQ(UIManager::I()->currentState, UIState::HubView);
   EXPECT_FALSE(ViewManager::I()->GetView<WinPanelView>()->gameObject().activeInHierarchy());

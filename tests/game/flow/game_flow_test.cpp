@@ -14,7 +14,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
-#include "game/runner/course/EndPanelViews.h"
+#include "game/runner/levelend/EndPanelViews.h"
 #include "game/ui/PanelViews.h"
 
 namespace {
@@ -71,12 +71,13 @@ TEST_F(GameFlowTest, CompletingALevelAdvancesOnceAndSurvivesARestart) {
   EXPECT_EQ(UIManager::I()->levelNumberText->text(), "Level 2");
 }
 
-TEST_F(GameFlowTest, NextLevelButtonSetsUpTheNextRunnerLevel) {
+TEST_F(GameFlowTest, RefusingTheWinPanelsMultiplierSetsUpTheNextRunnerLevel) {
   Launch();
   GameManager::I()->LevelCompleted();
   world->Step(1.0f / 60);
   ASSERT_TRUE(ViewManager::I()->GetView<WinPanelView>()->gameObject().activeInHierarchy());
-  ASSERT_TRUE(engine::ui::ClickByName(*world, "NextLevelButton"));
+  StepSeconds(5.6f);  // the skin fill bar, then the multiplier bar until its no-thanks button shows
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "NoThanksButton"));
   world->Step(1.0f / 60);
   EXPECT_EQ(GameManager::I()->State, GameState::Playing);
   EXPECT_EQ(LevelManager::I()->levelCounter, 1);

@@ -11,6 +11,7 @@
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/CourseTemplates.h"
+#include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/course/LevelTemplates.h"
 
 namespace {
@@ -66,9 +67,15 @@ TEST(LevelLayoutTest, TheFirstTwoLevelsArePlayableAndEveryTemplateTheyNameExists
   for (int i : {0, 1}) {
     EXPECT_GE(count(levels[i], runner_templates::kCollectableSword), 3) << i;
     EXPECT_GE(count(levels[i], runner_templates::kCountObstacle), 3) << i;
-    EXPECT_EQ(count(levels[i], runner_templates::kLevelEndGoal), 1) << i;
   }
-  EXPECT_EQ(count(levels[1], runner_templates::kLevelEndSwordPedestal), 1);
+  // Every level ends in its level-end road; the second one's road leads to the level-end sword.
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    EXPECT_EQ(count(levels[i], level_end_templates::kLevelEndRoad), 1) << i;
+  for (const auto& o : levels[1].objects) {
+    if (o.templateName == level_end_templates::kLevelEndRoad) {
+      EXPECT_EQ(o.fields.value("end", std::string()), level_end_templates::kLevelEndSwordArea);
+    }
+  }
 }
 
 std::string Text(const nlohmann::json& fields, const char* key, const char* fallback) {
@@ -102,8 +109,7 @@ TEST(LevelLayoutTest, TheShippedSetPlacesEveryCourseObjectInEveryKind) {
     placed.insert(here.begin(), here.end());
   }
   for (const char* name :
-       {runner_templates::kCollectableSword, runner_templates::kCountObstacle, runner_templates::kLevelEndSwordPedestal,
-        course_templates::kIncrementalGate, course_templates::kRoadEnemy, course_templates::kPatrolBarrel,
+       {runner_templates::kCollectableSword, runner_templates::kCountObstacle, course_templates::kIncrementalGate, course_templates::kRoadEnemy, course_templates::kPatrolBarrel,
         course_templates::kPatrolChest, course_templates::kPatrolGoblin, course_templates::kEmptyArmorStand,
         course_templates::kBlockTower, course_templates::kEnemyHorde, course_templates::kMovingEnemy,
         course_templates::kHammerStand, course_templates::kRoadGenerator, course_templates::kSpeedStrip,

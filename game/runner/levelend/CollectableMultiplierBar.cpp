@@ -1,0 +1,343 @@
+#include "game/runner/levelend/CollectableMultiplierBar.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/core/Random.h"
+#include "engine/services/Ads.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelButtons.h"
+#include "game/flow/LevelManager.h"
+#include "game/foundation/LogHelper.h"
+#include "game/foundation/RemoteConfigData.h"
+#include "game/foundation/Tracker.h"
+
+namespace tween = engine::tween;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+engine::ui::RectTransform* Rect(engine::SceneObject* obj) {
+  return obj ? obj->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+Vec3 Anchored(const engine::Handle<engine::SceneObject>& obj) {
+  auto* rect = Rect(obj.get());
+  if (!rect) return obj ? obj->transform().localPosition() : Vec3(0);
+  const Vec2 p = rect->anchoredPosition();
+  return {p.x, p.y, 0};
+}
+int LevelNumber() {
+  auto* levels = Managers::LevelManager::Peek();
+  return levels ? levels->levelCounter + 1 : 1;
+}
+std::string PlaySceneName() {
+  auto* gm = Managers::GameManager::Peek();
+  return PlaySceneTypeName(gm ? gm->GetPlaySceneType() : PlaySceneType::Runner);
+}
+void SendCurrencyGathered(const std::string& type, const std::string& amount) {
+  Tracker::I()->Track("currency_gathered", LevelNumber(),
+                      {{"play_scene_type", PlaySceneName()}, {"currency_type", type}, {"amount", amount}});
+}
+
+}  // namespace
+
+void CollectableMultiplierBar::Awake() {
+  minMoneyRwAmount = RemoteConfigData::I()->runnerMultiplierPanelConfig.value.runnerMultiplierMinDollarAmount;
+  if (auto* levels = Managers::LevelManager::Peek()) levelLoaded_ = levels->OnLevelLoaded.Add([this] { OnLevelLoad(); });
+  auto& ads = world().Service<engine::services::AdNetwork>();
+  displayed_ = ads.onInterstitialDisplayed.Add([this](const std::string&) { CheckSwordClaimState(); });
+  clicked_ = ads.onInterstitialClicked.Add([this](const std::string&) { CheckSwordClaimState(); });
+}
+
+void CollectableMultiplierBar::OnDestroy() {
+  if (auto* levels = Managers::LevelManager::Peek()) levels->OnLevelLoaded.Remove(levelLoaded_);
+  auto& ads = world().Service<engine::services::AdNetwork>();
+  ads.onInterstitialDisplayed.Remove(displayed_);
+  ads.onInterstitialClicked.Remove(clicked_);
+  loadNextLevelTween.Kill();
+  cursorTween.Kill();
+}
+
+void CollectableMultiplierBar::OnEnable() {
+  exitRan = false;
+  CheckSwordClaimState();
+  for (auto* row : {rwMultipliedDollarRewardTextParent.get(), rwMultipliedDiamondRewardTextParent.get(),
+                    skipMultipliedDollarRewardTextParent.get(), skipMultipliedDiamondRewardTextParent.get()})
+    if (row) row->SetActive(true);
+  SetClaimButtons(true);
+  if (auto* b = claimButton.get()) stopClick_ = b->onClick.Add([this] { StopCursorAnim(); });
+  canCalculateMoney = true;
+  cursorDataList = level_end::SortedZones(cursorDataList);
+  SetBarTexts();
+  PlayCursorAnim();
+  EnableNoThanksButton();
+  SendNormalFinishCurrencyEvent();
+}
+
+void CollectableMultiplierBar::OnDisable() {
+  if (auto* b = claimButton.get(); b && stopClick_) b->onClick.Remove(stopClick_);
+  stopClick_ = 0;
+  cursorTween.Kill();
+  isCursorWaving = false;
+  canCalculateMoney = false;
+}
+
+void CollectableMultiplierBar::SetClaimButtons(bool interactable) {
+  for (auto* b : {claimButton.get(), skipItClaimButton.get()})
+    if (b) b->SetInteractable(interactable);
+}
+
+std::string CollectableMultiplierBar::GetCursorDataMultiplier(int index) const {
+  const int i = static_cast<int>(cursorDataList.size()) - 1 - index;
+  if (i < 0 || i >= static_cast<int>(cursorDataList.size())) return "";
+  return level_end::PlainNumber(cursorDataList[static_cast<std::size_t>(i)].multiplier) + "x";
+}
+
+float CollectableMultiplierBar::GetDollarInLevel() const {
+  auto* currencies = CurrencySystem::CurrencyManager::Peek();
+  return level_end::DollarInLevel(currencies ? currencies->GetMoneyInLevel() : 0.0f, minMoneyRwAmount);
+}
+
+float CollectableMultiplierBar::GetDiamondInLevel() const {
+  auto* currencies = CurrencySystem::CurrencyManager::Peek();
+  return currencies ? currencies->GetDiamondInLevel() : 0.0f;
+}
+
+void CollectableMultiplierBar::SetBarTexts() {
+  for (std::size_t i = 0; i < leftMultiplierText.size(); ++i) {
+    const std::string label = GetCursorDataMultiplier(static_cast<int>(i));
+    if (auto* t = leftMultiplierText[i].get()) t->SetText(label);
+    if (i < rightMultiplierText.size())
+      if (auto* t = rightMultiplierText[i].get()) t->SetText(label);
+  }
+  if (auto* t = middleMultiplierText.get()) t->SetText(GetCursorDataMultiplier(3));
+}
+
+void CollectableMultiplierBar::FindCursorCenter() {
+  const Vec3 a = Anchored(cursorLeftTarget), b = Anchored(cursorMiddleTarget), c = Anchored(cursorRightTarget);
+  // Centre of the circle through three points of the plane.
+  const float d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  if (std::fabs(d) < 1e-6f) {
+    cursorArcCenter = b;
+  } else {
+    const float a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+    cursorArcCenter = {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+                       (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0};
+  }
+  cursorLeftVector = a - cursorArcCenter;
+  cursorRightVector = c - cursorArcCenter;
+}
+
+Vec3 CollectableMultiplierBar::GetPositionOnArc(float t) const {
+  const float la = std::atan2(cursorLeftVector.y, cursorLeftVector.x);
+  float ra = std::atan2(cursorRightVector.y, cursorRightVector.x);
+  float delta = ra - la;
+  const float pi = glm::pi<float>();
+  while (delta > pi) delta -= 2 * pi;
+  while (delta < -pi) delta += 2 * pi;
+  const float lr = glm::length(cursorLeftVector), rr = glm::length(cursorRightVector);
+  const float r = lr + (rr - lr) * t;
+  const float angle = la + delta * t;
+  return cursorArcCenter + Vec3(std::cos(angle) * r, std::sin(angle) * r, 0);
+}
+
+void CollectableMultiplierBar::PlayCursorAnim() {
+  FindCursorCenter();
+  cursorTween.Kill();
+  cursorSLerpValue = 0;
+  engine::Handle<CollectableMultiplierBar> self(this);
+  cursorTween = tween::Float(0, 1, cursorLoopDuration * 0.5f,
+                             [self](float v) {
+                               if (auto* s = self.get()) s->cursorSLerpValue = v;
+                             })
+                    .SetEase(tween::Ease::InOutSine)
+                    .SetLoops(-1, tween::LoopType::Yoyo)
+                    .SetLink(&gameObject());
+  isCursorWaving = true;
+  MoveCursor();
+}
+
+void CollectableMultiplierBar::MoveCursor() {
+  engine::SceneObject* cursor = cursorRectTransform.get();
+  if (!cursor) return;
+  const Vec3 p = GetPositionOnArc(cursorSLerpValue);
+  if (auto* rect = Rect(cursor)) rect->SetAnchoredPosition({p.x, p.y});
+  const Vec3 up = p - cursorArcCenter;
+  const float len = glm::length(up);
+  // The cursor points away from the arc's centre.
+  const float z = len < 0.00001f ? 0.0f : glm::degrees(std::atan2(-up.x, up.y));
+  cursor->transform().SetLocalEulerAngles({0, 0, z});
+}
+
+bool CollectableMultiplierBar::CalculateMultiplierValue() {
+  auto* rect = Rect(cursorRectTransform.get());
+  const float d = rect ? rect->anchoredPosition().x : 0.0f;
+  const int zone = level_end::FindZone(cursorDataList, d);
+  if (zone < 0) {
+    LogHelper::Error("cursor does not have a valid multiplier, check cursor data list", engine::Color::Red());
+    return false;
+  }
+  barMultiplierValue = cursorDataList[static_cast<std::size_t>(zone)].multiplier;
+  engine::ui::Text* label = nullptr;
+  const int n = static_cast<int>(cursorDataList.size());
+  if (zone == 0) {
+    label = middleMultiplierText.get();
+  } else {
+    const auto& side = d >= 0 ? rightMultiplierText : leftMultiplierText;
+    const int i = n - 1 - zone;
+    if (i >= 0 && i < static_cast<int>(side.size())) label = side[static_cast<std::size_t>(i)].get();
+  }
+  if (label != currentMultiplier.get()) {
+    if (auto* old = currentMultiplier.get()) tween::DOColor(*old, engine::Color::White(), 0.1f);
+    if (label) tween::DOColor(*label, multiplierHighlightColor, 0.01f);
+    currentMultiplier = label;
+  }
+  return true;
+}
+
+void CollectableMultiplierBar::LateUpdate() {
+  if (isCursorWaving) MoveCursor();
+  if (!canCalculateMoney) return;
+  if (!CalculateMultiplierValue()) return;
+  totalDollar = barMultiplierValue * GetDollarInLevel();
+  const std::string dollars = level_end::PlusAmountText(totalDollar);
+  if (auto* t = rwMultipliedDollarRewardText.get()) t->SetText(dollars);
+  if (auto* t = skipMultipliedDollarRewardText.get()) t->SetText(dollars);
+  totalDiamond = barMultiplierValue * GetDiamondInLevel();
+  const std::string diamonds = level_end::PlusAmountText(totalDiamond);
+  if (auto* t = rwMultipliedDiamondRewardText.get()) t->SetText(diamonds);
+  if (auto* t = skipMultipliedDiamondRewardText.get()) t->SetText(diamonds);
+  auto* rwDiamond = rwMultipliedDiamondRewardTextParent.get();
+  if (rwDiamond && rwDiamond->activeSelf() && GetDiamondInLevel() == 0) {
+    rwDiamond->SetActive(false);
+    if (auto* o = skipMultipliedDiamondRewardTextParent.get()) o->SetActive(false);
+  }
+}
+
+void CollectableMultiplierBar::StopCursorAnim() {
+  cursorTween.Kill();
+  isCursorWaving = false;
+  canCalculateMoney = false;
+  CalculateMultiplierValue();
+}
+
+void CollectableMultiplierBar::EnableNoThanksButton() {
+  engine::SceneObject* button = noThanksButton.get();
+  if (!button) return;
+  button->SetActive(false);
+  button->transform().SetLocalScale(Vec3(0));
+  if (auto* b = button->GetComponent<engine::ui::Button>()) b->SetInteractable(true);
+  engine::Handle<engine::SceneObject> handle(button);
+  const float duration = turnOnDuration;
+  const tween::Ease ease = buttonTurnOnEase;
+  tween::DelayedCall(buttonAppearDelay, [handle, duration, ease] {
+    engine::SceneObject* b = handle.get();
+    if (!b) return;
+    b->SetActive(true);
+    tween::DOScale(b->transform(), 1.0f, duration).SetEase(ease);
+  }).SetLink(button);
+}
+
+void CollectableMultiplierBar::SendNormalFinishCurrencyEvent() {
+  // The dollar event carries the level's money, as the diamond event beside it carries the
+  // level's diamonds (not the whole balance).
+  auto* currencies = CurrencySystem::CurrencyManager::Peek();
+  const float money = currencies ? currencies->GetMoneyInLevel() : 0.0f;
+  SendCurrencyGathered("dollar", std::to_string(static_cast<int>(money)));
+  SendCurrencyGathered("diamond", std::to_string(static_cast<int>(GetDiamondInLevel())));
+}
+
+void CollectableMultiplierBar::SetSkipItButtonAsNonInteractable() { SetClaimButtons(false); }
+
+void CollectableMultiplierBar::Claim() {
+  if (exitRan) return;
+  swordClaimed = true;
+  engine::Handle<engine::ui::Button> claim = claimButton;
+  tween::DelayedCall(3.5f, [claim] {
+    if (auto* b = claim.get()) b->SetInteractable(true);
+  });
+  if (auto* b = claimButton.get()) b->SetInteractable(false);
+  StopCursorAnim();
+  RegisterMethod("SetSkipItButtonAsNonInteractable", [this] { SetSkipItButtonAsNonInteractable(); });
+  Invoke("SetSkipItButtonAsNonInteractable", 0.1f);
+  auto* currencies = CurrencySystem::CurrencyManager::Peek();
+  if (currencies) currencies->IncreaseMoney(std::trunc(totalDollar), false);
+  Burst(moneyIconOnRunner.get(), {0.35f, 0.85f, 0.35f, 1});
+  if (totalDiamond > 0) {
+    if (currencies) currencies->IncreaseDiamond(std::trunc(totalDiamond), false);
+    Burst(diamondIconOnRunner.get(), {0.4f, 0.8f, 1, 1});
+  }
+  loadNextLevelTween.Kill();
+  engine::Handle<CollectableMultiplierBar> self(this);
+  loadNextLevelTween = tween::DelayedCall(2.2f, [self] {
+    if (auto* s = self.get()) s->LoadNextLevel();
+  });
+  SendCurrencyGathered("dollar", level_end::PlainNumber(totalDollar));
+  SendCurrencyGathered("diamond", level_end::PlainNumber(totalDiamond));
+  LogHelper::Log("Level " + std::to_string(LevelNumber()) + " finished. PlaySceneType: " + PlaySceneName() +
+                     ", dollarAmount: " + level_end::PlainNumber(totalDollar) +
+                     ", diamondAmount: " + level_end::PlainNumber(totalDiamond),
+                 engine::Color::White());
+}
+
+void CollectableMultiplierBar::CheckSwordClaimState() {
+  if (!swordClaimed || exitRan) return;
+  SetClaimButtons(false);
+  loadNextLevelTween.Kill();
+  engine::Handle<CollectableMultiplierBar> self(this);
+  loadNextLevelTween = tween::DelayedCall(2.5f, [self] {
+    if (auto* s = self.get()) s->LoadNextLevel();
+  });
+}
+
+void CollectableMultiplierBar::LoadNextLevel() {
+  // One exit a showing: a late interstitial notification or a second press never
+  // advances the level again.
+  if (exitRan) return;
+  exitRan = true;
+  exitCount += 1;
+  loadNextLevelTween.Kill();
+  TarnwickUIButtonNextLevel::GoOn(hubManager, playSceneCycleController, adService);
+}
+
+void CollectableMultiplierBar::Burst(engine::SceneObject* to, engine::Color color) {
+  engine::SceneObject* from = cursorMiddleTarget.get();
+  if (!from || !to || !from->parent()) return;
+  for (int i = 0; i < 20; ++i) {
+    engine::SceneObject* icon = world().CreateObject("BurstIcon", from->parent());
+    auto* image = icon->AddComponent<engine::ui::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    auto* rect = icon->GetComponent<engine::ui::RectTransform>();
+    if (rect) rect->SetSizeDelta({48, 48});
+    icon->transform().SetPosition(from->transform().position());
+    icon->transform().SetLocalScale(Vec3(0));
+    const Vec3 spread{engine::Random::Range(-180.0f, 180.0f), engine::Random::Range(-120.0f, 200.0f), 0};
+    engine::Handle<engine::SceneObject> h(icon), target(to);
+    tween::DOScale(icon->transform(), 1.0f, 0.3f).SetUpdate(true);
+    tween::DOLocalMove(icon->transform(), icon->transform().localPosition() + spread, 1)
+        .SetEase(tween::Ease::OutQuad)
+        .SetUpdate(true)
+        .OnComplete([h, target] {
+          engine::SceneObject* o = h.get();
+          engine::SceneObject* t = target.get();
+          if (!o) return;
+          if (!t) {
+            o->world().Destroy(o);
+            return;
+          }
+          tween::DOMove(o->transform(), t->transform().position(), 2)
+              .SetDelay(engine::Random::Range(0.0f, 0.2f))
+              .SetEase(tween::Ease::InQuad)
+              .SetUpdate(true)
+              .OnComplete([h] {
+                if (auto* x = h.get()) x->world().Destroy(x);
+              });
+        });
+  }
+}
