@@ -68,9 +68,11 @@ TEST(LevelLayoutTest, TheFirstTwoLevelsArePlayableAndEveryTemplateTheyNameExists
   // Every level ends in its level-end road; the second one's road leads to the level-end sword.
   for (std::size_t i = 0; i < levels.size(); ++i)
     EXPECT_EQ(count(levels[i], level_end_templates::kLevelEndRoad), 1) << i;
-  for (const auto& o : levels[1].objects)
-    if (o.templateName == level_end_templates::kLevelEndRoad)
+  for (const auto& o : levels[1].objects) {
+    if (o.templateName == level_end_templates::kLevelEndRoad) {
       EXPECT_EQ(o.fields.value("end", std::string()), level_end_templates::kLevelEndSwordArea);
+    }
+  }
 }
 
 }  // namespace
