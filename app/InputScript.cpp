@@ -65,6 +65,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       }
       ev.kind = InputEvent::Kind::Click;
       ev.name = e["click"].get<std::string>();
+      if (e.contains("wait")) {
+        const auto& w = e["wait"];
+        if (!w.is_number() || !(w.get<double>() > 0) || w.get<double>() > 3600) {
+          error = where + ": \"wait\" takes the seconds a click may wait, above 0 and at most 3600";
+          return std::nullopt;
+        }
+        ev.wait = w.get<double>();
+      }
+    } else if (e.contains("wait")) {
+      error = where + ": \"wait\" belongs to a click";
+      return std::nullopt;
     }
     if (e.contains("type")) {
       ++kinds;
@@ -88,7 +99,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 
 bool InputScript::Deliver(engine::World& world, double now, std::string& error) {
   auto& events = world.Service<engine::ui::EventSystem>();
-  while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+  while (next_ < events_.size() && events_[next_].t + shift_ <= now + 1e-9) {
     const InputEvent& e = events_[next_++];
     engine::Vec2 p = engine::Screen::FromNormalizedTopLeft(e.point);
     switch (e.kind) {
@@ -102,11 +113,16 @@ bool InputScript::Deliver(engine::World& world, double now, std::string& error) 
         events.PointerUp(p);
         break;
       case InputEvent::Kind::Click:
+        if (e.wait > 0 && !engine::ui::CanClickByName(world, e.name) && now - (e.t + shift_) < e.wait - 1e-9) {
+          --next_;  // held until it can be clicked: tried again next frame
+          return true;
+        }
         if (!engine::ui::ClickByName(world, e.name)) {
           error =
               "input: no active canvas object named '" + e.name + "' to click at t=" + std::to_string(e.t);
           return false;
         }
+        if (e.wait > 0) shift_ = std::max(shift_, now - e.t);
         break;
       case InputEvent::Kind::Type:
         events.TypeText(e.name);

@@ -4,7 +4,9 @@
 //   [{"t":0.5,"down":[0.5,0.8]},{"t":0.6,"move":[0.4,0.8]},{"t":1.2,"up":[0.4,0.8]},
 //    {"t":2,"click":"NextLevelButton"},{"t":3,"type":"500"}]
 // "type" types into the input field selected by the last click; editing ends when the next
-// click lands elsewhere.
+// click lands elsewhere. A click with "wait": S (seconds) holds the script until its object
+// can be clicked, at most S seconds; every later event then comes that much later too, so a
+// script keeps working when a panel opens a little sooner or later.
 // Coordinates are normalised (0..1, origin top left); t is seconds since the run began.
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@ struct InputEvent {
   Kind kind = Kind::Down;
   engine::Vec2 point{0, 0};
   std::string name;  // Click: the object; Type: the text
+  double wait = 0;   // Click: how long it may wait for its object
 };
 
 class InputScript {
@@ -45,6 +48,7 @@ class InputScript {
  private:
   std::vector<InputEvent> events_;
   std::size_t next_ = 0;
+  double shift_ = 0;  // what waiting clicks have put off the rest of the script
 };
 
 }  // namespace app

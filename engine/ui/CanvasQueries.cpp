@@ -54,4 +54,13 @@ bool ClickByName(World& world, std::string_view name, int pointerId) {
   return true;
 }
 
+bool CanClickByName(World& world, std::string_view name) {
+  SceneObject* obj = FindCanvasObject(world, name);
+  if (!obj) return false;
+  auto centre = ScreenCenterOf(world, *obj->GetComponent<RectTransform>());
+  if (!centre) return false;
+  SceneObject* hit = world.Service<EventSystem>().Raycast(*centre).gameObject.get();
+  return hit && (hit == obj || hit->IsDescendantOf(obj));
+}
+
 }  // namespace engine::ui

@@ -26,5 +26,8 @@ std::optional<Vec2> ScreenCenterOf(World& world, std::string_view name);
 // Presses and releases at the centre of the named object through the event system, as a
 // finger would: whatever is topmost there receives it. False when no such object exists.
 bool ClickByName(World& world, std::string_view name, int pointerId = kScriptedPointerId);
+// Whether a click by name would land on that object: it exists and it (or something inside it)
+// is the topmost raycast target at its centre, not covered, not still scaled to nothing.
+bool CanClickByName(World& world, std::string_view name);
 
 }  // namespace engine::ui

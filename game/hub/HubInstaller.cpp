@@ -6,6 +6,7 @@
 #include "game/hub/HubCurrencyPanelView.h"
 #include "game/hub/HubManager.h"
 #include "game/hub/HubUpgrades.h"
+#include "game/runner/levelend/CollectableMultiplierBar.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/PanelViews.h"
@@ -89,6 +90,8 @@ void HubInstaller::Install(GamePart& scene) {
   // The runner player was made before the hub: it gets the hub's passes now.
   if (auto* player = world.FindObjectOfType<PlayerController>(true); player && !player->hubManager)
     player->hubManager = hub;
+  for (auto* bar : world.FindObjectsOfType<CollectableMultiplierBar>(true))
+    if (!bar->hubManager) bar->hubManager = hub;
   scene.container.Bind(upgrades->AddComponent<HubUpgradeManager>());
   scene.container.Bind(upgrades->AddComponent<ArenaSwordProgressionManager>());
   scene.container.Bind(views->GetView<HubCanvasPointerView>());

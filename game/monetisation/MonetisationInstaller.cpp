@@ -13,6 +13,8 @@
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
 #include "game/monetisation/WinPanelRewardedButtons.h"
+#include "game/runner/levelend/CollectableMultiplierBar.h"
+#include "game/runner/levelend/EndPanelViews.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -61,6 +63,12 @@ void MonetisationInstaller::Install(GamePart& scene) {
   }
   // After a reload the ad manager that survived stays in charge.
   scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
+  // The runner's win panel and its bar were made before the ads: they get them now.
+  IAdService* ads = AdIntegration::AdManager::I();
+  for (auto* bar : world.FindObjectsOfType<CollectableMultiplierBar>(true))
+    if (!bar->adService) bar->adService = ads;
+  for (auto* win : world.FindObjectsOfType<WinPanelView>(true))
+    if (!win->adService) win->adService = ads;
 
   auto* shop = world.CreateObject("Monetisation");
   auto* shopManager = shop->AddComponent<ShopManager>();

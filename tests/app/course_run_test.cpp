@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,9 +18,15 @@ namespace {
 TEST(CourseRunTest, ALevelOfGatesEnemiesAndBreakablesIsPlayedToItsEndWithoutAnError) {
   testing_support::TempDir dir;
   const std::string data = dir.path().string() + "/data";
+  // The gates level is played first: the two levels before it are switched off remotely.
+  std::filesystem::create_directories(data);
+  nlohmann::json levels = nlohmann::json::array();
+  for (int n = 1; n <= 2; ++n) levels.push_back({{"levelNumber", n}, {"isEnabled", false}});
+  std::ofstream(data + "/remote-config.json")
+      << nlohmann::json{{"levelConfig", {{"levelConfigs", levels}, {"levelToLoopFrom", 1}}}}.dump();
   const std::string report = (dir.path() / "report.json").string();
   const std::string log = (dir.path() / "log.txt").string();
-  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds 64 --seed 7 --data-dir " + data +
+  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds 30 --seed 7 --data-dir " + data +
                           " --input " + TARNWICK_SOURCE_DIR + "/tests/app/scripts/runner_course_gates.json" +
                           " --report " + report + " >" + log + " 2>&1";
   const int status = std::system(cmd.c_str());
@@ -27,7 +34,7 @@ TEST(CourseRunTest, ALevelOfGatesEnemiesAndBreakablesIsPlayedToItsEndWithoutAnEr
   std::ifstream in(report);
   const auto r = nlohmann::json::parse(in, nullptr, false);
   ASSERT_TRUE(r.is_object() && r["runner"].is_object()) << r.dump(2);
-  EXPECT_EQ(r["levelCounter"], 3);
+  EXPECT_EQ(r["levelCounter"], 1);
   EXPECT_EQ(r["runner"]["playerState"], "Won");
   EXPECT_GE(r["runner"]["distance"].get<double>(), 130.0);  // the third level's finish line
   EXPECT_EQ(r["uiState"], "Won");

@@ -41,7 +41,10 @@ TEST(InputScriptTest, ParsesAndRejectsWithOneLineReasons) {
                        "[{\"t\":1,\"down\":[1.01,0.5]}]",
                        "[{\"t\":1,\"move\":[0.5,-0.01]}]",
                        "[{\"t\":1,\"up\":[1e300,0]}]",
-                       "[{\"t\":1,\"move\":[0.5,-1e39]}]"};
+                       "[{\"t\":1,\"move\":[0.5,-1e39]}]",
+                       "[{\"t\":1,\"click\":\"A\",\"wait\":0}]",
+                       "[{\"t\":1,\"click\":\"A\",\"wait\":\"2\"}]",
+                       "[{\"t\":1,\"down\":[0,0],\"wait\":2}]"};
   for (auto* text : bad) {
     error.clear();
     EXPECT_FALSE(app::InputScript::Parse(text, error)) << text;
@@ -64,6 +67,39 @@ TEST_F(InputDeliveryTest, EventsArriveWhenDueAndUnknownClicksStopTheRun) {
   EXPECT_EQ(engine::Input::mousePosition(), expected);  // origin top left in the file, bottom left on screen
   EXPECT_FALSE(script->Deliver(world, 1.0, error));
   EXPECT_NE(error.find("'Nope'"), std::string::npos);
+}
+
+// A panel that opens later than the script expected: the click waits for it and the rest of
+// the script comes as much later; past its wait a missing object still stops the run.
+TEST_F(InputDeliveryTest, AWaitingClickHoldsTheScriptUntilItsObjectIsThere) {
+  auto* canvasObj = world.CreateObject("Canvas");
+  canvasObj->AddComponent<engine::ui::Canvas>();
+  auto* late = world.CreateObject("Late", canvasObj);
+  engine::ui::RequireRectTransform(*late).SetSizeDelta({200, 100});
+  late->AddComponent<engine::ui::Image>();
+  int clicks = 0;
+  late->AddComponent<engine::ui::Button>()->onClick.Add([&] { ++clicks; });
+  late->SetActive(false);
+  world.Step(0.02f);
+
+  std::string error;
+  auto script = app::InputScript::Parse(
+      R"([{"t":1,"click":"Late","wait":5},{"t":1.5,"down":[0.5,0.5]},{"t":2,"click":"Gone","wait":1}])", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_TRUE(script->Deliver(world, 1.0, error));
+  EXPECT_TRUE(script->Deliver(world, 3.0, error));  // still waiting: nothing after it either
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+  late->SetActive(true);
+  world.Step(0.02f);
+  EXPECT_TRUE(script->Deliver(world, 3.5, error));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(script->Deliver(world, 3.9, error));
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));  // due at 1.5 + 2.5
+  EXPECT_TRUE(script->Deliver(world, 4.0, error));
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  EXPECT_TRUE(script->Deliver(world, 5.4, error));  // "Gone" is due at 4.5 and may wait until 5.5
+  EXPECT_FALSE(script->Deliver(world, 5.5, error));
+  EXPECT_NE(error.find("'Gone'"), std::string::npos);
 }
 
 TEST(ScreenSpecTest, Table) {

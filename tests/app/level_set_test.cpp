@@ -16,7 +16,8 @@
 namespace {
 
 // Level number -> script, where the level's script predates the naming runner_levelNN.json.
-const std::map<int, std::string> kOlderScripts = {{1, "runner_level1.json"}, {9, "runner_course_objects.json"}};
+const std::map<int, std::string> kOlderScripts = {
+    {1, "runner_level1.json"}, {3, "runner_course_gates.json"}, {9, "runner_course_objects.json"}};
 
 std::string ScriptFor(int number) {
   if (auto it = kOlderScripts.find(number); it != kOlderScripts.end()) return it->second;

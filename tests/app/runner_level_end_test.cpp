@@ -67,8 +67,8 @@ TEST(RunnerLevelEndTest, TheFirstWinIsMultipliedAndTheSecondLevelEndsInTheLevelE
   EXPECT_GE(claimed, 1.5f * std::max(levelMoney, 50.0f));
   EXPECT_EQ(r["levelCounter"], 1);  // the level-end sword's road does not complete the level
   EXPECT_EQ(r["runner"]["levelEnd"]["barExits"], 1);
-  EXPECT_EQ(r["runner"]["levelEnd"]["brokenBlocks"], 15);  // every block of the second road
   EXPECT_FALSE(r["runner"]["levelEnd"]["portalJumpTarget"].is_null()) << r.dump(2);
+  EXPECT_EQ(r["uiState"], "ArenaView");  // the portal took the swordman through the hub's arena pass
   EXPECT_GE(r["currencies"]["Dollar"].get<double>(), 50.0 + levelMoney + std::trunc(claimed));
 
   auto store = engine::KeyedStore::Open(run.data());

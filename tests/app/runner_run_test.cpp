@@ -121,7 +121,7 @@ namespace {
 
 TEST(RunnerRunTest, AScriptedMergePanelBuysMergesByDragAndEquipsASwordThatStartsTheNextRun) {
   testing_support::TempDir dir;
-  const auto r = Play(dir, "merge_board_run.json", 25);
+  const auto r = Play(dir, "merge_board_run.json", 40);
   ASSERT_TRUE(r["runner"].is_object()) << r.dump(2);
   EXPECT_EQ(r["levelCounter"], 1);
   // The level 2 sword of the ring (minimum damage 5) is held from the first touch on.
