@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -47,7 +48,10 @@ void Transform::AddWatchers(int count) {
 
 void Transform::SetPosition(Vec3 worldPosition) {
   SceneObject* p = owner_.parent();
-  SetLocalPosition(p ? p->transform().InverseTransformPoint(worldPosition) : worldPosition);
+  if (!p) return SetLocalPosition(worldPosition);
+  // Under a parent scaled to nothing no local position gives a world one: stay where it is.
+  const Vec3 local = p->transform().InverseTransformPoint(worldPosition);
+  if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) SetLocalPosition(local);
 }
 
 void Transform::SetRotation(Quat worldRotation) {

@@ -31,6 +31,8 @@ btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 Gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion Bt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat Gl(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Quat q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
 
 btTransform Pose(Vec3 position, const Quat& rotation) { return btTransform(Bt(rotation), Bt(position)); }
 
@@ -273,9 +275,12 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   b.layer = b.object->layer();
   // The solid colliders of the body's own object, in creation order so children keep their
   // indices run to run.
+  // A body shrunk to nothing (a piece scaled away) has no size to collide with: a shape of
+  // almost no extent would give it almost no inertia, and Bullet's solver blows up on that.
+  const bool sized = std::min({b.scale.x, b.scale.y, b.scale.z}) >= 1e-3f;
   std::vector<std::uint32_t> own;
   for (std::uint32_t slot : b.proxies)
-    if (proxies_[slot].object == b.object && !proxies_[slot].collider->isTrigger()) own.push_back(slot);
+    if (sized && proxies_[slot].object == b.object && !proxies_[slot].collider->isTrigger()) own.push_back(slot);
   std::sort(own.begin(), own.end(), [&](auto x, auto y) { return proxies_[x].id < proxies_[y].id; });
   for (std::uint32_t slot : own) {
     ColliderProxy& p = proxies_[slot];
@@ -351,8 +356,19 @@ void PhysicsWorld::WriteBodiesOut() {
       t.SetRotation(b.moveRotation);
     } else {
       const btTransform& pose = b.bt->getWorldTransform();
-      t.SetPosition(Gl(pose.getOrigin()));
-      t.SetRotation(Gl(pose.getRotation()));
+      const Vec3 position = Gl(pose.getOrigin());
+      const Quat rotation = Gl(pose.getRotation());
+      if (!Finite(position) || !Finite(rotation)) {
+        // Never let a diverged body reach the transforms or the broadphase: it stops where it was.
+        b.bt->setWorldTransform(Pose(t.position(), t.rotation()));
+        b.bt->setInterpolationWorldTransform(b.bt->getWorldTransform());
+        b.bt->setLinearVelocity(btVector3(0, 0, 0));
+        b.bt->setAngularVelocity(btVector3(0, 0, 0));
+        b.moveTarget = false;
+        continue;
+      }
+      t.SetPosition(position);
+      t.SetRotation(rotation);
     }
     b.moveTarget = false;
     b.stamp = t.WorldStamp();

@@ -1,5 +1,7 @@
 #include "game/composition/GameTestPanel.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -70,11 +72,9 @@ void GameTestPanel::ShowValueOnLabel(engine::ui::Slider* slider) {
   auto* label = t.GetChild(0)->gameObject().GetComponent<engine::ui::Text>();
   if (!label) return;
   // "0.#": one decimal at most, no trailing zero.
-  float v = std::round(slider->value() * 10) / 10;
-  std::string text = std::to_string(v);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
+  std::string text = fmt::format("{:.1f}", std::round(slider->value() * 10) / 10);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  if (text == "-0") text.erase(0, 1);  // erased, not assigned: g++ 12 warns falsely on the assignment
   label->SetText(text);
 }
 

@@ -181,7 +181,7 @@ void InstallTestPanel(GamePart& scene) {
   back->gameObject().SetActive(false);
 
   engine::SceneObject* panelObj = &back->gameObject();
-  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 1}, {110, -250}, {170, 80}), "TEST",
+  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 0.62f}, {100, 0}, {150, 72}), "TEST",
                                 ui_build::kOrange);
   open->onClick.Add([panelObj] { panelObj->SetActive(!panelObj->activeSelf()); });
 }

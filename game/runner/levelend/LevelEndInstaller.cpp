@@ -135,7 +135,7 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
   offer->header = header;
   offer->mainSwordCount =
       static_cast<int>(AssetLibrary::Shipped().LoadList<MainSwordData>(GameAssets::MainSwords).size());
-  auto* group = ui_build::Rect(w, "SkinOffer", panel, Place::At({0.5f, 0.69f}, {0, 0}, {600, 560}));
+  auto* group = ui_build::Rect(w, "SkinOffer", panel, Place::At({0.5f, 0.655f}, {0, 0}, {600, 560}));
   offer->skinOfferParent = group;
   auto* skinText = Label(w, "SkinText", group, Place::At({0.5f, 1}, {0, -30}, {600, 70}), "NEW SWORD", 56,
                          ui_build::kGold);
@@ -188,10 +188,11 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
 void WinPanel(World& w, ViewManager* views, engine::SceneObject* root) {
   auto* win = ui_build::PanelView<WinPanelView>(w, views, "WinPanel", root, Place::Stretch(), ui_build::kPanel);
   engine::SceneObject* panel = &win->gameObject();
-  auto* header = Label(w, "WinTitle", panel, Place::At({0.5f, 0.9f}, {0, 0}, {900, 150}), "LEVEL COMPLETE!", 92,
+  auto* header = Label(w, "WinTitle", panel, Place::At({0.5f, 0.955f}, {0, 0}, {900, 150}), "LEVEL COMPLETE!", 92,
                        ui_build::kGold);
+  // The upgrade row sits between the title and the skin offer.
   ui_build::PanelView<IncrementalEndView>(w, views, "IncrementalEnd", panel,
-                                          Place::At({0.5f, 0.95f}, {0, 0}, {900, 100}), Color::Clear());
+                                          Place::At({0.5f, 0.862f}, {0, 0}, {900, 100}), Color::Clear());
   CollectableMultiplierBar* bar = BuildMultiplierBar(w, panel, win);
   if (engine::SceneObject* dollar = w.Find("RunnerCanvas/RunnerCurrencyPanel/DollarText")) bar->moneyIconOnRunner = dollar;
   if (engine::SceneObject* diamond = w.Find("RunnerCanvas/RunnerCurrencyPanel/DiamondCounter"))

@@ -89,6 +89,15 @@ TEST_F(TransformCacheTest, WorldSettersLandWhereAsked) {
   ExpectNear(leaf->transform().position(), {3, 4, 5});
   root->transform().SetLocalPosition({1, 0, 0});
   ExpectNear(leaf->transform().position(), {4, 4, 5});
+
+  // Under a parent scaled to nothing no world position can be reached: the leaf stays put
+  // rather than taking a position that is no number (and poisoning whatever reads it).
+  const engine::Vec3 local = leaf->transform().localPosition();
+  root->transform().SetLocalScale({0, 0, 0});
+  leaf->transform().SetPosition({7, 7, 7});
+  ExpectNear(leaf->transform().localPosition(), local);
+  root->transform().SetLocalScale({2, 2, 2});
+  ExpectNear(leaf->transform().position(), {4, 4, 5});
 }
 
 }  // namespace

@@ -319,3 +319,27 @@ TEST_F(Bodies, SwitchedOffBodiesKeepTheirVelocityAndChildrenFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Debris shrinks to nothing while it tumbles on the ground: its pose stays a number, and it
+// stops colliding once it has no size.
+TEST_F(Bodies, ABodyScaledToNothingWhileTumblingStaysFiniteAndStopsColliding) {
+  Ground();
+  Rigidbody* crate = Crate({0, 1.2f, 0});
+  crate->AddTorque({30, 5, 12}, ForceMode::Impulse);
+  engine::Transform& t = crate->gameObject().transform();
+  for (int i = 0; i <= 20; ++i) {
+    t.SetLocalScale(Vec3(1.0f - 0.05f * static_cast<float>(i)));
+    Tick();
+    ASSERT_TRUE(Finite(t.position())) << "step " << i;
+  }
+  const float y = t.position().y;
+  Tick(50);
+  EXPECT_TRUE(Finite(t.position()));
+  EXPECT_LT(t.position().y, y - 1);  // nothing holds it up any more: it falls through the ground
+}
+
+}  // namespace
