@@ -33,16 +33,6 @@ using engine::World;
 using json = nlohmann::json;
 using ui_build::Place;
 
-template <class T>
-T Field(const json& fields, const char* key, T fallback) {
-  if (!fields.is_object() || !fields.contains(key)) return fallback;
-  const json& v = fields[key];
-  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
-    if (!v.is_number()) return fallback;
-  }
-  return v.get<T>();
-}
-
 // Blade colours rise from wood through metals to gems with the level.
 Color BladeColor(int level) {
   static const Color colors[] = {{0.62f, 0.45f, 0.28f, 1}, {0.72f, 0.5f, 0.3f, 1},  {0.7f, 0.72f, 0.76f, 1},

@@ -2,7 +2,9 @@
 // The runner's code-side templates: the swordman's swords, the road's collectable swords and
 // counted obstacles, the level-end sword, floating texts and damage numbers. Registering is
 // idempotent. Every template is coloured primitives and world-space text.
+#include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 #include "engine/core/MeshRenderer.h"
@@ -32,6 +34,21 @@ engine::SceneObject* Prim(engine::World& w, const char* name, engine::SceneObjec
 // A world-space canvas of size canvas units, 100 units a metre.
 engine::ui::Canvas* WorldCanvas(engine::World& w, const char* name, engine::SceneObject* parent, engine::Vec3 pos,
                                 engine::Vec2 size);
+
+// A template field of the level file, or the fallback when it is missing or of another type.
+template <class T>
+T Field(const nlohmann::json& fields, const char* key, T fallback) {
+  if (!fields.is_object() || !fields.contains(key)) return fallback;
+  const nlohmann::json& v = fields[key];
+  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
+    if (!v.is_number()) return fallback;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!v.is_boolean()) return fallback;
+  } else {
+    if (!v.is_string()) return fallback;
+  }
+  return v.get<T>();
+}
 
 // Main-sword template of a sword level.
 std::string MainSwordTemplate(int level);

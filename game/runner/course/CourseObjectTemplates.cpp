@@ -29,19 +29,8 @@ using engine::SceneObject;
 using engine::Vec3;
 using engine::World;
 using json = nlohmann::json;
+using runner_templates::Field;
 using runner_templates::Prim;
-
-template <class T>
-T Field(const json& fields, const char* key, T fallback) {
-  if (!fields.is_object() || !fields.contains(key)) return fallback;
-  const json& v = fields[key];
-  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
-    if (!v.is_number()) return fallback;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!v.is_boolean()) return fallback;
-  }
-  return v.get<T>();
-}
 
 std::vector<int> IntList(const json& fields, const char* key, std::vector<int> fallback) {
   if (!fields.is_object() || !fields.contains(key) || !fields[key].is_array()) return fallback;

@@ -28,22 +28,9 @@ using engine::PrimitiveType;
 using engine::Vec3;
 using engine::World;
 using json = nlohmann::json;
+using runner_templates::Field;
 using runner_templates::Prim;
 using ui_build::Place;
-
-template <class T>
-T Field(const json& f, const char* key, T fallback) {
-  if (!f.is_object() || !f.contains(key)) return fallback;
-  const json& v = f[key];
-  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
-    if (!v.is_number()) return fallback;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!v.is_boolean()) return fallback;
-  } else {
-    if (!v.is_string()) return fallback;
-  }
-  return v.get<T>();
-}
 
 template <class E>
 E EnumField(const json& f, const char* key, E fallback) {

@@ -26,31 +26,10 @@ using engine::PrimitiveType;
 using engine::Vec3;
 using engine::World;
 using json = nlohmann::json;
+using runner_templates::Field;
 using runner_templates::Prim;
+using runner_templates::WorldCanvas;
 using ui_build::Place;
-
-engine::ui::Canvas* WorldCanvas(World& w, const char* name, engine::SceneObject* parent, Vec3 pos, engine::Vec2 size) {
-  auto* canvas = ui_build::Canvas(w, name, 5, parent);
-  canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  engine::ui::RequireRectTransform(canvas->gameObject()).SetSizeDelta(size);
-  canvas->gameObject().transform().SetLocalPosition(pos);
-  canvas->gameObject().transform().SetLocalScale(Vec3(0.01f));
-  return canvas;
-}
-
-template <class T>
-T Field(const json& fields, const char* key, T fallback) {
-  if (!fields.is_object() || !fields.contains(key)) return fallback;
-  const json& v = fields[key];
-  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
-    if (!v.is_number()) return fallback;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!v.is_boolean()) return fallback;
-  } else {
-    if (!v.is_string()) return fallback;
-  }
-  return v.get<T>();
-}
 
 template <class T>
 TarnwickPackages::HighScoreLevelEnding::ConfigTriple<T> Triple(const json& row, const char* key) {

@@ -206,7 +206,7 @@ SceneObject* BuildOrb(World& w, SceneObject* parent, const nlohmann::json&) {
 
 // ---- upgrade buttons ----
 
-struct ButtonSpec {
+struct UpgradeKind {
   const char* id;
   const char* title;
   const char* buttonName;  // on the start panel; the win panel's adds "End" before "Button"
@@ -214,17 +214,17 @@ struct ButtonSpec {
   Color color;
 };
 
-UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpec& spec, const std::string& buttonName,
+UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const UpgradeKind& kind, const std::string& buttonName,
                                   float x) {
-  SceneObject* root = ui_build::Rect(w, std::string(spec.id) + " Upgrade", parent, Place::At({0.5f, 0.5f}, {x, -20}, {230, 230}));
+  SceneObject* root = ui_build::Rect(w, std::string(kind.id) + " Upgrade", parent, Place::At({0.5f, 0.5f}, {x, -20}, {230, 230}));
   auto* button = root->AddComponent<UpgradeButton>();
   button->punchScaleTransform = root;
-  engine::ui::Button* paid = ui_build::Button(w, buttonName, root, Place::Stretch(), "", spec.color);
+  engine::ui::Button* paid = ui_build::Button(w, buttonName, root, Place::Stretch(), "", kind.color);
   if (auto* label = paid->gameObject().GetComponentInChildren<engine::ui::Text>(true)) label->gameObject().SetActive(false);
   button->upgButton = paid;
   button->upgButtonObj = &paid->gameObject();
   SceneObject* face = &paid->gameObject();
-  ui_build::Text(w, buttonName + "Title", face, Place::At({0.5f, 1}, {0, -36}, {220, 60}), spec.title, 34);
+  ui_build::Text(w, buttonName + "Title", face, Place::At({0.5f, 1}, {0, -36}, {220, 60}), kind.title, 34);
   SceneObject* levels = ui_build::Rect(w, buttonName + "Levels", face, Place::At({0.5f, 0.5f}, {0, 10}, {220, 60}));
   ui_build::Text(w, "LevelCaption", levels, Place::At({0.5f, 0.5f}, {-70, 0}, {80, 50}), "LVL", 28, {1, 1, 1, 0.8f});
   button->currentLevelCounterText = ui_build::Text(w, "CurrentLevel", levels, Place::At({0.5f, 0.5f}, {-10, 0}, {60, 50}), "1", 40);
@@ -239,7 +239,7 @@ UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpe
   // Holds the rewarded button (ad or tickets) the monetisation part lays over the upgrade.
   SceneObject* rewarded = ui_build::Rect(w, buttonName + "RewardedHolder", root, Place::At({0.5f, 0}, {0, 50}, {210, 76}));
   button->rewardedUpgButtonObj = rewarded;
-  if (std::string_view(spec.id) == "LENGTH") {
+  if (std::string_view(kind.id) == "LENGTH") {
     button->isLenghtUpgrade = true;
     for (int i = 0; i < 3; ++i) {
       auto* dot = ui_build::Image(w, "LengthDot", root, Place::At({0.5f, 1}, {-40.0f + 40.0f * i, 18}, {26, 26}), ui_build::kGold);
@@ -247,7 +247,7 @@ UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const ButtonSpe
       button->dotImages.emplace_back(&dot->gameObject());
     }
   }
-  button->isEvolveUpgrade = std::string_view(spec.id) == "EVOLVE";
+  button->isEvolveUpgrade = std::string_view(kind.id) == "EVOLVE";
   return button;
 }
 
@@ -349,7 +349,7 @@ void Install(GamePart& scene, PlayerController& player) {
   if (!manager) return;
   scene.container.BindAs<IIncomeBoost>(manager);
 
-  static const ButtonSpec specs[] = {
+  static const UpgradeKind kinds[] = {
       {"LENGTH", "LENGTH", kLengthButton, GameAssets::LengthUpgrade, ui_build::kGreen},
       {"EVOLVE", "EVOLVE", kEvolveButton, GameAssets::EvolveUpgrade, ui_build::kOrange},
       {"ROTATE SPEED", "ROTATE SPEED", kRotateSpeedButton, GameAssets::RotateSpeedUpgrade, ui_build::kBlue},
@@ -367,13 +367,13 @@ void Install(GamePart& scene, PlayerController& player) {
                       {&views->GetView<IncrementalEndView>()->gameObject(), "End"}};
   for (const Row& row : rows) {
     float x = -375;
-    for (const ButtonSpec& spec : specs) {
-      std::string name = spec.buttonName;
+    for (const UpgradeKind& kind : kinds) {
+      std::string name = kind.buttonName;
       name.insert(name.rfind("Button"), row.suffix);
       IncrementalUpgrade upgrade;
-      upgrade.upgradeID = spec.id;
-      upgrade.upgradeSO = &AssetLibrary::Shipped().Load<IncrementalUpgradeSO>(spec.asset);
-      upgrade.upgradeButton = BuildUpgradeButton(world, row.panel, spec, name, x);
+      upgrade.upgradeID = kind.id;
+      upgrade.upgradeSO = &AssetLibrary::Shipped().Load<IncrementalUpgradeSO>(kind.asset);
+      upgrade.upgradeButton = BuildUpgradeButton(world, row.panel, kind, name, x);
       manager->incrementalUpgrades.push_back(upgrade);
       x += 250;
     }
