@@ -7,9 +7,9 @@
 // of one process-wide counter, so WorldStamp() (the largest stamp on the way to the root)
 // grows whenever the world pose may have changed. Watchers (the physics world) count
 // themselves on the transforms they follow and on every ancestor; a change of a transform
-// with a watcher at or below it calls movedHook, so a watcher hears of every change that may
-// move what it follows and never has to look at the transforms that stayed put. Changes of
-// unwatched transforms cost one test.
+// with a watcher at or below it tells its world's transform watch (World::transformWatch),
+// so a watcher hears of every change that may move what it follows and never has to look
+// at the transforms that stayed put. Changes of unwatched transforms cost one test.
 #include <cstdint>
 //
 // World values (position, rotation, lossy scale, the local-to-world matrix) are cached
@@ -54,12 +54,11 @@ class Transform {
   void Touch() {
     MarkDirty();
     stamp_ = ++clock_;
-    if (watchers_ > 0 && movedHook) movedHook(*this);
+    if (watchers_ > 0) TellWatch();
   }
   // Adds (or with a negative count removes) watchers on this transform and its ancestors.
   void AddWatchers(int count);
   int watchersBelow() const { return watchers_; }
-  static inline void (*movedHook)(Transform&) = nullptr;
 
   Vec3 position() const { return Vec3(Cached().matrix[3]); }
   Quat rotation() const { return Cached().rotation; }
@@ -110,6 +109,7 @@ class Transform {
     return world_;
   }
   void Recompute() const;
+  void TellWatch();
   // This transform and every descendant.
   void MarkDirty();
 

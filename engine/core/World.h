@@ -29,7 +29,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -137,6 +137,13 @@ class World {
   Event<> endOfFrameHook;
   // Called for each component just before its Awake (field injection).
   Event<Component&> beforeAwake;
+  // Told of every change of a transform with a watcher at or below it (Transform.h): the
+  // world's physics, which follows the colliders' transforms. One per world.
+  struct TransformWatch {
+    void* watcher = nullptr;
+    void (*moved)(void* watcher, Transform& t) = nullptr;
+  };
+  TransformWatch transformWatch;
 
   // One instance per type, created on first use, destroyed after the world's objects.
   template <class T>

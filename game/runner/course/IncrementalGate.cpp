@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/anim/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyedStore.h"

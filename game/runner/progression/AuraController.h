@@ -6,9 +6,9 @@
 // the current one the cycle keeps the colour and looks again after its delay.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "game/data/AuraAssets.h"
 #include "game/foundation/Singleton.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
