@@ -18,6 +18,7 @@
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
+#include "game/runner/progression/PlayerCompanions.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;

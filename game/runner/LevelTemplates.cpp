@@ -1,4 +1,4 @@
-#include "game/runner/course/LevelTemplates.h"
+#include "game/runner/LevelTemplates.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
