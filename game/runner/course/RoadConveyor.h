@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Ease.h"
 #include "game/foundation/Singleton.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/runner/course/PickupContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ConveyorGenerator;

@@ -6,7 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
 #include "game/data/SwordAssets.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/TargetContracts.h"
 
 class SwordSkillDamageEffect : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/TargetContracts.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
 

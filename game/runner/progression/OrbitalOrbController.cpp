@@ -11,7 +11,7 @@
 #include "game/feedback/VFXManager.h"
 #include "game/foundation/CollidableObject.h"
 #include "game/foundation/LogHelper.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/TargetContracts.h"
 
 namespace tween = engine::tween;
 
