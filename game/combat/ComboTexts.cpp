@@ -31,7 +31,8 @@ void ComboTexts::SpawnDamageText() {
     engine::SceneObject* obj =
         engine::Templates::Instantiate(world(), textFeedback, transform().position(), transform().rotation());
     if (auto* text = obj ? obj->GetComponent<TextFeedback>() : nullptr)
-      text->ApplyFeedbackFromCanvas(entry.text, entry.color, entry.spawnSize, entry.punchAmount, entry.spawnOffset);
+      text->ApplyFeedbackFromCanvas(entry.text, entry.color, entry.spawnSize, entry.punchAmount,
+                                    entry.spawnOffset);
     return;
   }
 }

@@ -69,7 +69,8 @@ void DamageFeedback::FeedbackAnimationWithDamageOverTime(float centreX) {
   if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
   const Vec3 p = transform().position();
   engine::Handle<DamageFeedback> self(this);
-  tween::DOMove(transform(), {r, p.y + ascendDistanceForDamageOverTime, p.z + ascendDistanceForDamageOverTime},
+  tween::DOMove(transform(),
+                {r, p.y + ascendDistanceForDamageOverTime, p.z + ascendDistanceForDamageOverTime},
                 verticalDuration)
       .SetEase(tween::Ease::Linear)
       .OnComplete([self] {

@@ -21,7 +21,8 @@ void DamageNumbers::OnHitReported(const HitReport& report) {
 void DamageNumbers::SpawnDamageFeedback(float damageValue, engine::Vec3 spawnPos, engine::Color color,
                                         bool isDamageOverTime) {
   if (damageFeedback.empty()) return;
-  engine::SceneObject* obj = engine::Templates::Instantiate(world(), damageFeedback, spawnPos, engine::Identity());
+  engine::SceneObject* obj =
+      engine::Templates::Instantiate(world(), damageFeedback, spawnPos, engine::Identity());
   auto* number = obj ? obj->GetComponent<DamageFeedback>() : nullptr;
   if (!number) return;
   if (isDamageOverTime) {

@@ -37,7 +37,8 @@ struct HitReport {
   engine::Handle<engine::SceneObject> source;
 };
 
-// Mixed into a target: takes the scene's bus by injection and fires its reports on it.
+// Mixed into a target: takes the scene's bus by injection and fires its reports on it. A target
+// that takes more by injection overrides Inject and calls HitReporter::Inject too.
 class HitReporter : public engine::di::Injectable {
  public:
   void Inject(engine::di::Injector& in) override { in.OptionalField(hitBus_); }

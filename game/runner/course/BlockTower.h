@@ -12,9 +12,9 @@
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
-#include "game/data/CourseAssets.h"
 #include "game/combat/HitReport.h"
 #include "game/combat/TargetContracts.h"
+#include "game/data/CourseAssets.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class Health;

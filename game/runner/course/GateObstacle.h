@@ -11,9 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "game/data/CourseAssets.h"
 #include "game/combat/HitReport.h"
 #include "game/combat/TargetContracts.h"
+#include "game/data/CourseAssets.h"
 
 class IncrementalGate;
 class IOfferClaimSource;

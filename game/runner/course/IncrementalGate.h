@@ -16,10 +16,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/AuraAssets.h"
-#include "game/data/CourseAssets.h"
 #include "game/combat/HitReport.h"
 #include "game/combat/TargetContracts.h"
+#include "game/data/AuraAssets.h"
+#include "game/data/CourseAssets.h"
 
 class Health;
 class IOfferClaimSource;

@@ -13,13 +13,13 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/CourseAssets.h"
 #include "game/feedback/HapticManager.h"
 #include "game/foundation/Health.h"
 #include "game/foundation/ParticleType.h"
 #include "game/foundation/SoundType.h"
-#include "game/combat/HitReport.h"
-#include "game/combat/TargetContracts.h"
 
 enum class ChestType { ChainedChest = 0, LootBox = 1 };
 enum class ChestDropItem { Money = 0, CollectableSword = 1 };

@@ -16,8 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/SwordAssets.h"
 #include "game/combat/TargetContracts.h"
+#include "game/data/SwordAssets.h"
 #include "game/runner/player/RunnerSeams.h"
 #include "game/runner/player/SwordBase.h"
 

@@ -17,13 +17,11 @@ void MainSword::Start() {
   SetSwordDamage();
   PlayerController* player = playerController.get();
   if (auto* clothes = player ? player->GetClothesController() : nullptr)
-    evolveSubscription_ = clothes->onEvolve.Add([this] { SetSwordDamage(); });
+    evolveSubscription_ = clothes->onEvolve.Connect([this] { SetSwordDamage(); });
 }
 
 void MainSword::OnDisable() {
-  PlayerController* player = playerController.get();
-  if (auto* clothes = player ? player->GetClothesController() : nullptr) clothes->onEvolve.Remove(evolveSubscription_);
-  evolveSubscription_ = 0;
+  evolveSubscription_.Disconnect();
 }
 
 void MainSword::SetSwordDamage() {

@@ -53,16 +53,18 @@ class HitReportTest : public testing_support::WorldTest {
     auto* context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
     context->Install<combat::CombatInstaller>();
     bus = context->container().TryResolve<engine::di::SignalBus>();
-    engine::Templates::Register("CombatTestNumber", [](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
-      auto* obj = w.CreateObject("Number", parent);
-      obj->AddComponent<DamageFeedback>();
-      return obj;
-    });
+    engine::Templates::Register("CombatTestNumber",
+                                [](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
+                                  auto* obj = w.CreateObject("Number", parent);
+                                  obj->AddComponent<DamageFeedback>();
+                                  return obj;
+                                });
     textsShown = 0;
-    engine::Templates::Register("CombatTestText", [](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
-      textsShown += 1;
-      return w.CreateObject("Text", parent);
-    });
+    engine::Templates::Register("CombatTestText",
+                                [](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
+                                  textsShown += 1;
+                                  return w.CreateObject("Text", parent);
+                                });
   }
   TestTarget* Target() {
     auto* t = world.CreateObject("Target")->AddComponent<TestTarget>();
