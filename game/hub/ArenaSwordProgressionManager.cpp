@@ -135,3 +135,9 @@ int ArenaSwordProgressionManager::GetEquippedSwordArenaDamage() const {
   const ArenaSwordData* data = GetCurrentArenaSwordData();
   return data ? ArenaSwordDamage(*data, hubUpgradeManager) : 0;
 }
+
+bool ArenaSwordProgressionManager::AnyLevelEndSwordShouldHighlightOnHub() const {
+  for (const auto& row : allArenaSwordUpgradeButtons)
+    if (row && row->IsLevelEndSwordShouldHighlightOnHub()) return true;
+  return false;
+}

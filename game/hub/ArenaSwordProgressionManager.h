@@ -18,7 +18,7 @@ class ArenaSwordUpgradeButton;
 class BlackSmithPanelView;
 class HubUpgradeManager;
 
-class ArenaSwordProgressionManager : public engine::Component, public engine::di::Injectable {
+class ArenaSwordProgressionManager : public engine::Component, public engine::di::Injectable, public IArenaSwordState {
  public:
   // From the container.
   IHubCharacterPanelHooks* hubCharacter = nullptr;
@@ -33,7 +33,7 @@ class ArenaSwordProgressionManager : public engine::Component, public engine::di
 
   // The equipped sword (the first row's on a fresh install); null without rows.
   const ArenaSwordData* GetCurrentArenaSwordData() const;
-  std::string GetCurrentArenaSwordID() const;
+  std::string GetCurrentArenaSwordID() const override;
   // The equipped index as stored, clamped to the rows.
   int GetEquippedSwordIndex() const;
   int GetSwordLevelIndexFromSwordData(const ArenaSwordData* data) const;
@@ -48,7 +48,8 @@ class ArenaSwordProgressionManager : public engine::Component, public engine::di
   // What the equipped sword hits for in the arena, from its data alone (no sword object is
   // needed): the remote base damage multiplier (1 when unset) times the sword's initial damage,
   // the hero's base damage, the sword's upgrades and the hero's damage upgrades, truncated.
-  int GetEquippedSwordArenaDamage() const;
+  int GetEquippedSwordArenaDamage() const override;
+  bool AnyLevelEndSwordShouldHighlightOnHub() const override;
 
   void Inject(engine::di::Injector& in) override;
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/IAPItemType.h"
 #include "game/hub/ArenaSwordData.h"
 #include "game/hub/HubPanelSeams.h"
 
@@ -22,6 +23,15 @@ class ArenaSwordRedirectToIAPButton;
 namespace CurrencySystem {
 class CurrencyManager;
 }
+
+// The offers: a bundle's pop-up opened at once (the offers' installer binds it).
+class IBundleOfferOpener {
+ public:
+  virtual void ShowBundleOfferDirectly(IAPItemType itemType) = 0;
+
+ protected:
+  ~IBundleOfferOpener() = default;
+};
 
 enum class ArenaSwordButtonState {
   Locked = 0,

@@ -22,7 +22,6 @@ class HubCharacterUpgradeButton : public engine::Component, public engine::di::I
  public:
   CurrencySystem::CurrencyManager* currencyManager = nullptr;  // from the container
 
-  ComponentStatus componentStatus = ComponentStatus::Development;  // nothing reads it
   float isMaxedOutStatScale = 1.5f;
   float isMaxedOutStatLocalPosX = 0;
   engine::Handle<engine::ui::Button> upgButton;

@@ -1,25 +1,23 @@
 #pragma once
-// What the blacksmith and hero upgrade panels ask of the rest of the hub and of the offers,
-// as interfaces: the hub character, the area highlights and the bundle offers bind their
-// components in the scene's container (Container::BindAs); the panels take them by injection
-// and do without them when nothing is bound (a test scene, a hub without its character).
+// What the hub's panels and the hub's own pieces ask of each other, as interfaces bound in
+// the scene's container. Each side takes them by injection and does without them when
+// nothing is bound.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
-#include "game/foundation/IAPItemType.h"
 
 enum class HubCharacterAnimState { NormalIdle = 0, HoldingSwordIdle = 1 };
 
-// An editor-only marker of hub and arena components; the game never reads it.
-enum class ComponentStatus { Edit = 0, Development = 1 };
-
-// The hub character as the panels use it: its poses, its feedback and its two sword holders.
+// The hub character as the panels use it.
 class IHubCharacterPanelHooks {
  public:
   virtual void TriggerWinAnim() = 0;
   virtual void SetAnimationState(HubCharacterAnimState state) = 0;
-  // The 3D preview tools shown while a panel is open.
   virtual void PreviewModeEnabled(bool enabled) = 0;
   virtual void PlayUpgradeParticle() = 0;
-  // Empty objects on the character (its back, its hand) that the equipped sword's model goes under.
   virtual engine::SceneObject* SwordHolderOnBack() = 0;
   virtual engine::SceneObject* BlackSmithSwordHolder() = 0;
 
@@ -27,7 +25,7 @@ class IHubCharacterPanelHooks {
   ~IHubCharacterPanelHooks() = default;
 };
 
-// The hub's area highlights: the blacksmith area is marked while a level-end sword waits.
+// The blacksmith area's arrow: checked again when the blacksmith panel is hidden.
 class IArenaSwordHighlights {
  public:
   virtual void CheckArenaSwordHighlightStatusOnHub() = 0;
@@ -36,11 +34,26 @@ class IArenaSwordHighlights {
   ~IArenaSwordHighlights() = default;
 };
 
-// The offers: a bundle's pop-up opened at once (a blacksmith row's redirect button).
-class IBundleOfferOpener {
+// The equipped arena sword as the hub reads it (the arena pass's first-entry report, the
+// highlight handler, the headless report).
+class IArenaSwordState {
  public:
-  virtual void ShowBundleOfferDirectly(IAPItemType itemType) = 0;
+  virtual int GetEquippedSwordArenaDamage() const = 0;
+  virtual std::string GetCurrentArenaSwordID() const = 0;
+  // Whether any blacksmith row says its level-end sword should be highlighted in the hub.
+  virtual bool AnyLevelEndSwordShouldHighlightOnHub() const = 0;
 
  protected:
-  ~IBundleOfferOpener() = default;
+  ~IArenaSwordState() = default;
+};
+
+// The hero's stat upgrades as the hub reads them (the hero-upgrade arrow, the report).
+class IHubStatUpgrades {
+ public:
+  virtual engine::Event<>& OnHubUpgrade() = 0;
+  // (hubUpgradeID, current level index) of each stat, in panel order.
+  virtual std::vector<std::pair<std::string, int>> StatLevels() const = 0;
+
+ protected:
+  ~IHubStatUpgrades() = default;
 };

@@ -286,6 +286,8 @@ void BlackSmithPanel(GamePart& scene, ViewManager* views, SceneObject* canvas, c
   shell.root->SetActive(false);
   managers.arenaSwordProgressionManager->blackSmithPanelView = panel;
   scene.container.Bind(panel);
+  scene.container.Bind(shell.root, HubPanelBindings::kSwordBuyPanel);
+  scene.container.Bind(shell.close, HubPanelBindings::kBlackSmithPanelCloseButton);
 }
 
 // ---- the hero ----
@@ -379,6 +381,8 @@ void HeroPanel(GamePart& scene, ViewManager* views, SceneObject* canvas, HubUpgr
   }
   shell.root->SetActive(false);
   scene.container.Bind(panel);
+  scene.container.Bind(shell.root, HubPanelBindings::kCharacterUpgPanel);
+  scene.container.Bind(shell.close, HubPanelBindings::kCharacterUpgPanelCloseButton);
 }
 
 }  // namespace
@@ -404,5 +408,7 @@ HubPanels InstallHubPanels(GamePart& scene, SceneObject* hubCanvas, const BlackS
   HeroPanel(scene, views, hubCanvas, managers.hubUpgradeManager, coins);
   scene.container.Bind(managers.hubUpgradeManager);
   scene.container.Bind(managers.arenaSwordProgressionManager);
+  scene.container.BindAs<IHubStatUpgrades>(managers.hubUpgradeManager);
+  scene.container.BindAs<IArenaSwordState>(managers.arenaSwordProgressionManager);
   return managers;
 }

@@ -4,12 +4,22 @@
 //   arena sword manager, the blacksmith panel with one row per entry of BlackSmithRows (its
 //   swords from ArenaSwordData) and the hero upgrade panel, both hidden under the hub canvas;
 // - registers the sword model templates the rows' swords name (the hub character wears one);
-// - binds the two managers and the two panels in the container (the panels also in the
-//   view manager). The hub character, the area highlights and the offers reach them through
-//   the interfaces of HubPanelSeams.h, bound by their own installers.
+// - binds the two managers (also as IHubStatUpgrades and IArenaSwordState) and the two panels
+//   (also in the view manager; their objects and close buttons by the ids below) in the
+//   container. The panels reach the hub character and the area highlights through the
+//   interfaces of HubPanelSeams.h, bound by the hub's own installer.
 #include "engine/core/SceneObject.h"
 #include "game/foundation/GamePart.h"
 #include "game/hub/ArenaSwordData.h"
+
+// The panels' objects and close buttons, bound by these ids as engine::SceneObject and
+// engine::ui::Button, for the hub's panel switch.
+namespace HubPanelBindings {
+inline constexpr const char* kSwordBuyPanel = "hubSwordBuyPanel";
+inline constexpr const char* kCharacterUpgPanel = "hubCharacterUpgPanel";
+inline constexpr const char* kBlackSmithPanelCloseButton = "blackSmithPanelCloseButton";
+inline constexpr const char* kCharacterUpgPanelCloseButton = "characterUpgPanelCloseButton";
+}  // namespace HubPanelBindings
 
 class HubUpgradeManager;
 class ArenaSwordProgressionManager;

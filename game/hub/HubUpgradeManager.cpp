@@ -177,6 +177,12 @@ void HubUpgradeManager::OnDestroy() {
   clicks_.clear();
 }
 
+std::vector<std::pair<std::string, int>> HubUpgradeManager::StatLevels() const {
+  std::vector<std::pair<std::string, int>> levels;
+  for (const HubIncrementalUpgrade& line : incrementalUpgrades) levels.emplace_back(line.hubUpgradeID, line.currentHubUpgLevelIndex);
+  return levels;
+}
+
 const HubIncrementalUpgrade* HubUpgradeManager::FindLast(const std::string& id) const {
   const HubIncrementalUpgrade* found = nullptr;
   for (const HubIncrementalUpgrade& line : incrementalUpgrades)

@@ -66,7 +66,7 @@ struct HubIncrementalUpgrade {
   float AmountOf(int i) const;
 };
 
-class HubUpgradeManager : public engine::Component, public engine::di::Injectable {
+class HubUpgradeManager : public engine::Component, public engine::di::Injectable, public IHubStatUpgrades {
  public:
   // Raised inside every upgrade step, right after the boost and the index change.
   engine::Event<> onHubUpgrade;
@@ -103,6 +103,9 @@ class HubUpgradeManager : public engine::Component, public engine::di::Injectabl
   // One step, paid or rewarded.
   void UpgradeIncrementalWithoutCoin(HubIncrementalUpgrade& line);
   int LevelNumber() const;
+
+  engine::Event<>& OnHubUpgrade() override { return onHubUpgrade; }
+  std::vector<std::pair<std::string, int>> StatLevels() const override;
 
   void Inject(engine::di::Injector& in) override;
   void Awake() override;

@@ -8,10 +8,9 @@
 // through the offer manager (BlackSmithBundleOffers).
 #include "engine/core/Handle.h"
 #include "game/foundation/GamePart.h"
-#include "game/hub/HubPanelSeams.h"
+#include "game/hub/ArenaSwordUpgradeButton.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
 
-class ArenaSwordUpgradeButton;
 class HubUpgradeManager;
 class HubCharacterUpgradeButton;
 class OfferManager;
