@@ -4,6 +4,7 @@
 // the test gives (the shipped one by default).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "CurrencyFixture.h"
@@ -85,7 +86,9 @@ class HubPanelsTest : public testing_support::CurrencyTest {
     CurrencyTest::TearDown();
   }
 
-  void Install(const BlackSmithContent& content = BlackSmithContent::Shipped()) {
+  // more: what the test adds to the scene after the panels (another folder's installer).
+  void Install(const BlackSmithContent& content = BlackSmithContent::Shipped(),
+               const std::function<void(GamePart&)>& more = {}) {
     currencies = MakeManager();
     MakeGameManager(PlaySceneType::Hub);
     world.Build([&] {
@@ -104,6 +107,7 @@ class HubPanelsTest : public testing_support::CurrencyTest {
       scene.container.BindAs<IArenaSwordHighlights>(character);
       auto* canvas = ui_build::Canvas(world, "HubCanvas", 20);
       panels = InstallHubPanels(scene, &canvas->gameObject(), content);
+      if (more) more(scene);
       return 0;
     });
     Step();
