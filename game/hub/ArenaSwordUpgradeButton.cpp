@@ -1,6 +1,9 @@
 #include "game/hub/ArenaSwordUpgradeButton.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/Time.h"
 
 #include "engine/tween/Tweens.h"
 #include "game/feedback/HapticManager.h"
@@ -57,6 +60,12 @@ const CurrencySystem::CurrencySO* CoinOf(CurrencySystem::CurrencyManager& m) {
 }
 
 }  // namespace
+
+void CoverShine::Update() {
+  t_ = std::fmod(t_ + engine::Time::unscaledDeltaTime(), period);
+  const float breath = 1.0f + 0.04f * std::sin(t_ / period * 6.2831853f);
+  transform().SetLocalScale(engine::Vec3(breath, breath, 1));
+}
 
 void ArenaSwordPicture::Show(const ArenaSwordData& data, bool silhouette) {
   const engine::Color bladeColor = silhouette ? kDark : data.bladeColor;
@@ -187,6 +196,10 @@ void ArenaSwordUpgradeButton::SetMaxedLayout() {
 void ArenaSwordUpgradeButton::SetCoverShine(bool on) {
   engine::ui::Button* cover = levelEndSwordCoverButton.get();
   if (!cover) return;
+  if (auto* animation = cover->GetComponent<CoverShine>()) {
+    animation->SetEnabled(on);
+    if (!on) cover->transform().SetLocalScale(engine::Vec3(1));
+  }
   const auto& children = cover->gameObject().children();
   if (children.size() > 1) SetActive(children[1].get(), on);
 }

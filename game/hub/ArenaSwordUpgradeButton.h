@@ -42,6 +42,16 @@ enum class ArenaSwordButtonState {
   MaxedOut = 5
 };
 
+// The claim cover's animation: its shine breathes while the cover waits for the player.
+class CoverShine : public engine::Component {
+ public:
+  float period = 1.2f;  // seconds of one breath, unscaled
+  void Update() override;
+
+ private:
+  float t_ = 0;
+};
+
 // A sword drawn without art: blade, guard and grip in the sword's colours, or all dark while locked.
 class ArenaSwordPicture : public engine::Component {
  public:

@@ -257,6 +257,7 @@ ArenaSwordUpgradeButton* SwordRow(World& w, SceneObject* holder, const ArenaSwor
                                        {0.12f, 0.1f, 0.1f, 1});
     auto* cover = coverImage->gameObject().AddComponent<engine::ui::Button>();
     cover->SetTransition(engine::ui::Transition::None);  // it hides what lies under it, pressable or not
+    coverImage->gameObject().AddComponent<CoverShine>();
     Label(w, name("ClaimText"), &coverImage->gameObject(), Place::Stretch(), "LOCKED", 52, {0.95f, 0.62f, 0.05f, 1},
           TextAnchor::MiddleCenter);
     SceneObject* shine = ui_build::Rect(w, name("ClaimShine"), &coverImage->gameObject(), Place::Stretch());

@@ -172,11 +172,13 @@ TEST_F(BlackSmithTest, ALevelEndSwordWaitsForTheRunnerThenIsClaimedAndEquipped) 
   EXPECT_TRUE(Shown(row->newSwordHighlighter));
   EXPECT_TRUE(row->IsLevelEndSwordShouldHighlightOnHub());
   EXPECT_TRUE(Shown(row->levelEndSwordCoverButton->gameObject().children()[1].get())) << "the shine";
+  EXPECT_TRUE(row->levelEndSwordCoverButton->GetComponent<CoverShine>()->enabled());
 
   row->levelEndSwordCoverButton->onClick.Invoke();
   EXPECT_TRUE(SaveManager::LoadValue<bool>("Far Sword_arenaSwordIsClaimedBefore", false));
   EXPECT_EQ(row->buttonState, ArenaSwordButtonState::UnlockedLevelEndSword);
   EXPECT_FALSE(Shown(row->levelEndSwordCoverButton));
+  EXPECT_FALSE(row->levelEndSwordCoverButton->GetComponent<CoverShine>()->enabled());
   EXPECT_EQ(Equipped(), "Far Sword");
   EXPECT_FALSE(row->IsLevelEndSwordShouldHighlightOnHub());
 }
