@@ -71,6 +71,42 @@ TEST(DataFolderKill, AKillBetweenTheBoardsTwoSeedingSavesLeavesAWholeBoardOnTheN
   ASSERT_EQ(grid.size(), 1u) << "the starter sword is gone";
   EXPECT_EQ(grid[0], (nlohmann::json{{"isUnlocked", true}, {"isFull", true}, {"level", 1}}));
 }
+
+// An EVOLVE purchase pays, raises the upgrade and moves the outfit's experience: a kill at its
+// last save leaves the three purchases before it and nothing of it.
+TEST(DataFolderKill, AKillInsideAnEvolvePurchaseKeepsNeitherThePaymentNorTheUpgrade) {
+  Folder f;
+  ASSERT_EQ(RunGameBinary({"--headless", "--frames", "2", "--data-dir", f.data}).exitCode, 0);
+  KeyedStore::Open(f.data)->SaveFloat("dollarAmount", 1000);
+  std::vector<std::string> args = f.Args("6");
+  args.insert(args.end(), {"--input", std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_upgrades.json"});
+  GameRun killed = RunGameBinary(args, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=expPoint"}});
+  ASSERT_EQ(killed.exitCode, kKilled) << killed.output;
+  auto store = KeyedStore::Open(f.data);
+  EXPECT_EQ(store->LoadInt("LENGTH", -1), 3);  // the purchases before it: 20 + 30 + 40
+  EXPECT_FLOAT_EQ(store->LoadFloat("dollarAmount", -1), 910);
+  EXPECT_FALSE(store->HasKey("EVOLVE"));
+  EXPECT_FLOAT_EQ(store->LoadFloat("expPoint", 0), 0);
+}
+
+// The same purchase paid with tickets: the tickets and the upgrade go together.
+TEST(DataFolderKill, AKillInsideAnEvolvePaidWithTicketsKeepsTheTickets) {
+  Folder f;
+  ASSERT_EQ(RunGameBinary({"--headless", "--frames", "2", "--data-dir", f.data}).exitCode, 0);
+  {
+    auto store = KeyedStore::Open(f.data);
+    store->SaveFloat("dollarAmount", 0);  // short of Dollars: the reward button is over the upgrade
+    store->SaveFloat("skipItAmount", 10);
+  }
+  std::vector<std::string> args = f.Args("6");
+  args.insert(args.end(),
+              {"--input", std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_evolve_tickets.json"});
+  GameRun killed = RunGameBinary(args, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=expPoint"}});
+  ASSERT_EQ(killed.exitCode, kKilled) << killed.output;
+  auto store = KeyedStore::Open(f.data);
+  EXPECT_FLOAT_EQ(store->LoadFloat("skipItAmount", -1), 10);
+  EXPECT_FALSE(store->HasKey("EVOLVE"));
+}
 #endif
 
 TEST(DataFolderLock, ASecondGameOnAFolderInUseSaysSoInOneLineAndExitsTwo) {
