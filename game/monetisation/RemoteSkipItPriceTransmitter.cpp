@@ -63,8 +63,13 @@ RemoteSkipItPriceTransmitter* RemoteSkipItPriceTransmitter::Place(engine::World&
   obj->SetActive(false);
   auto* transmitter = obj->AddComponent<RemoteSkipItPriceTransmitter>();
   transmitter->skipItRemoteType = type;
-  for (RewardedAdButtonBase* b : buttons)
-    if (b) transmitter->rwButtonsToSet.emplace_back(b);
+  for (RewardedAdButtonBase* b : buttons) {
+    if (!b) continue;
+    // A button not shown yet has not taken its price label: it takes it now, so the price
+    // it shows is the one it charges.
+    if (b->skipItInteractType != SkipItButtonInteractType::OnlyAd) b->AssignSkipItPriceText();
+    transmitter->rwButtonsToSet.emplace_back(b);
+  }
   Managers::LevelManager* levels = Managers::LevelManager::Find();
   if (!levels) {
     obj->SetActive(true);

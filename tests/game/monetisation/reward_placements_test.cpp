@@ -56,10 +56,19 @@ TEST_F(RewardPlacementsTest, TicketPricesComeFromTheirPlacementsAndNoneIsBelowTw
   Win();
   const auto upgrades = All<RunnerUpgradeRewardedButton>();
   ASSERT_FALSE(upgrades.empty());
-  for (auto* b : upgrades) EXPECT_EQ(b->currentRwSkipItPrice, 2) << b->rwID;  // 0 asks 2
+  for (auto* b : upgrades) {
+    EXPECT_EQ(b->currentRwSkipItPrice, 2) << b->rwID;  // 0 asks 2
+    ASSERT_TRUE(b->skipItPriceText) << b->rwID;
+    EXPECT_EQ(b->skipItPriceText->text(), "x2") << b->rwID;  // shown or not yet
+  }
   const auto claims = All<CollectableMultiplierRewardedButton>();
   ASSERT_EQ(claims.size(), 2u);
-  for (auto* b : claims) EXPECT_EQ(b->currentRwSkipItPrice, 5) << b->rwID;
+  for (auto* b : claims) {
+    EXPECT_EQ(b->currentRwSkipItPrice, 5) << b->rwID;
+    if (b->skipItInteractType == AdIntegration::SkipItButtonInteractType::OnlySkipIt) {
+      EXPECT_EQ(b->skipItPriceText->text(), "x5");
+    }
+  }
   for (auto* b : All<MainSwordUpgradeOfferRewardedButton>()) EXPECT_EQ(b->currentRwSkipItPrice, 3);  // no placement
 }
 
