@@ -10,13 +10,16 @@
 // remainingDistance is along the path, but the crowd stops within stoppingDistance of the
 // destination.
 //
-// Avoidance priority: the crowd has none of its own, so it is emulated before each step.
-// 0 is the most important, 99 the least; importance = (99 - priority) / 99.
+// Avoidance: agents keep radius x 6 apart when they can (the crowd's query range), steer
+// round the neighbours they see, and walking agents also spread from them (separation
+// weight 1, fading out over the last 4 radii to the goal so that a group can settle).
+// Standing agents do not drift apart. Priority: the crowd has none of its own, so it is
+// emulated before each step. 0 is the most important, 99 the least; importance =
+// (99 - priority) / 99.
 //   - On the others' side: an agent that has a more important one near it (within its
 //     query range widened by the importance gap g, plus the other's radius) separates
-//     from its neighbours with weight 2 x (1 + 4g) instead of 2, and its query range is
-//     widened to that reach (radius x 8 x (1 + g) + the other's radius): it starts
-//     making way sooner and harder.
+//     from its neighbours with weight 1 + 4g, walking or standing, and its query range is
+//     widened to that reach: it makes way sooner and harder.
 //   - On its own side: an agent whose neighbours are all less important steers neither
 //     round them nor away from them (no avoidance, no separation) and keeps its line.
 // Equal priorities avoid each other evenly. Overlaps that still happen are pushed apart

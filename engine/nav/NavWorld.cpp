@@ -26,11 +26,12 @@ constexpr int kMaxPathPolys = 256;
 const float kDestinationExtents[3] = {6, 3, 6};
 const float kPlacementExtents[3] = {2, 3, 2};
 constexpr float kArrived = 0.05f;
+constexpr float kSlideDistance = 1;
 
 // Priority emulation, see NavMeshAgent.h.
 constexpr float kBaseSeparation = 1;
 constexpr float kSeparationGain = 4;
-constexpr float kQueryRangeRadii = 8;
+constexpr float kQueryRangeRadii = 6;
 constexpr unsigned char kFullFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                                      DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
 constexpr unsigned char kLeaderFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -293,7 +294,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   p.maxAcceleration = std::max(0.0f, a.acceleration);
   p.maxSpeed = a.isStopped ? 0 : std::max(0.0f, a.speed);
   p.collisionQueryRange = std::max(0.1f, p.radius * kQueryRangeRadii);
-  p.pathOptimizationRange = std::max(1.0f, p.radius * 30);
+  p.pathOptimizationRange = std::clamp(p.radius * 20, 1.0f, 10.0f);
   p.separationWeight = kBaseSeparation;
   p.updateFlags = kFullFlags;
   p.obstacleAvoidanceType = 0;
@@ -322,9 +323,25 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 target) {
   if (agent.slot_ < 0) return false;
   dtPolyRef ref;
   Vec3 hit;
-  if (!impl_->Nearest(target, kDestinationExtents, &ref, &hit)) return false;
+  // Most targets lie on the mesh: the small box finds them cheaply.
+  if (!impl_->Nearest(target, kPlacementExtents, &ref, &hit) &&
+      !impl_->Nearest(target, kDestinationExtents, &ref, &hit))
+    return false;
   float pos[3] = {hit.x, hit.y, hit.z};
-  if (!impl_->crowd->requestMoveTarget(agent.slot_, ref, pos)) return false;
+  // A target that only crept (a chase sets it every frame) slides the end of the path
+  // along the mesh; anything else is a new search.
+  dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent.slot_);
+  bool slid = false;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
+      dtVdistSqr(ag->targetPos, pos) < kSlideDistance * kSlideDistance &&
+      ag->corridor.moveTargetPosition(pos, impl_->query.get(), &impl_->filter)) {
+    slid = ag->corridor.getLastPoly() == ref;
+    if (slid) {
+      ag->targetRef = ref;
+      dtVcopy(ag->targetPos, ag->corridor.getTarget());
+    }
+  }
+  if (!slid && !impl_->crowd->requestMoveTarget(agent.slot_, ref, pos)) return false;
   agent.destination_ = hit;
   agent.hasPath_ = true;
   return true;
@@ -449,7 +466,8 @@ void NavWorld::PrepareStep() {
       NavMeshAgent* b = impl_->bySlot[ag->neis[k].idx];
       leader = b && Importance(b->avoidancePriority) < mine;
     }
-    if (leader) p.updateFlags = kLeaderFlags;
+    // One that may not move has nothing to steer.
+    if (leader || p.maxSpeed <= 0) p.updateFlags = kLeaderFlags;
     if (p.separationWeight <= 0) p.updateFlags &= static_cast<unsigned char>(~DT_CROWD_SEPARATION);
     crowd.updateAgentParameters(i, &p);
   }
