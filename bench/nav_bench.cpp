@@ -1,6 +1,7 @@
 // The walkable surface of a hub-sized ground (60 x 60 m with a dozen marked obstacles) baked
-// at run time, and one crowd step of 60 agents on it chasing points that keep moving, as the
-// arena's enemies chase the hero (each sets its destination every frame).
+// at run time, and one crowd step of 60 agents on it chasing a hero that keeps moving, as the
+// arena's enemies do: each sets its destination every frame and stands still once in strike
+// range (1.5 m), so a pack forms round the hero and behind it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -71,15 +72,22 @@ void BM_NavCrowdStep(benchmark::State& state) {
   auto chase = [&] {
     float t = static_cast<float>(frame++) * dt;
     Vec3 hero{std::cos(t * 0.3f) * 20, 0, std::sin(t * 0.3f) * 20};
-    for (auto* a : agents) a->SetDestination(hero);
+    for (auto* a : agents) {
+      a->SetDestination(hero);
+      a->isStopped = engine::Distance(a->transform().position(), hero) < 1.5f;
+    }
   };
   for (int i = 0; i < 120; ++i) chase(), nav.Step(dt);  // into the chase before measuring
+  const bool withDestinations = state.range(1) != 0;
   for (auto _ : state) {
+    if (!withDestinations) state.PauseTiming();
     chase();
+    if (!withDestinations) state.ResumeTiming();
     nav.Step(dt);
   }
   state.counters["agents"] = nav.agentCount();
 }
-BENCHMARK(BM_NavCrowdStep)->Arg(60)->Arg(100)->Unit(benchmark::kMicrosecond);
+// Second argument 0: the crowd's step alone; 1: with the 60 destinations set that frame.
+BENCHMARK(BM_NavCrowdStep)->Args({60, 0})->Args({60, 1})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
