@@ -1,7 +1,8 @@
 // The walkable surface of a hub-sized ground (60 x 60 m with a dozen marked obstacles) baked
 // at run time, and one crowd step of 60 agents on it chasing a hero that keeps moving, as the
 // arena's enemies do: each sets its destination every frame and stands still once in strike
-// range (1.5 m), so a pack forms round the hero and behind it.
+// range (1.5 m), so a pack forms round the hero and behind it. The step is the world's frame,
+// which has nothing else to do.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,13 +78,13 @@ void BM_NavCrowdStep(benchmark::State& state) {
       a->isStopped = engine::Distance(a->transform().position(), hero) < 1.5f;
     }
   };
-  for (int i = 0; i < 120; ++i) chase(), nav.Step(dt);  // into the chase before measuring
+  for (int i = 0; i < 120; ++i) chase(), hub.world.Step(dt);  // into the chase before measuring
   const bool withDestinations = state.range(1) != 0;
   for (auto _ : state) {
     if (!withDestinations) state.PauseTiming();
     chase();
     if (!withDestinations) state.ResumeTiming();
-    nav.Step(dt);
+    hub.world.Step(dt);
   }
   state.counters["agents"] = nav.agentCount();
 }

@@ -70,6 +70,7 @@ class NavMeshAgent : public Component {
   Vec3 velocity_{0};
   Vec3 destination_{0};
   Vec3 written_{0};  // the position the last step gave the object
+  double searchedAt_ = -1e9;  // game time of the last full path search
   bool hasPath_ = false;
 };
 

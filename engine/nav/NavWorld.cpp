@@ -27,6 +27,7 @@ const float kDestinationExtents[3] = {6, 3, 6};
 const float kPlacementExtents[3] = {2, 3, 2};
 constexpr float kArrived = 0.05f;
 constexpr float kSlideDistance = 1;
+constexpr double kSlideFor = 0.5;  // seconds
 
 // Priority emulation, see NavMeshAgent.h.
 constexpr float kBaseSeparation = 1;
@@ -330,9 +331,12 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 target) {
   float pos[3] = {hit.x, hit.y, hit.z};
   // A target that only crept (a chase sets it every frame) slides the end of the path
   // along the mesh; anything else is a new search.
+  // A path that has only slid for a while is searched anew, so that it never drifts far
+  // from the shortest.
   dtCrowdAgent* ag = impl_->crowd->getEditableAgent(agent.slot_);
+  const double now = world_.clock().time;
   bool slid = false;
-  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial && now - agent.searchedAt_ < kSlideFor &&
       dtVdistSqr(ag->targetPos, pos) < kSlideDistance * kSlideDistance &&
       ag->corridor.moveTargetPosition(pos, impl_->query.get(), &impl_->filter)) {
     slid = ag->corridor.getLastPoly() == ref;
@@ -341,7 +345,10 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 target) {
       dtVcopy(ag->targetPos, ag->corridor.getTarget());
     }
   }
-  if (!slid && !impl_->crowd->requestMoveTarget(agent.slot_, ref, pos)) return false;
+  if (!slid) {
+    if (!impl_->crowd->requestMoveTarget(agent.slot_, ref, pos)) return false;
+    agent.searchedAt_ = now;
+  }
   agent.destination_ = hit;
   agent.hasPath_ = true;
   return true;
