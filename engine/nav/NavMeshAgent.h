@@ -57,6 +57,7 @@ class NavMeshAgent : public Component {
   Vec3 velocity() const { return velocity_; }
   Vec3 destination() const { return destination_; }
   float remainingDistance() const;
+  // Set by a destination taken and kept after arrival, until ResetPath, Warp or a failed search.
   bool hasPath() const { return hasPath_; }
   bool pathPending() const;  // the crowd is still looking for the path
   bool isOnNavMesh() const { return slot_ >= 0; }

@@ -60,6 +60,32 @@ TEST_F(NavMeshAgentTest, WalksAroundAnObstacleWithoutEnteringIt) {
   testing_support::ExpectNear(agent->transform().position(), {5, 0, 0}, 0.05f);
 }
 
+// A chaser sets its destination every frame on a target that walks round the wall's end:
+// the path's end slides along with it and the chaser never cuts through the wall.
+TEST_F(NavMeshAgentTest, AChaserFollowsATargetThatKeepsMovingRoundTheWall) {
+  BakeWalledFloor();
+  auto* chaser = AddAgent({-5, 0, -8});
+  chaser->speed = 4;
+  bool entered = false;
+  Vec3 target{-5, 0, 0};
+  for (int frame = 0; frame < 60 * 16; ++frame) {
+    float t = static_cast<float>(frame) / 60;
+    // Up the near side, round the end at z = 8, down the far side, then stand.
+    float along = std::min(t * 2, 26.0f);
+    if (along < 8)
+      target = {-5, 0, along};
+    else if (along < 18)
+      target = {-5 + (along - 8), 0, 8};
+    else
+      target = {5, 0, 8 - (along - 18)};
+    ASSERT_TRUE(chaser->SetDestination(target));
+    Step();
+    entered = entered || InWall(chaser->transform().position(), 0.3f);
+  }
+  EXPECT_FALSE(entered);
+  testing_support::ExpectNear(chaser->transform().position(), {5, 0, 0}, 0.06f);
+}
+
 TEST_F(NavMeshAgentTest, MoveSlidesAlongTheMeshAndNeverLeavesIt) {
   BakeWalledFloor();
   auto* agent = AddAgent({-3, 0, 0});
