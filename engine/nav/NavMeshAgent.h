@@ -5,8 +5,9 @@
 // Y toward its velocity at angularSpeed. Fields are read at each step, so a change takes
 // effect on the next one.
 //
-// The object's position moved by anyone else between two steps (a reset, a tween) is
-// taken as a warp to that point. Straight-line distances stay the game's rule for arrival:
+// The object's position moved by anyone else between two steps is followed: a move of
+// less than 0.5 m (a rigid body's step, a push) slides the agent there along the mesh, a
+// longer one (a reset, a teleport) is a warp to that point that keeps the destination. Straight-line distances stay the game's rule for arrival:
 // remainingDistance is along the path, but the crowd stops within stoppingDistance of the
 // destination.
 //

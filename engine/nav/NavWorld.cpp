@@ -28,6 +28,7 @@ const float kPlacementExtents[3] = {2, 3, 2};
 constexpr float kArrived = 0.05f;
 constexpr float kSlideDistance = 1;
 constexpr double kSlideFor = 0.5;  // seconds
+constexpr float kFollowDistance = 0.5f;
 
 // Priority emulation, see NavMeshAgent.h.
 constexpr float kBaseSeparation = 1;
@@ -416,8 +417,9 @@ bool NavWorld::PathPending(const NavMeshAgent& agent) const {
 
 void NavWorld::PrepareStep() {
   dtCrowd& crowd = *impl_->crowd;
-  // Positions moved by others since the last step are warps that keep the destination;
-  // an agent off the mesh tries again when moved or when the crowd has made room.
+  // Positions moved by others since the last step: a small move is followed along the mesh,
+  // a larger one is a warp that keeps the destination. An agent off the mesh tries again
+  // when moved or when the crowd has made room.
   bool retry = impl_->freed;
   impl_->freed = false;
   for (auto& h : impl_->agents) {
@@ -427,6 +429,14 @@ void NavWorld::PrepareStep() {
     bool moved = Distance(p, a->written_) > 1e-4f;
     if (!moved && (a->slot_ >= 0 || !retry)) continue;
     a->written_ = p;
+    // A nudge (a body on the object, a push) is followed along the mesh; a jump is a warp.
+    if (a->slot_ >= 0) {
+      Vec3 from = V(impl_->crowd->getAgent(a->slot_)->npos);
+      if (Distance(p, from) < kFollowDistance) {
+        Move(*a, p - from);
+        continue;
+      }
+    }
     if (Place(*a, p) && a->hasPath_) SetDestination(*a, a->destination_);
   }
 

@@ -117,6 +117,13 @@ TEST_F(NavMeshAgentTest, WarpAndAMovedTransformPlaceTheAgentAtOnce) {
   EXPECT_FALSE(agent->Warp({50, 0, 0}));  // nowhere near the mesh
   testing_support::ExpectNear(agent->transform().position(), {5, 0, -5}, 1e-3f);
 
+  // A nudge into the wall is followed along the mesh, not through it.
+  ASSERT_TRUE(agent->Warp({1.2f, 0, -5}));
+  agent->transform().SetPosition({0.8f, 0, -5});
+  Step();
+  EXPECT_GE(agent->transform().position().x, 0.5f + agent->radius - 0.25f);
+  EXPECT_NEAR(agent->transform().position().z, -5, 0.05f);
+
   // Moving the object by hand (a reset to the start point) keeps the destination.
   agent->SetDestination({8, 0, -8});
   agent->transform().SetPosition({8, 0, 8});
