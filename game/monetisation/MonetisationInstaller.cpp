@@ -6,6 +6,7 @@
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
+#include "game/monetisation/HubRewardedButtons.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/RunnerUpgradeRewardedButtons.h"
@@ -82,4 +83,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>());
+  InstallHubRewardedButtons(scene, offers);
 }
