@@ -17,7 +17,6 @@
 #include "game/runner/course/ExplosiveObj.h"
 #include "game/runner/levelend/HighScoreManager.h"
 #include "game/runner/levelend/LevelEndRoad.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
 
@@ -25,12 +24,6 @@ namespace tween = engine::tween;
 using engine::Vec3;
 
 namespace {
-
-void ReportHit(int damage, Vec3 at) {
-  PlayerController* player = PlayerController::Peek();
-  ComboManager* combo = player ? player->GetComboManager() : nullptr;
-  if (combo && combo->OnTakeDamage.HasListeners()) combo->OnTakeDamage.Invoke(damage, at, engine::Color::White(), false, false);
-}
 
 bool DiamondsApply() {
   if (SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false)) return true;
@@ -41,54 +34,6 @@ bool DiamondsApply() {
 }  // namespace
 
 namespace TarnwickPackages::HighScoreLevelEnding {
-
-// --- pickups ---
-
-void CollectableMoney::Update() {
-  if (isLevelEnd) return;
-  auto* player = PlayerController::Peek();
-  if (player && player->transform().position().z >= transform().position().z) OnCollected();
-}
-
-void CollectableMoney::OnCollected() {
-  if (IsBeingDestroyed()) return;
-  LogHelper::Warning("Give money to player here.", engine::Color::Yellow());
-  if (auto* currencies = CurrencySystem::CurrencyManager::Peek()) currencies->IncreaseMoney(static_cast<float>(moneyAmount));
-  if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::OnMoneyCollect, gameObject().GetInstanceID());
-  if (auto* vfx = VFXManager::I())
-    vfx->PlayParticle(ParticleType::MoneyCollect, transform().position(), engine::Euler({-90, 0, 0}), nullptr);
-  tween::Kill(&transform());
-  world().Destroy(&gameObject());
-}
-
-void CollectableDiamond::Awake() {
-  if (auto* model = diamondModelTr.get()) initialEuler_ = model->transform().localEulerAngles();
-}
-
-void CollectableDiamond::Start() {
-  engine::SceneObject* model = diamondModelTr.get();
-  if (!model) return;
-  const Vec3 end = initialEuler_ + Vec3(0, 360, 0);
-  tween::DOLocalRotate(model->transform(), end, 4, tween::RotateMode::FastBeyond360)
-      .SetEase(tween::Ease::Linear)
-      .SetLoops(-1, tween::LoopType::Restart)
-      .SetLink(model);
-}
-
-void CollectableDiamond::OnCollected() {
-  if (IsBeingDestroyed()) return;
-  LogHelper::Warning("Give diamond to player here.", engine::Color::Yellow());
-  if (auto* currencies = CurrencySystem::CurrencyManager::Peek())
-    currencies->IncreaseDiamond(static_cast<float>(diamondAmount));
-  if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::OnDiamondCollect, gameObject().GetInstanceID());
-  if (auto* vfx = VFXManager::I())
-    vfx->PlayParticle(ParticleType::OnDiamondCollected, transform().position() + Vec3(0, 1, 0),
-                      engine::Euler({-90, 0, 0}), nullptr);
-  tween::Kill(&transform());
-  if (!gameObject().children().empty()) tween::Kill(&gameObject().children().front()->transform());
-  if (auto* model = diamondModelTr.get()) tween::Kill(&model->transform());
-  world().Destroy(&gameObject());
-}
 
 // --- hex block ---
 
@@ -140,7 +85,7 @@ void HexObstacle::TakeDamage(int bulletHitAmount) {
   DecrementObstacleValue(bulletHitAmount);
   if (auto* haptics = HapticManager::I()) haptics->Haptic("HexHit");
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::LevelEndHexHit, gameObject().GetInstanceID());
-  ReportHit(bulletHitAmount, GetDamageFeedbackPos());
+  ReportHit([&] { return combat::HitReport{.amount = bulletHitAmount, .position = GetDamageFeedbackPos(), .source = &gameObject()}; });
   if (obstacleValue > 0) {
     Punch();
     return;
@@ -223,7 +168,9 @@ void LevelEndEnemy::TakeDamage(int damageAmount) {
   tween::DOPunchScale(transform(), scale * 0.15f, 0.25f, 1, 0).OnComplete([self, scale] {
     if (auto* s = self.get()) s->transform().SetLocalScale(scale);
   });
-  ReportHit(damageAmount, transform().position() + Vec3(0, 6, 0));
+  ReportHit([&] {
+    return combat::HitReport{.amount = damageAmount, .position = transform().position() + Vec3(0, 6, 0), .source = &gameObject()};
+  });
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::EnemySlice, gameObject().GetInstanceID());
   if (auto* vfx = VFXManager::I())
     vfx->PlayParticle(ParticleType::MovingEnemy, transform().position() + Vec3(0, 3, 0), engine::Identity(), nullptr);

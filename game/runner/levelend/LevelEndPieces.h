@@ -1,7 +1,8 @@
 #pragma once
 // What a level-end row is made of: the hex block (counted down by the swords, standing ones
-// win the level when the body touches them), its money and diamond pickups, the endless
-// trigger, and the enemy rows with their enemies and proximity trigger.
+// win the level when the body touches them), its money and diamond pickups (Pickups.h, which
+// the course drops too), the endless trigger, and the enemy rows with their enemies and
+// proximity trigger.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -10,7 +11,10 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
+#include "game/runner/contracts/PickupContracts.h"
+#include "game/runner/course/Pickups.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ExplosiveObj;
@@ -20,27 +24,7 @@ struct LevelEndRoadPartConfig;
 
 namespace TarnwickPackages::HighScoreLevelEnding {
 
-class CollectableMoney : public engine::Component, public ICollectable {
- public:
-  int moneyAmount = 0;
-  bool isLevelEnd = true;  // false: collects itself as the player passes it
-  void OnCollected() override;
-  void Update() override;
-};
-
-class CollectableDiamond : public engine::Component, public ICollectable {
- public:
-  int diamondAmount = 0;
-  engine::Handle<engine::SceneObject> diamondModelTr;
-  void OnCollected() override;
-  void Awake() override;
-  void Start() override;
-
- private:
-  engine::Vec3 initialEuler_{0};
-};
-
-class HexObstacle : public engine::Component, public IDamageable, public ILevelEndTarget {
+class HexObstacle : public engine::Component, public IDamageable, public ILevelEndTarget, public combat::HitReporter {
  public:
   int levelEndRowIndex = 0;
   int obstacleValue = 50;
@@ -85,7 +69,7 @@ class EndlessRoadSpawnerTrigger : public engine::Component {
 
 }  // namespace TarnwickPackages::HighScoreLevelEnding
 
-class LevelEndEnemy : public engine::Component, public IDamageable, public ILevelEndTarget {
+class LevelEndEnemy : public engine::Component, public IDamageable, public ILevelEndTarget, public combat::HitReporter {
  public:
   int levelEndRowIndex = 0;
   int health = 10;

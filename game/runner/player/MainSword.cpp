@@ -3,8 +3,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/ClothesConfig.h"
-#include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
 
@@ -18,13 +18,11 @@ void MainSword::Start() {
   SetSwordDamage();
   PlayerController* player = playerController.get();
   if (auto* clothes = player ? player->Outfits() : nullptr)
-    evolveSubscription_ = clothes->EvolveEvent().Add([this] { SetSwordDamage(); });
+    evolveSubscription_ = clothes->EvolveEvent().Connect([this] { SetSwordDamage(); });
 }
 
 void MainSword::OnDisable() {
-  PlayerController* player = playerController.get();
-  if (auto* clothes = player ? player->Outfits() : nullptr) clothes->EvolveEvent().Remove(evolveSubscription_);
-  evolveSubscription_ = 0;
+  evolveSubscription_.Disconnect();
 }
 
 void MainSword::SetSwordDamage() {

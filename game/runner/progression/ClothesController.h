@@ -97,5 +97,5 @@ class ClothesController : public Singleton<ClothesController>, public IPlayerOut
   bool IsPlaying() const;
   void ChangeRotateSpeed(float delta);
   void SaveIncludedIfStatOutfit(int level);
-  engine::Event<>::Id levelLoaded_ = 0;
+  engine::Connection levelLoaded_;
 };
