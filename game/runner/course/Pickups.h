@@ -30,3 +30,6 @@ class CollectableDiamond : public engine::Component, public ICollectable {
 };
 
 }  // namespace TarnwickPackages::HighScoreLevelEnding
+
+using TarnwickPackages::HighScoreLevelEnding::CollectableDiamond;
+using TarnwickPackages::HighScoreLevelEnding::CollectableMoney;

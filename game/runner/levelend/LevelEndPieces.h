@@ -114,7 +114,5 @@ class EnemyTrigger : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-using TarnwickPackages::HighScoreLevelEnding::CollectableDiamond;
-using TarnwickPackages::HighScoreLevelEnding::CollectableMoney;
 using TarnwickPackages::HighScoreLevelEnding::EndlessRoadSpawnerTrigger;
 using TarnwickPackages::HighScoreLevelEnding::HexObstacle;
