@@ -313,7 +313,7 @@ void PhysicsWorld::Deliver(const std::vector<PairEvent>& events, bool trigger) {
   // visit every component of both objects every step); an object none of whose components does
   // is passed over without a look at them.
   auto side = [&](const PairEvent& e, SlotRef self, SlotRef other) {
-    if (!live(e)) return;
+    if (!Valid(self)) return;
     const ContactCallback callback = CallbackOf(e.phase, trigger);
     ColliderProxy& p = proxies_[self.slot];
     SceneObject* targets[2] = {p.object, p.owner};
@@ -323,7 +323,9 @@ void PhysicsWorld::Deliver(const std::vector<PairEvent>& events, bool trigger) {
       p.hears[0] = targets[0]->hearing();
       p.hears[1] = targets[1]->hearing();
     }
-    const std::uint8_t hears[2] = {p.hears[0], p.hears[1]};  // callbacks may add proxies
+    const std::uint8_t hears[2] = {p.hears[0], count > 1 ? p.hears[1] : std::uint8_t{0}};  // callbacks may add proxies
+    if (((hears[0] | hears[1]) & ContactBit(callback)) == 0) return;  // nobody on this side listens
+    if (!live(e)) return;
     bool first = true;
     for (int t = 0; t < count; ++t) {
       SceneObject* obj = targets[t];

@@ -112,6 +112,7 @@ struct CanvasSystem::Tree {
   CanvasSystem* system = nullptr;
   std::size_t slot = 0;  // index in trees_
   bool queued = false;   // in the system's list of marked trees
+  bool dead = false;     // dropped while queued: skipped, freed once the list was read
   // Looked at every pass: what it depends on reports no change. Overlay canvases and those
   // under a parent's rectangle have their surroundings compared; a tree with objects without
   // a rectangle of their own (which have no listener) has its objects compared too.
@@ -427,12 +428,25 @@ void CanvasSystem::AddTree(Canvas& canvas) {
   for (auto it = at; it != trees_.end(); ++it) (*it)->slot = static_cast<std::size_t>(it - trees_.begin());
 }
 
+// The tree may still be on the list of marked trees (a level torn down marks every label as it
+// goes): it waits, dead, until that list was read, instead of being looked for in it.
 void CanvasSystem::DropTree(Tree& t) {
   for (Canvas* c : t.nested) CanvasesChanged(*c);  // they may be roots now
-  if (t.queued) std::erase(queue_, &t);
   if (t.inWatchList) std::erase(watched_, &t);
-  trees_[t.slot].reset();
+  t.mark->live = false;
+  if (t.root) t.root->tree_ = nullptr;
+  t.root = nullptr;
+  t.dead = true;
+  if (t.queued)
+    dropped_.push_back(std::move(trees_[t.slot]));
+  else
+    trees_[t.slot].reset();
   ++gaps_;
+}
+
+void CanvasSystem::FreeDropped() {
+  std::erase_if(queue_, [](const Tree* t) { return t->dead; });
+  dropped_.clear();
 }
 
 void CanvasSystem::CloseGaps() {
@@ -495,6 +509,7 @@ void CanvasSystem::Refresh() {
       std::sort(work_.begin(), work_.end(), [](const Tree* a, const Tree* b) { return a->slot < b->slot; });
     for (std::size_t k = 0; k < work_.size(); ++k) {
       Tree* t = work_[k];
+      if (t->dead) continue;
       // Many small trees (a label each) are bound by memory: fetch ahead what the next one reads.
       if (k + 2 < work_.size()) work_[k + 2]->Prefetch(0);
       if (k + 1 < work_.size()) work_[k + 1]->Prefetch(1);
@@ -520,6 +535,7 @@ void CanvasSystem::Refresh() {
       t->queued = false;
     }
     work_.clear();
+    if (!dropped_.empty()) FreeDropped();
     if (pending_.empty()) return;
   }
 }

@@ -99,6 +99,7 @@ class CanvasSystem {
   void AddTree(Canvas& canvas);
   void DropTree(Tree& tree);
   void CloseGaps();
+  void FreeDropped();
   void Watch(Tree& tree);
   void SortBatches();
   void List();
@@ -110,6 +111,7 @@ class CanvasSystem {
   std::vector<Tree*> queue_, work_;      // marked trees, and those of the pass under way
   std::vector<Tree*> watched_;           // compared every pass
   std::vector<std::unique_ptr<Tree>> trees_;  // root canvases, in the order they joined; null where one went
+  std::vector<std::unique_ptr<Tree>> dropped_;  // gone while on queue_
   std::size_t gaps_ = 0;
   unsigned long joined_ = 0;
   std::vector<Batch*> sorted_;                // every tree's batches in draw order
