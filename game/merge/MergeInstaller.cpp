@@ -21,9 +21,9 @@ using ui_build::Place;
 
 namespace {
 
-constexpr int kRingCells = 8;
+constexpr int kRingCells = MergeSystemSaveManager::kRingCellCount;
 constexpr int kGridColumns = 4;
-constexpr int kGridRows = 3;
+constexpr int kGridRows = MergeSystemSaveManager::kGridCellCount / kGridColumns;
 constexpr Color kBoard{0.12f, 0.14f, 0.22f, 0.94f};
 constexpr Color kCell{0.2f, 0.23f, 0.34f, 1};
 constexpr Color kRingCell{0.16f, 0.2f, 0.32f, 0.92f};
@@ -241,8 +241,13 @@ void MergeInstaller::Install(GamePart& scene) {
   auto* button = ui_build::Button(world, "MergeButton", mainMenu, Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}),
                                   "MERGE", ui_build::kOrange);
   ui_build::AddView<MergeButtonView>(views, &button->gameObject());
-  button->onClick.Add([mergeHandle] {
-    if (mergeHandle) mergeHandle->ShowPanel();
+  // Through the button controller, so the opening click is reported.
+  auto* showAction = button->gameObject().AddComponent<ButtonController>();
+  showAction->actionType = ActionType::ShowPanel;
+  showAction->mergeSystemUIManager = merge;
+  engine::Handle<ButtonController> sh(showAction);
+  button->onClick.Add([sh] {
+    if (auto* s = sh.get()) s->OnClick();
   });
 
   SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();
