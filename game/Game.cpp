@@ -16,6 +16,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
+#include "game/hub/HubReport.h"
 #include "game/runner/RunnerReport.h"
 
 namespace game {
@@ -93,6 +94,7 @@ void Game::FillReport(nlohmann::json& report) const {
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
   FillRunnerReport(report);
+  FillHubReport(world_, report);
 }
 
 }  // namespace game
