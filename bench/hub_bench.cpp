@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,9 @@
 #include "engine/store/KeyedStore.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Game.h"
+#include "game/flow/GameManager.h"
+#include "game/hub/HubCharacterController.h"
+#include "game/hub/HubManager.h"
 
 namespace {
 
@@ -41,11 +45,9 @@ struct HubSession {
     game = std::make_unique<game::Game>(*world, game::GameSetup{dir.string(), ""});
     game->Boot();
     for (int i = 0; i < 60 * 5; ++i) world->Step(kDt);
-    // Full stick up and to the side: the character walks laps across the yard.
+    // A finger on the stick.
     auto& events = world->Service<engine::ui::EventSystem>();
     events.PointerDown(engine::Screen::FromNormalizedTopLeft({0.5f, 0.7f}));
-    world->Step(kDt);
-    events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.6f, 0.62f}));
     world->Step(kDt);
   }
   ~HubSession() {
@@ -56,16 +58,37 @@ struct HubSession {
   }
 };
 
+bool InHub(benchmark::State& state) {
+  Managers::GameManager* gm = Managers::GameManager::Peek();
+  if (gm && gm->IsOnPlayScene(PlaySceneType::Hub)) return true;
+  state.SkipWithError("the game did not reach the hub");
+  return false;
+}
+
 void BM_HubFrame(benchmark::State& state) {
   HubSession hub;
-  for (auto _ : state) hub.world->Step(kDt);
+  if (!InHub(state)) return;
+  const engine::Vec3 start = hub.world->FindObjectOfType<HubManager>(true)->hubCharacterController->transform().position();
+  // The finger circles the stick's centre once every 6 s: the character walks a ring of
+  // about 6 m across the yard, around the fountain.
+  auto& events = hub.world->Service<engine::ui::EventSystem>();
+  int frame = 0;
+  for (auto _ : state) {
+    const float a = static_cast<float>(frame++) * kDt * 6.2831853f / 6;
+    events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.5f + 0.15f * std::sin(a), 0.7f - 0.08f * std::cos(a)}));
+    hub.world->Step(kDt);
+  }
+  const engine::Vec3 end = hub.world->FindObjectOfType<HubManager>(true)->hubCharacterController->transform().position();
+  state.counters["metresFromStart"] = glm::length(end - start);
 }
 BENCHMARK(BM_HubFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_HubSurfaceBake(benchmark::State& state) {
   HubSession hub;
+  if (!InHub(state)) return;
   engine::nav::NavMeshSurface* surface = hub.world->FindObjectOfType<engine::nav::NavMeshSurface>(true);
   for (auto _ : state) surface->BuildNavMesh();
+  state.counters["bakeMs"] = surface->lastBakeMilliseconds();
 }
 BENCHMARK(BM_HubSurfaceBake)->Iterations(20)->Unit(benchmark::kMillisecond);
 
