@@ -12,6 +12,9 @@ void NavMeshAgent::ResetPath() { world().Service<NavWorld>().ResetPath(*this); }
 float NavMeshAgent::remainingDistance() const { return world().Service<NavWorld>().RemainingDistance(*this); }
 bool NavMeshAgent::pathPending() const { return world().Service<NavWorld>().PathPending(*this); }
 void NavMeshAgent::OnEnable() { world().Service<NavWorld>().Add(*this); }
-void NavMeshAgent::OnDisable() { world().Service<NavWorld>().Remove(*this); }
+void NavMeshAgent::OnDisable() {
+  // During a world's teardown the navigation may be gone already (or never made).
+  if (auto* nav = world().FindService<NavWorld>()) nav->Remove(*this);
+}
 
 }  // namespace engine::nav

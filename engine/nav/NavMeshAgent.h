@@ -5,18 +5,22 @@
 // Y toward its velocity at angularSpeed. Fields are read at each step, so a change takes
 // effect on the next one.
 //
-// The object's position moved by anyone else between two steps (a reset, a tween) is
-// taken as a warp to that point. Straight-line distances stay the game's rule for arrival:
+// The object's position moved by anyone else between two steps is followed: a move of
+// less than 0.5 m (a rigid body's step, a push) slides the agent there along the mesh, a
+// longer one (a reset, a teleport) is a warp to that point that keeps the destination. Straight-line distances stay the game's rule for arrival:
 // remainingDistance is along the path, but the crowd stops within stoppingDistance of the
 // destination.
 //
-// Avoidance priority: the crowd has none of its own, so it is emulated before each step.
-// 0 is the most important, 99 the least; importance = (99 - priority) / 99.
+// Avoidance: agents keep radius x 6 apart when they can (the crowd's query range), steer
+// round the neighbours they see, and walking agents also spread from them (separation
+// weight 1, fading out over the last 4 radii to the goal so that a group can settle).
+// Standing agents do not drift apart. Priority: the crowd has none of its own, so it is
+// emulated before each step. 0 is the most important, 99 the least; importance =
+// (99 - priority) / 99.
 //   - On the others' side: an agent that has a more important one near it (within its
 //     query range widened by the importance gap g, plus the other's radius) separates
-//     from its neighbours with weight 2 x (1 + 4g) instead of 2, and its query range is
-//     widened to that reach (radius x 8 x (1 + g) + the other's radius): it starts
-//     making way sooner and harder.
+//     from its neighbours with weight 1 + 4g, walking or standing, and its query range is
+//     widened to that reach: it makes way sooner and harder.
 //   - On its own side: an agent whose neighbours are all less important steers neither
 //     round them nor away from them (no avoidance, no separation) and keeps its line.
 // Equal priorities avoid each other evenly. Overlaps that still happen are pushed apart
@@ -54,6 +58,7 @@ class NavMeshAgent : public Component {
   Vec3 velocity() const { return velocity_; }
   Vec3 destination() const { return destination_; }
   float remainingDistance() const;
+  // Set by a destination taken and kept after arrival, until ResetPath, Warp or a failed search.
   bool hasPath() const { return hasPath_; }
   bool pathPending() const;  // the crowd is still looking for the path
   bool isOnNavMesh() const { return slot_ >= 0; }
@@ -67,6 +72,7 @@ class NavMeshAgent : public Component {
   Vec3 velocity_{0};
   Vec3 destination_{0};
   Vec3 written_{0};  // the position the last step gave the object
+  double searchedAt_ = -1e9;  // game time of the last full path search
   bool hasPath_ = false;
 };
 
