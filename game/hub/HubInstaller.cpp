@@ -250,7 +250,7 @@ void HubInstaller::Install(GamePart& scene) {
   auto* cams = scene.Get<CamTransitionHandler>();
   hub->camTransitionHandler = cams;
 
-  hub->clothesController = ClothesController::Peek();
+  hub->clothesController = world.FindObjectOfType<ClothesController>(true);
   hub->tarnwickConfig = &AssetLibrary::Shipped().Load<TarnwickConfig>(GameAssets::TarnwickConfig);
   for (const auto& b : AssetLibrary::Shipped().LoadList<BattlefieldConfigSO>(GameAssets::Battlefields))
     if (!hub->forestBattleFieldSo && b.arenaType == ArenaType::Forest) hub->forestBattleFieldSo = &b;

@@ -20,6 +20,8 @@
 #include "game/hub/HubCharacterController.h"
 #include "game/hub/HubInteractionAreas.h"
 #include "game/hub/HubManager.h"
+#include "game/hub/HubUIManager.h"
+#include "game/runner/progression/ClothesController.h"
 #include "game/hub/HubPanelSeams.h"
 #include "game/hub/NavMeshBasedCharacterController.h"
 
@@ -298,6 +300,76 @@ TEST_F(HubTest, TheRunwayPadPassesToTheRunnerAfterTwoSecondsAndReleasingOnAnArea
   EXPECT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Runner));
   EXPECT_EQ(Param(EventLog::Default().Events("publisher", "hub_area_interaction").back(), "interactable_area_type"),
             "runway_area");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubTest, TheHubShowsTheSavedOutfitAndFollowsAnEvolutionOnlyInTheHub) {
+  Open();
+  EnterHub();
+  auto* cloth = hub->hubCharacterController->GetComponent<HubCharacterClothController>();
+  ASSERT_GE(cloth->allClothes.size(), 3u);
+  auto shown = [&] {
+    std::vector<std::string> out;
+    for (auto& c : cloth->allClothes)
+      if (c->gameObject().activeSelf()) out.push_back(c->gameObject().name());
+    return out;
+  };
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(cloth->savedClothesConfig, hub->clothesController->GetSavedClothData());
+  hub->clothesController->EvolveToCurrentSwordManWithLevel(2);
+  EXPECT_EQ(shown(), std::vector<std::string>{cloth->allClothes[2]->gameObject().name()});
+  // Outside the hub the models stay as they are until the character is shown again.
+  hub->PassToRunner();
+  StepSeconds(1.2f);
+  hub->clothesController->EvolveToCurrentSwordManWithLevel(1);
+  EXPECT_EQ(shown(), std::vector<std::string>{cloth->allClothes[2]->gameObject().name()});
+  EnterHub();
+  EXPECT_EQ(shown(), std::vector<std::string>{cloth->allClothes[1]->gameObject().name()});
+  EXPECT_TRUE(hub->hubCanvas->activeInHierarchy());  // the hub view brings the canvas back
+}
+
+TEST_F(HubTest, PanelsOpenOneAtATimeAndArrowsStepAsideOnceUsed) {
+  Open();
+  EnterHub();
+  auto* ui = world->FindObjectOfType<HubUIManager>(true);
+  engine::SceneObject* smith = world->CreateObject("SmithPanel", hub->hubCanvas.get());
+  engine::SceneObject* hero = world->CreateObject("HeroPanel", hub->hubCanvas.get());
+  ui->hubSwordBuyPanel = smith;
+  ui->hubCharacterUpgPanel = hero;
+  ui->OpenHubPanelWithPanelState(HubPanelType::HubCharacterUpgradePanel);
+  EXPECT_TRUE(hero->activeSelf());
+  EXPECT_FALSE(smith->activeSelf());
+  EXPECT_FALSE(ui->hubSideButtons->activeSelf());
+  ui->OpenHubPanelWithPanelState(HubPanelType::SwordBuyPanel);
+  EXPECT_TRUE(smith->activeSelf());
+  EXPECT_FALSE(hero->activeSelf());
+  ui->OnHubUpgPanelClosed();
+  EXPECT_TRUE(ui->hubSideButtons->activeSelf());
+
+  // Any change of spoils hides the loot area's arrow.
+  auto* loot = Find<LootSellingArea>("LootSellArea");
+  ASSERT_TRUE(loot->areaHighlighter);
+  EXPECT_TRUE(loot->areaHighlighter->gameObject().activeSelf());
+  currencies->IncreaseSpoilsOfWar(1);
+  EXPECT_FALSE(loot->areaHighlighter->gameObject().activeSelf());
+}
+
+TEST_F(HubTest, ArrowsStayHiddenOnceTheArenaWasEnteredTwice) {
+  {
+    auto store = engine::KeyedStore::Open(dir.path());
+    store->SaveInt("enteredArenaCount", 2);
+    store->Flush();
+  }
+  Open();
+  EnterHub();
+  auto* hero = Find<HubCharUpgradeArea>("HeroUpgradeArea");
+  ASSERT_TRUE(hero->areaHighlighter && hero->areaHighlighter->highlighterArrow);
+  EXPECT_FALSE(hero->areaHighlighter->highlighterArrow->activeSelf());
+  hero->AreaHighlighterToggle(true);
+  EXPECT_FALSE(hero->areaHighlighter->highlighterArrow->activeInHierarchy());
 }
 
 }  // namespace
