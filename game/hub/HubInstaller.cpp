@@ -259,9 +259,6 @@ void HubInstaller::Install(GamePart& scene) {
   auto* hubUi = world.CreateObject("HubUIManager")->AddComponent<HubUIManager>();
   scene.container.Bind(hubUi);
   HubCanvas(world, views, hub);
-  hubUi->hubCanvas = hub->hubCanvas;
-  if (auto* side = views->GetView<HubSideButtonsView>()) hubUi->hubSideButtons = &side->gameObject();
-  BuildHubWorld(scene, *hub, *hubUi);
 
   auto* upgrades = world.CreateObject("HubUpgrades");
   scene.container.Bind(hub);
@@ -275,4 +272,15 @@ void HubInstaller::Install(GamePart& scene) {
   scene.container.Bind(upgrades->AddComponent<HubUpgradeManager>());
   scene.container.Bind(upgrades->AddComponent<ArenaSwordProgressionManager>());
   scene.container.Bind(views->GetView<HubCanvasPointerView>());
+
+  // The hub's world and its panel manager, whose two panels the hub panels bind by id.
+  hubUi->hubCanvas = hub->hubCanvas;
+  if (auto* side = views->GetView<HubSideButtonsView>()) hubUi->hubSideButtons = &side->gameObject();
+  hubUi->hubSwordBuyPanel = scene.container.TryResolve<engine::SceneObject>("hubSwordBuyPanel");
+  hubUi->hubCharacterUpgPanel = scene.container.TryResolve<engine::SceneObject>("hubCharacterUpgPanel");
+  hubUi->blackSmithPanelCloseButton = scene.container.TryResolve<engine::ui::Button>("blackSmithPanelCloseButton");
+  hubUi->characterUpgPanelCloseButton = scene.container.TryResolve<engine::ui::Button>("characterUpgPanelCloseButton");
+  hub->swordUpgradePanel = hubUi->hubSwordBuyPanel;
+  hub->characterUpgradePanel = hubUi->hubCharacterUpgPanel;
+  BuildHubWorld(scene, *hub, *hubUi);
 }
