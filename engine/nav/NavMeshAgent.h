@@ -1,22 +1,20 @@
 #pragma once
 // An agent walking the world's baked surface. While enabled and active it is one agent of
-// the world's crowd (NavMesh.h), which the world steps once a frame on scaled time after
+// the world's crowd (NavWorld.h), which the world steps once a frame on scaled time after
 // Update; the step writes this object's position and, with updateRotation, turns it about
 // Y toward its velocity at angularSpeed. Fields are read at each step, so a change takes
-// effect on the next one.
+// effect on the next one. Speed 0, isStopped, or a straight-line distance to the
+// destination within stoppingDistance hold the agent (it brakes at its acceleration).
 //
 // The object's position moved by anyone else between two steps is followed: a move of
-// less than 0.5 m (a rigid body's step, a push) slides the agent there along the mesh, a
-// longer one (a reset, a teleport) is a warp to that point that keeps the destination. Straight-line distances stay the game's rule for arrival:
-// remainingDistance is along the path, but the crowd stops within stoppingDistance of the
-// destination.
+// less than 0.5 m (a rigid body's step, a push) slides the agent there along the mesh; a
+// longer one (a reset, a teleport) is a warp to that point that keeps the destination.
 //
-// Avoidance: agents keep radius x 6 apart when they can (the crowd's query range), steer
-// round the neighbours they see, and walking agents also spread from them (separation
-// weight 1, fading out over the last 4 radii to the goal so that a group can settle).
-// Standing agents do not drift apart. Priority: the crowd has none of its own, so it is
-// emulated before each step. 0 is the most important, 99 the least; importance =
-// (99 - priority) / 99.
+// Avoidance: an agent looks for neighbours within radius x 6 (its query range) and steers
+// round the nearest; a walking one also spreads from them (separation weight 1, fading
+// out over the last 4 radii to its goal so that a group can settle). Standing agents do
+// not drift apart. Priority: the crowd has none of its own, so it is emulated before each
+// step. 0 is the most important, 99 the least; importance = (99 - priority) / 99.
 //   - On the others' side: an agent that has a more important one near it (within its
 //     query range widened by the importance gap g, plus the other's radius) separates
 //     from its neighbours with weight 1 + 4g, walking or standing, and its query range is

@@ -4,6 +4,17 @@
 // after-update hook, so agents move after Update and before LateUpdate (the camera
 // follows where they went). Game code talks to NavMeshAgent, NavMeshSurface and NavMesh.h;
 // this is their shared back end.
+//
+// One step (skipped while the time scale is 0 or there is no mesh):
+//   1. agents whose object was moved by other code follow it (a slide along the mesh, or a
+//      warp); agents turned away earlier try to join again when moved or when room was made;
+//   2. each agent's crowd parameters are refreshed from its fields, with the priority
+//      emulation of NavMeshAgent.h;
+//   3. DetourCrowd's update: paths, steering, avoidance, collisions, movement on the mesh;
+//   4. each agent's position, velocity and turn are written back; one within 5 cm of its
+//      destination is put on it and stands.
+// A destination that crept less than 1 m (a chase) slides the end of the path along the
+// mesh instead of a new search, for at most half a second before the next search.
 #include <memory>
 #include <vector>
 

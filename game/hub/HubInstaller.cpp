@@ -25,7 +25,7 @@
 #include "game/foundation/CamTransitionHandler.h"
 #include "game/hub/HubCurrencyPanelView.h"
 #include "game/hub/HubManager.h"
-#include "game/hub/HubUpgrades.h"
+#include "game/hub/HubPanelsInstaller.h"
 #include "game/runner/levelend/CollectableMultiplierBar.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/ui/HubCanvasPointerView.h"
@@ -260,7 +260,7 @@ void HubInstaller::Install(GamePart& scene) {
   scene.container.Bind(hubUi);
   HubCanvas(world, views, hub);
 
-  auto* upgrades = world.CreateObject("HubUpgrades");
+  InstallHubPanels(scene, hub->hubCanvas.get());
   scene.container.Bind(hub);
   scene.container.BindAs<IHubPass>(hub);
   scene.container.BindAs<IRunnerHub>(hub);
@@ -269,8 +269,6 @@ void HubInstaller::Install(GamePart& scene) {
     player->hubManager = hub;
   for (auto* bar : world.FindObjectsOfType<CollectableMultiplierBar>(true))
     if (!bar->hubManager) bar->hubManager = hub;
-  scene.container.Bind(upgrades->AddComponent<HubUpgradeManager>());
-  scene.container.Bind(upgrades->AddComponent<ArenaSwordProgressionManager>());
   scene.container.Bind(views->GetView<HubCanvasPointerView>());
 
   // The hub's world and its panel manager, whose two panels the hub panels bind by id.

@@ -2,8 +2,8 @@
 // The hub's part of the game scene, installed after the runner's:
 // - creates the hub driver, the hub's panel manager, the hub canvas (pointer view on the
 //   canvas itself, joystick, side buttons with the shop button, the runway button and the
-//   hub currency bar), the black fade panel of the passes, the hero's upgrade and
-//   arena-sword managers;
+//   hub currency bar), the black fade panel of the passes, and the blacksmith and hero
+//   upgrade panels with their managers (InstallHubPanels);
 // - builds the hub's world from assets/hub/HubLayout.json beside the runner road (switched
 //   on by the driver): ground and walkable surface, areas, gates with their pads, the runway
 //   pad, the character on the surface and the camera "HubCam" following it;
