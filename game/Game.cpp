@@ -65,6 +65,9 @@ void Game::Quit() {
   if (quit_) return;
   quit_ = true;
   world_.SendApplicationQuit();
+  nlohmann::json hub;
+  FillHubReport(world_, hub);
+  hubAtQuit_ = hub["hub"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -97,7 +100,10 @@ void Game::FillReport(nlohmann::json& report) const {
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
   FillRunnerReport(report);
-  FillHubReport(world_, report);
+  if (quit_ && !hubAtQuit_.empty())
+    report["hub"] = nlohmann::json::parse(hubAtQuit_);
+  else
+    FillHubReport(world_, report);
 }
 
 }  // namespace game

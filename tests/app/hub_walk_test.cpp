@@ -95,3 +95,43 @@ TEST(HubWalkTest, TheReportTellsWhereTheCharacterStandsInTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HubWalkTest, TheCharacterWalksToTheBlacksmithTheHeroAreaTheSellAreaAndTheRunway) {
+  HubRun run;
+  {
+    std::filesystem::create_directories(run.data());
+    auto store = engine::KeyedStore::Open(run.data());
+    ASSERT_TRUE(store);
+    store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
+    store->SaveFloat("coinAmount", 1000);
+    store->SaveFloat("spoilsOfWarAmount", 7);
+    store->Flush();
+  }
+  Play(run, "hub_full_walk.json", 28);
+  const auto& r = run.report;
+  std::vector<std::string> seen;
+  for (const auto& e : run.events) {
+    if (e.event == "hub_area_interaction") {
+      for (const auto& p : e.params)
+        if (p.key == "interactable_area_type") seen.push_back(std::get<std::string>(p.value));
+      continue;
+    }
+    for (const char* name : {"spawn_on_hub", "hub_unlock", "hub_upgrade", "spoils_of_war_converted_to_coin_7",
+                             "entered_runner_from_hub"})
+      if (e.event == name) seen.push_back(e.event);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"spawn_on_hub", "sword_shop", "hub_unlock", "char_shop", "hub_upgrade",
+                                            "spoils_of_war_converted_to_coin_7", "runway_area",
+                                            "entered_runner_from_hub"}))
+      << r.dump(2);
+  EXPECT_EQ(r["playScene"], "Runner");
+  EXPECT_DOUBLE_EQ(r["currencies"]["Coin"].get<double>(), 1000 - 200 - 40 + 10);
+  auto store = engine::KeyedStore::Open(run.data());
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->LoadInt("arenaSwordLevel", 0), 1);  // the iron sword, equipped on unlocking
+  EXPECT_EQ(store->LoadInt("ARENA_DAMAGE", 0), 1);
+}
+
+}  // namespace
