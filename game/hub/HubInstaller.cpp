@@ -87,7 +87,8 @@ void HubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
                                 "SHOP", ui_build::kOrange);
   auto* shopButton = shop->gameObject().AddComponent<HubShopButton>();
   shopButton->hubManager = hub;
-  shopButton->AssignViewManager(views);
+  // No view manager yet: the shop panel has no content nor a way back to the hub, so the
+  // button stands down (its own rule without one) until the shop assigns it.
   auto* runway = ui_build::Button(world, "HubRunwayButton", root, Place::At({0, 0}, {170, 330}, {260, 130}),
                                   "RUN", ui_build::kGreen);
   runway->gameObject().AddComponent<HubRunwayButton>()->hubManager = hub;
