@@ -151,6 +151,11 @@ void SelfBakerNavMeshSurface::OnEnable() {
   if (surface) surface->BuildNavMesh();
 }
 
+void SelfBakerNavMeshSurface::OnDisable() {
+  if (navMeshSurface) return;
+  if (auto* surface = world().FindObjectOfType<engine::nav::NavMeshSurface>(true)) surface->RemoveData();
+}
+
 void HubStepRelay::Awake() {
   RegisterMethod("PlayStepSound", [this] {
     if (character) character->PlayStepSound();

@@ -111,6 +111,7 @@ class SelfBakerNavMeshSurface : public engine::Component {
   engine::Handle<ExtractTreeCollidersFromTerrain> extractTreeCollidersFromTerrain;
 
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 // On the character's model, beside its animator: the walk's step events reach the character.
