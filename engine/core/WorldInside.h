@@ -2,6 +2,7 @@
 // The inside of the world (World.h): what only the world's own code, its scene objects and
 // its components read. Included by World.cpp, SceneObject.cpp and Component.cpp alone, so
 // a change here rebuilds the core and nothing that merely uses a world.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -19,6 +20,7 @@ struct ComponentBucket {
   std::size_t live = 0;
   bool dirty = false;  // has gaps
   bool skips[kUpdatePhases] = {};  // this type keeps the base callback of that phase
+  std::uint8_t quietContacts = 0;  // ContactBit of each contact callback this type keeps the base of
 };
 
 struct World::Inside {
