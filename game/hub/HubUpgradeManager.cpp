@@ -54,7 +54,7 @@ std::string FormatStat(float value) {
   std::string s = fmt::format("{:.2f}", value);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
+  if (s == "-0") s.erase(0, 1);  // erased, not assigned: g++ 12 warns falsely on the assignment
   return s;
 }
 
