@@ -169,7 +169,7 @@ void InstallTestPanel(GamePart& scene) {
     fps->SetEnabled(config.fpsDisplayEnabled);
     if (!config.fpsDisplayEnabled) fps->label->gameObject().SetActive(false);
   }
-  if (!config.debugConsoleEnabled) return;
+  if (!DebugConsoleOn(config)) return;
 
   auto* canvas = ui_build::Canvas(world, "TestPanelCanvas", 80);
   engine::SceneObject* root = &canvas->gameObject();
@@ -181,7 +181,8 @@ void InstallTestPanel(GamePart& scene) {
   back->gameObject().SetActive(false);
 
   engine::SceneObject* panelObj = &back->gameObject();
-  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 0.62f}, {100, 0}, {150, 72}), "TEST",
+  // In the screen's top-left corner, the one place no panel, pop-up or title draws into.
+  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 1}, {66, -30}, {120, 56}), "TEST",
                                 ui_build::kOrange);
   open->onClick.Add([panelObj] { panelObj->SetActive(!panelObj->activeSelf()); });
 }

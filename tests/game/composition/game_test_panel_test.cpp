@@ -2,6 +2,7 @@
 // amounts, a typed level that is the level played, win and fail, the jump to the level-end
 // sword, its zoom and frame-rate button, and a save wipe that the quit path cannot undo.
 #include "game/composition/GameTestPanel.h"
+#include "game/data/TarnwickConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ using Managers::GameManager;
 
 class GameTestPanelTest : public testing_support::GameSessionTest {
  protected:
+  void SetUp() override {
+    GameSessionTest::SetUp();
+    setenv(kDebugConsoleVariable, "1", 1);
+  }
+  void TearDown() override {
+    unsetenv(kDebugConsoleVariable);
+    GameSessionTest::TearDown();
+  }
   void Open() {
     Launch();
     Click("TestPanelButton");
@@ -92,6 +101,13 @@ TEST_F(GameTestPanelTest, ATypedLevelNumberIsTheLevelThatIsPlayed) {
     Click("LoadCustomLevelButton");
     EXPECT_EQ(Levels().LevelNumber(), 10) << bad;
   }
+}
+
+TEST_F(GameTestPanelTest, AShippedGameHasNoTestPanel) {
+  unsetenv(kDebugConsoleVariable);
+  Launch();
+  EXPECT_EQ(engine::ui::FindCanvasObject(*world, "TestPanelButton"), nullptr);
+  EXPECT_EQ(world->FindObjectOfType<GameTestPanel>(true), nullptr);
 }
 
 TEST(TestPanelNumbers, OnlyAWholeTextIsANumber) {
