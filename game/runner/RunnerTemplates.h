@@ -31,6 +31,15 @@ inline constexpr const char* kSwordCapacityFeedback = "SwordCapacityFeedback";
 engine::SceneObject* Prim(engine::World& w, const char* name, engine::SceneObject* parent, engine::PrimitiveType type,
                           engine::Vec3 pos, engine::Vec3 scale, engine::Color color, engine::Vec3 euler = engine::Vec3(0));
 
+// Blade colours rise from wood through metals to gems with the level.
+engine::Color BladeColor(int level);
+// A sword standing on its point at the origin, blade up +Y: only primitives.
+engine::SceneObject* SwordModel(engine::World& w, engine::SceneObject* parent, engine::Color blade, float length);
+// The swordman's own sword at a level: its blade's length (its colour is BladeColor(level + 2)).
+float MainSwordLength(int level);
+// A level-end reward sword's model (blade and gem) under parent; returns the sword.
+engine::SceneObject* LevelEndSwordMesh(engine::World& w, engine::SceneObject* parent, engine::Color blade);
+
 // A world-space canvas of size canvas units, 100 units a metre.
 engine::ui::Canvas* WorldCanvas(engine::World& w, const char* name, engine::SceneObject* parent, engine::Vec3 pos,
                                 engine::Vec2 size);

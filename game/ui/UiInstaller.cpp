@@ -82,6 +82,16 @@ void CurrencyBar(GamePart& scene, ViewManager* views, engine::SceneObject* root)
   currency->hardCurrencySkipItText =
       ui_build::Text(world, "SkipItText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -170}, {340, 60}),
                      "0", 40, ui_build::kGold);
+  // Each amount's currency icon at its left; the view gives it the currency's picture.
+  auto icon = [&](const char* name, engine::SceneObject* parent, float y, float size) {
+    auto* image = ui_build::Image(world, name, parent, Place::At({0.5f, 1}, {-120, y}, {size, size}), Color::White());
+    image->SetRaycastTarget(false);
+    image->SetPreserveAspect(true);
+    return image;
+  };
+  currency->softCurrencyDollarImage = icon("DollarIcon", &currency->gameObject(), -35, 64);
+  currency->softCurrencyDiamondImage = icon("DiamondIcon", diamond, -35, 56);
+  currency->hardCurrencySkipItImage = icon("SkipItIcon", &currency->gameObject(), -170, 52);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class CollectableMultiplierBar : public engine::Component, public engine::di::In
  private:
   void MoveCursor();
   void SetClaimButtons(bool interactable);
-  void Burst(engine::SceneObject* to, engine::Color color);
+  void Burst(engine::SceneObject* to, engine::Color color, const std::string& icon);
   engine::Event<>::Id levelLoaded_ = 0;
   engine::Event<const std::string&>::Id displayed_ = 0, clicked_ = 0;
   engine::Event<>::Id stopClick_ = 0;
