@@ -30,7 +30,7 @@ void CurrencyManager::Awake() {
   if (saves) saves->SetInitialAmounts(currencies);
   levelManager = Managers::LevelManager::I();
   if (levelManager)
-    levelLoadedSubscription_ = levelManager->OnLevelLoaded.Add([this] { LevelCurrencyReport(); });
+    levelLoadedSubscription_ = levelManager->OnLevelLoaded.Connect([this] { LevelCurrencyReport(); });
 }
 
 void CurrencyManager::Start() {
@@ -42,8 +42,7 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::OnDestroy() {
-  if (levelManager && levelLoadedSubscription_) levelManager->OnLevelLoaded.Remove(levelLoadedSubscription_);
-  levelLoadedSubscription_ = 0;
+  levelLoadedSubscription_.Disconnect();
 }
 
 // The storage facade reads the tickets through this.

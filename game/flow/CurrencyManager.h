@@ -112,7 +112,7 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
   void LevelCurrencyReport();
   void ConnectTicketReaders();
 
-  engine::Event<>::Id levelLoadedSubscription_ = 0;
+  engine::Connection levelLoadedSubscription_;
 };
 
 }  // namespace CurrencySystem

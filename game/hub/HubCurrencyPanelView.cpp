@@ -2,7 +2,8 @@
 
 #include "game/flow/CurrencyManager.h"
 #include "game/hub/HubManager.h"
-#include "game/hub/HubUpgrades.h"
+#include "game/hub/ArenaSwordProgressionManager.h"
+#include "game/hub/HubUpgradeManager.h"
 #include "game/ui/CurrencyText.h"
 
 using CurrencySystem::CurrencySO;
@@ -28,12 +29,12 @@ void HubCurrencyPanelView::Inject(engine::di::Injector& in) {
 
 void HubCurrencyPanelView::Awake() {
   if (hubManager) currencyManager = hubManager->currencyManager.get();
-  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySO& so, float amount) { OnCurrencyChanged(so, amount); });
 }
 
 void HubCurrencyPanelView::OnDestroy() {
-  CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencySubscription_);
+  currencySubscription_.Disconnect();
 }
 
 void HubCurrencyPanelView::Start() {

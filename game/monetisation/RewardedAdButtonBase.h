@@ -46,7 +46,9 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
  public:
   // From the container: what these read from the rest of the game (defaults when none).
   IMonetisationHost* host = nullptr;
-  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
+  // The restore handler marks every button: a start-screen reward the next level load takes
+  // away is then listed for the replay after a trip to the hub.
+  void Inject(engine::di::Injector& in) override;
   using RewardedAdResult = engine::services::RewardedAdResult;
 
   std::string rwID;          // placement id; empty becomes the class name on creation
@@ -150,10 +152,10 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
   void SetAnimationEnabled(bool enabled);
   void TrackPress(const std::string& eventName, const std::string& placement);
 
-  engine::Event<RewardedAdResult, engine::services::AdNetwork::RequestId>::Id resultListener_ = 0;
+  engine::Connection resultListener_;
   engine::services::AdNetwork::RequestId pendingRequest_ = 0;
-  engine::Event<>::Id clickListener_ = 0;
-  engine::Event<const std::string&>::Id loadedListener_ = 0;
+  engine::Connection clickListener_;
+  engine::Connection loadedListener_;
   engine::Connection ticketListener_;
 };
 

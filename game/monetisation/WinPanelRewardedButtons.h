@@ -7,6 +7,7 @@
 
 class CollectableMultiplierBar;
 class SwordFillBarClaimOffer;
+class HubManager;
 class ViewManager;
 
 namespace engine {
@@ -33,4 +34,5 @@ class MainSwordUpgradeOfferRewardedButton : public AdIntegration::RewardedAdButt
 
 // Puts the three buttons on the win panel the runner built, and hands the panel what it reads
 // from the offers (the ticket price, the last shown offer, the restore of start-screen rewards).
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views);
+// The multiplier's pair listens to the hub's entries (hub may be null).
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub);

@@ -8,14 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/DamageFeedback.h"
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
+#include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/Enemy.h"
 #include "game/runner/levelend/LevelEndGoal.h"
 #include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/player/CollectableSword.h"
-#include "game/runner/player/DamageFeedback.h"
 #include "game/runner/player/LevelEndSword.h"
 #include "game/runner/player/MainSword.h"
 #include "game/runner/player/RunnerNames.h"
@@ -162,6 +163,7 @@ engine::SceneObject* BuildCountObstacle(World& w, engine::SceneObject* parent, c
   obstacle->healthCanvas = &canvas->gameObject();
   obstacle->healthText = ui_build::Text(w, "HealthText", &canvas->gameObject(), Place::Stretch(), "10", 56);
   obstacle->damageFeedbackTarget = &canvas->gameObject();
+  course_drops::AddThrownMoney(w, *obstacle, Field(fields, "money", 3));
   return obj;
 }
 

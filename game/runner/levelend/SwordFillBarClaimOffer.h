@@ -65,5 +65,5 @@ class SwordFillBarClaimOffer : public engine::Component {
   void ShowMultiplierBar();
   void RunnerCurrencyPanel(bool shown);
   engine::Routine FillImage();
-  engine::Event<>::Id levelLoaded_ = 0;
+  engine::Connection levelLoaded_;
 };

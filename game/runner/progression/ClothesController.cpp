@@ -75,11 +75,11 @@ void ClothesController::Awake() {
 void ClothesController::OnEnable() { LoadCurrentCloth(); }
 
 void ClothesController::Start() {
-  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Add([this] { LoadCurrentCloth(); });
+  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Connect([this] { LoadCurrentCloth(); });
 }
 
 void ClothesController::OnDestroy() {
-  if (auto* lm = levelManager.get()) lm->OnLevelLoaded.Remove(levelLoaded_);
+  levelLoaded_.Disconnect();
 }
 
 const ClothesConfig* ClothesController::ConfigAt(int level) const {
@@ -177,7 +177,12 @@ void ClothesController::IncreaseExpByIncrementalUpgrade(float multiplier) {
   else
     gap = Threshold(nxt) - Threshold(cur);
   IncreaseTotalExp(gap / multiplier);
-  if (SaveManager* save = SaveManager::I()) save->SaveSwordManData(totalExp, clothLevel);
+  // Wearing a granted outfit the purchase evolves from the included one; saving that level
+  // over the granted one would take away an outfit the player was given. The higher of the
+  // two is kept.
+  const int worn = SaveManager::LoadValue<int>(Keys::SWORDMAN_LEVEL, clothLevel);
+  SaveManager::Batch batch;
+  if (SaveManager* save = SaveManager::I()) save->SaveSwordManData(totalExp, std::max(clothLevel, worn));
   SaveIncludedIfStatOutfit(clothLevel);
 }
 

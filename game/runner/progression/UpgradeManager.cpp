@@ -48,15 +48,14 @@ void UpgradeManager::Awake() {
 }
 
 void UpgradeManager::OnEnable() {
-  if (auto* lm = levelManagerSoMode.get()) levelLoaded_ = lm->OnLevelLoaded.Add([this] { LoadAllUpgrades(); });
-  currencyChanged_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  if (auto* lm = levelManagerSoMode.get()) levelLoaded_ = lm->OnLevelLoaded.Connect([this] { LoadAllUpgrades(); });
+  currencyChanged_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySystem::CurrencySO&, float) { SetAllButtonsOnIncreaseMoney(); });
 }
 
 void UpgradeManager::OnDisable() {
-  if (auto* lm = levelManagerSoMode.get()) lm->OnLevelLoaded.Remove(levelLoaded_);
-  CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencyChanged_);
-  levelLoaded_ = currencyChanged_ = 0;
+  levelLoaded_.Disconnect();
+  currencyChanged_.Disconnect();
 }
 
 void UpgradeManager::Start() {
@@ -96,11 +95,13 @@ void UpgradeManager::UpgradeIncrementalWithMoney(IncrementalUpgrade& u) {
   using namespace CurrencySystem;
   const CurrencySO* dollar = currencies->GetCurrencySO(CurrencyType::Soft, SoftCurrencyType::Dollar);
   if (currencies->GetAmount(dollar) < static_cast<float>(*price)) return;
+  SaveManager::Batch batch;  // what is paid and what is bought: one commit
   currencies->DecreaseAmount(dollar, static_cast<float>(*price));
   UpgradeIncrementalWithoutMoney(u);
 }
 
 void UpgradeManager::UpgradeIncrementalWithoutMoney(IncrementalUpgrade& u) {
+  SaveManager::Batch batch;  // the upgrade level and what it changes (the outfit's values)
   u.IncrementCurrentUpgBoost();
   u.SetIncrementalUIText();
   if (UpgradeButton* button = u.upgradeButton.get()) button->OnClick();
