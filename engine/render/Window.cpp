@@ -130,6 +130,16 @@ std::string Window::videoDriver() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::Fill(Color color) {
+  const Vec2 d = drawableSize();
+  glViewport(0, 0, static_cast<int>(d.x), static_cast<int>(d.y));
+  for (int i = 0; i < 2; ++i) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Swap();
+  }
+}
+
 }  // namespace engine::render
 
 #if defined(__SANITIZE_ADDRESS__)

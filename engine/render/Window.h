@@ -38,6 +38,9 @@ class Window {
   Vec2 drawableSize() const;
   std::string videoDriver() const;
   void Swap();
+  // Both buffers cleared to a colour and shown: what the window shows at once while the
+  // first frame is still being prepared.
+  void Fill(Color color);
 
  private:
   Window() = default;

@@ -53,11 +53,17 @@ void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine
       ui_build::PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
   ui->levelNumberText = ui_build::Text(world, "LevelNumberText", &game->gameObject(),
                                        Place::At({0.5f, 1}, {0, -150}, {600, 100}), "Level 1", 64);
-  auto* damageParent =
-      ui_build::Rect(world, "TotalDamage", &game->gameObject(), Place::At({0.5f, 1}, {0, -250}, {600, 70}));
+  // The damage and best texts on dark backings that show once they have something to say.
+  auto backing = [&](const char* name, Place place) {
+    auto* image = ui_build::Image(world, name, &game->gameObject(), place, {0.04f, 0.05f, 0.09f, 0.6f});
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+    return &image->gameObject();
+  };
+  engine::SceneObject* damageParent = backing("TotalDamage", Place::At({0.5f, 1}, {0, -250}, {520, 70}));
   ui->totalDamageText = ui_build::Text(world, "TotalDamageText", damageParent, Place::Stretch(), "", 44);
-  ui->highScoreText = ui_build::Text(world, "HighScoreText", &game->gameObject(),
-                                     Place::At({0.5f, 1}, {0, -320}, {600, 60}), "", 40);
+  engine::SceneObject* bestParent = backing("HighScore", Place::At({0.5f, 1}, {0, -322}, {420, 58}));
+  ui->highScoreText = ui_build::Text(world, "HighScoreText", bestParent, Place::Stretch(), "", 40);
   auto* noAds = ui_build::Button(world, "NoAdsButton", &game->gameObject(),
                                  Place::At({0, 1}, {130, -360}, {200, 90}), "NO ADS", ui_build::kRed);
   game->noAdsButton = &noAds->gameObject();
