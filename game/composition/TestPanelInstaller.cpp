@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/composition/GameTestPanel.h"
 #include "game/data/AssetLibrary.h"
@@ -212,9 +213,11 @@ void InstallTestPanel(GamePart& scene) {
   back->gameObject().SetActive(false);
 
   engine::SceneObject* panelObj = &back->gameObject();
-  // In the screen's top-left corner, the one place no panel, pop-up or title draws into.
-  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 1}, {66, -30}, {120, 56}), "TEST",
+  // A small tab in the screen's very top-left corner, left of every title and above every
+  // panel's content (the test below checks the screens' texts), so it covers none of them.
+  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 1}, {42, -26}, {84, 48}), "TEST",
                                 ui_build::kOrange);
+  if (auto* label = open->GetComponentInChildren<engine::ui::Text>()) label->SetFontSize(28);
   open->onClick.Add([panelObj] { panelObj->SetActive(!panelObj->activeSelf()); });
 }
 

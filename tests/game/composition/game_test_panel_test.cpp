@@ -1,6 +1,8 @@
 // The testers' panel in the real game, driven through its own controls: typed currency
 // amounts, a typed level that is the level played, win and fail, the jump to the level-end
 // sword, its zoom and frame-rate button, and a save wipe that the quit path cannot undo.
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/composition/GameTestPanel.h"
 #include "game/data/TarnwickConfig.h"
 
@@ -110,6 +112,40 @@ TEST_F(GameTestPanelTest, AShippedGameHasNoTestPanel) {
   Launch();
   EXPECT_EQ(engine::ui::FindCanvasObject(*world, "TestPanelButton"), nullptr);
   EXPECT_EQ(world->FindObjectOfType<GameTestPanel>(true), nullptr);
+}
+
+// Where an object is on screen (its rectangle's corners, in screen pixels).
+engine::ui::Rect ScreenRectOf(engine::SceneObject& o) {
+  auto c = engine::ui::RequireRectTransform(o).GetWorldCorners();
+  return engine::ui::Rect::MinMax(engine::Vec2(c[0]), engine::Vec2(c[2]));
+}
+
+TEST_F(GameTestPanelTest, TheTestButtonCoversNoTextOrButtonOfTheScreensAPlayerMeets) {
+  Launch();
+  engine::SceneObject* tab = engine::ui::FindCanvasObject(*world, "TestPanelButton");
+  ASSERT_NE(tab, nullptr);
+  const engine::ui::Rect mine = ScreenRectOf(*tab);
+  auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    for (auto* text : world->FindObjectsOfType<engine::ui::Text>()) {
+      engine::SceneObject& o = text->gameObject();
+      if (!o.activeInHierarchy() || text->text().empty() || o.parent() == tab || !text->enabled()) continue;
+      const engine::ui::Rect r = ScreenRectOf(o);
+      const bool apart = r.x >= mine.x + mine.width || mine.x >= r.x + r.width || r.y >= mine.y + mine.height ||
+                         mine.y >= r.y + r.height;
+      // A stretched text (a full-screen label) says nothing about where its glyphs are.
+      if (r.width >= 1000) continue;
+      EXPECT_TRUE(apart) << o.name() << " \"" << text->text() << "\"";
+    }
+  };
+  check("start");
+  Click("TestPanelButton");
+  check("the test panel");
+  Click("TestLevelCompletedButton");
+  if (panel = world->FindObjectOfType<GameTestPanel>(); panel && panel->gameObject().activeSelf())
+    Click("TestPanelButton");
+  StepSeconds(3);
+  check("win");
 }
 
 TEST(TestPanelNumbers, OnlyAWholeTextIsANumber) {
