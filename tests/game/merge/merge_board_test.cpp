@@ -103,9 +103,12 @@ TEST_F(MergeBoardTest, TheDraggedSwordStaysUnderTheFingerAllTheWay) {
   events.PointerDown(grab);
   Step();
   auto* item = Get<ItemSpawnManager>().Items().front();
-  // Fast and slow moves, the first one far: the item keeps the offset it was taken at.
+  // Fast and slow moves, several in one frame as a window's mouse delivers them: the item
+  // keeps the offset it was taken at.
   for (engine::Vec2 to : {engine::Vec2{grab.x + 300, grab.y + 420}, engine::Vec2{grab.x + 310, grab.y + 400},
                           engine::Vec2{grab.x - 150, grab.y + 700}}) {
+    events.PointerMove((grab + to) * 0.5f);
+    events.PointerMove(to - engine::Vec2(4, 3));
     events.PointerMove(to);
     Step();
     const engine::Vec3 at = item->transform().position();
