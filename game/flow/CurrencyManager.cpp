@@ -52,7 +52,9 @@ void CurrencyManager::ConnectTicketReaders() {
     facade->skipItAmountProvider = [self] { return self ? self->GetCurrentSkipItAmount() : 0.0f; };
 }
 
-bool CurrencyManager::IsCurrencySystemDisabled() const { return disableCurrencySystemInHub; }
+bool CurrencyManager::IsCurrencySystemDisabled() const {
+  return disableCurrencySystemInHub || (hubCurrencySwitch && hubCurrencySwitch->IsCurrencySystemDisabledInHub());
+}
 
 // --- lookups ---
 
