@@ -16,7 +16,7 @@
 #include "XServer.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Window.h"
+#include "engine/platform/Window.h"
 
 namespace desktop_test {
 namespace {
@@ -166,11 +166,11 @@ TEST(WindowDriverTest, TheWindowOpensWithTheDriverTheDisplayCheckFound) {
   };
   Env display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr),
       driver("SDL_VIDEODRIVER", nullptr);
-  ASSERT_EQ(engine::render::Window::MissingDisplay(), "");
+  ASSERT_EQ(engine::platform::Window::MissingDisplay(), "");
   std::string error;
-  engine::render::WindowSettings settings;
+  engine::platform::WindowSettings settings;
   settings.vsync = false;
-  auto window = engine::render::Window::Open(settings, error);
+  auto window = engine::platform::Window::Open(settings, error);
   ASSERT_NE(window, nullptr) << error;
   EXPECT_EQ(window->videoDriver(), "x11");
 }
