@@ -36,6 +36,7 @@ constexpr double kPacedFrame = 1.0 / 60.0;
 constexpr float kScriptStep = 1.0f / 60.0f;  // the headless front end's step
 // A full-screen ad stays up this long in the window unless --ads gives seconds=.
 constexpr float kWindowAdSeconds = 5;
+constexpr engine::Color kLoadingBackdrop{0.07f, 0.08f, 0.12f, 1};  // the loading panel's colour
 
 class Clock {
  public:
@@ -99,6 +100,9 @@ int RunDesktop(const Options& options) {
     std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", error.c_str());
     return 1;
   }
+  // The loading screen's backdrop at once: the font, the sounds and the boot take a moment,
+  // and a new window shows black until something is drawn.
+  window->Fill(kLoadingBackdrop);
   auto renderer = render::Renderer::Create(error, TARNWICK_ASSETS_DIR "/sprites");
   if (!renderer) {
     std::fprintf(stderr, "tarnwick: %s\n", error.c_str());

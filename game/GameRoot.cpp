@@ -6,6 +6,7 @@
 #include "game/arena/ArenaInstaller.h"
 #include "game/combat/CombatInstaller.h"
 #include "game/composition/InterfaceStates.h"
+#include "game/composition/RewardPictures.h"
 #include "game/composition/StartScenes.h"
 #include "game/composition/TestPanelInstaller.h"
 #include "game/flow/FlowInstaller.h"
@@ -50,6 +51,7 @@ bool RegisterScenes(engine::World& world) {
     engine::Log::Error(error);
     return false;
   }
+  RegisterRewardPictures();
   world.RegisterScene(0, "Start", BuildStartScene);
   world.RegisterScene(1, "Loading", BuildLoadingScene);
   world.RegisterScene(2, "Game", [](engine::World& w, engine::Scene&) { BuildGameScene(w); });

@@ -30,9 +30,17 @@ void KeepLoadedLibraries() {
   for (const auto& n : names) dlopen(n.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// The driver the display check found answering: the window opens with that one, never
+// with SDL's own order, which may settle on one that shows nothing.
+std::string& FoundDriver() {
+  static std::string driver;
+  return driver;
+}
+
 }  // namespace
 
 std::string Window::MissingDisplay() {
+  FoundDriver().clear();
   if (const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); asked && *asked) return {};
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -43,7 +51,10 @@ std::string Window::MissingDisplay() {
   // WAYLAND_DISPLAY tried anyway makes libwayland print its own complaint).
   SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX && hasWayland ? "wayland,x11" : hasX ? "x11" : "wayland");
   bool answered = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (answered) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (answered) {
+    if (const char* d = SDL_GetCurrentVideoDriver()) FoundDriver() = d;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (answered) return {};
   std::string where = hasWayland ? std::string("WAYLAND_DISPLAY=") + wayland : std::string();
@@ -52,7 +63,12 @@ std::string Window::MissingDisplay() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool pinned = !(asked && *asked) && !FoundDriver().empty();
+  if (pinned) SDL_SetHint(SDL_HINT_VIDEODRIVER, FoundDriver().c_str());
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (pinned) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
@@ -113,6 +129,16 @@ std::string Window::videoDriver() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::Fill(Color color) {
+  const Vec2 d = drawableSize();
+  glViewport(0, 0, static_cast<int>(d.x), static_cast<int>(d.y));
+  for (int i = 0; i < 2; ++i) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Swap();
+  }
+}
 
 }  // namespace engine::platform
 

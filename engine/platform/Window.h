@@ -20,10 +20,12 @@ struct WindowSettings {
 
 class Window {
  public:
-  // Null with a reason when there is no display or no usable GL.
+  // Null with a reason when there is no display or no usable GL. After MissingDisplay found
+  // a server answering, with that server's driver (unless SDL_VIDEODRIVER names one).
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
   // Why no window can be shown to a player (no DISPLAY or WAYLAND_DISPLAY, or no server
-  // behind it); empty when one can, or when SDL_VIDEODRIVER names the driver to use.
+  // behind it); empty when one can, or when SDL_VIDEODRIVER names the driver to use. The
+  // next Open uses the driver found answering here.
   static std::string MissingDisplay();
   ~Window();
   Window(const Window&) = delete;
@@ -36,6 +38,9 @@ class Window {
   Vec2 drawableSize() const;
   std::string videoDriver() const;
   void Swap();
+  // Both buffers cleared to a colour and shown: what the window shows at once while the
+  // first frame is still being prepared.
+  void Fill(Color color);
 
  private:
   Window() = default;

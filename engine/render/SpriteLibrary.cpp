@@ -5,12 +5,12 @@
 namespace engine::render {
 
 const Texture* SpriteLibrary::Find(std::string_view name) {
-  if (name.empty() || folder_.empty()) return nullptr;
+  if (name.empty()) return nullptr;
   auto it = loaded_.find(name);
-  if (it != loaded_.end()) return it->second.get();
+  if (it != loaded_.end()) return it->second ? it->second.get() : models_.Find(name);
   std::unique_ptr<Texture> tex;
   // Names come from game data: keep them inside the folder.
-  if (name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos) {
+  if (!folder_.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos) {
     std::string path = folder_ + "/" + std::string(name) + ".png";
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
@@ -18,7 +18,8 @@ const Texture* SpriteLibrary::Find(std::string_view name) {
       if (!tex->LoadImageFile(path)) tex.reset();
     }
   }
-  return loaded_.emplace(std::string(name), std::move(tex)).first->second.get();
+  const Texture* file = loaded_.emplace(std::string(name), std::move(tex)).first->second.get();
+  return file ? file : models_.Find(name);
 }
 
 }  // namespace engine::render

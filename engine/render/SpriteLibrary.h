@@ -1,12 +1,13 @@
 #pragma once
-// Pictures for sprite names: <folder>/<name>.png, loaded on first use and kept. A name
-// with no picture (the usual case: the game reads clearly from coloured shapes) draws as
-// a plain rectangle in the image's colour.
+// Pictures for sprite names: <folder>/<name>.png, loaded on first use and kept; with no
+// file, the model picture of the template "Picture/<name>" (ModelPictures). A name with
+// neither draws as a plain rectangle in the image's colour.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/render/ModelPictures.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render {
@@ -19,6 +20,7 @@ class SpriteLibrary {
 
  private:
   std::string folder_;
+  ModelPictures models_;
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> loaded_;  // null entries remember misses
 };
 

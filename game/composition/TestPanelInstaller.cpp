@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/composition/GameTestPanel.h"
 #include "game/data/AssetLibrary.h"
@@ -199,7 +200,7 @@ void InstallTestPanel(GamePart& scene) {
     fps->SetEnabled(config.fpsDisplayEnabled);
     if (!config.fpsDisplayEnabled) fps->label->gameObject().SetActive(false);
   }
-  if (!config.debugConsoleEnabled) return;
+  if (!DebugConsoleOn(config)) return;
 
   auto* canvas = ui_build::Canvas(world, "TestPanelCanvas", 80);
   engine::SceneObject* root = &canvas->gameObject();
@@ -212,8 +213,11 @@ void InstallTestPanel(GamePart& scene) {
   back->gameObject().SetActive(false);
 
   engine::SceneObject* panelObj = &back->gameObject();
-  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 0.62f}, {100, 0}, {150, 72}), "TEST",
+  // A small tab in the screen's very top-left corner, left of every title and above every
+  // panel's content (the test below checks the screens' texts), so it covers none of them.
+  auto* open = ui_build::Button(world, "TestPanelButton", root, Place::At({0, 1}, {42, -26}, {84, 48}), "TEST",
                                 ui_build::kOrange);
+  if (auto* label = open->GetComponentInChildren<engine::ui::Text>()) label->SetFontSize(28);
   open->onClick.Add([panelObj] { panelObj->SetActive(!panelObj->activeSelf()); });
 }
 

@@ -18,3 +18,8 @@ struct TarnwickConfig {
   float modifiedGameSpeed = 0;  // 0 to 5; nothing reads it
   ScreenOrientation screenOrientation = ScreenOrientation::Portrait;
 };
+
+// The debug console and its test panel ship off; a developer or a test turns them on with
+// TARNWICK_DEBUG_CONSOLE=1 in the environment, read each time it is asked.
+inline constexpr const char* kDebugConsoleVariable = "TARNWICK_DEBUG_CONSOLE";
+bool DebugConsoleOn(const TarnwickConfig& config);

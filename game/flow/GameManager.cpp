@@ -22,7 +22,7 @@ bool GameManager::isFirstSessionLevelPlayed = false;
 void GameManager::Awake() {
   SetState(GameState::Init);
   world().DontDestroyOnLoad(&gameObject());
-  if (tarnwickConfig && tarnwickConfig->debugConsoleEnabled) engine::Log::Info("Debug console started");
+  if (tarnwickConfig && DebugConsoleOn(*tarnwickConfig)) engine::Log::Info("Debug console started");
   PickQualityTier();
 }
 

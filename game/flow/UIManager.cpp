@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Keys.h"
@@ -82,6 +83,7 @@ void UIManager::SetTotalDamage(int amount) {
   totalDamageText->SetText("Damage:    " + std::to_string(amount));
   engine::SceneObject* parent = totalDamageText->gameObject().parent();
   if (!parent) return;
+  ShowBacking(*parent);
   engine::Transform& t = parent->transform();
   engine::tween::Kill(&t, true);
   engine::Vec3 rest = initScale;
@@ -92,7 +94,14 @@ void UIManager::SetTotalDamage(int amount) {
 }
 
 void UIManager::SetHighScoreText(int score) {
-  if (highScoreText) highScoreText->SetText("Best:    " + std::to_string(score));
+  if (!highScoreText) return;
+  highScoreText->SetText("Best:    " + std::to_string(score));
+  if (engine::SceneObject* parent = highScoreText->gameObject().parent()) ShowBacking(*parent);
+}
+
+// A text's backing (an image on its parent) shows from its first value on.
+void UIManager::ShowBacking(engine::SceneObject& parent) {
+  if (auto* image = parent.GetComponent<engine::ui::Image>()) image->SetEnabled(true);
 }
 
 void UIManager::PlayDollarCurrencyAnim() {

@@ -79,6 +79,7 @@ class UIManager : public ManagerBase<UIManager, UIState>, public engine::di::Inj
   void OnDestroy() override;
 
  private:
+  static void ShowBacking(engine::SceneObject& parent);
   void OnStateChanged();
   void OnLevelLoaded();
   void OpenMergePanel();

@@ -39,13 +39,14 @@ namespace {
 
 engine::ui::Text* Counter(engine::World& world, const char* name, const char* textName,
                           engine::SceneObject* bar, float x, engine::Handle<engine::SceneObject>& counter,
-                          Color color) {
+                          engine::Handle<engine::ui::Image>& image) {
   counter = ui_build::Rect(world, name, bar, Place::At({0, 0.5f}, {x, 0}, {240, 100}));
-  // The currency's mark left of its number.
+  // The currency's icon left of its number (the view gives it the currency's picture).
   auto* icon = ui_build::Image(world, std::string(name) + "Icon", counter.get(), Place::At({0, 0.5f}, {40, 0}, {62, 62}),
-                               color);
-  icon->SetSprite("UiCircle");
+                               Color::White());
+  icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
+  image = icon;
   return ui_build::Text(world, textName, counter.get(), Place{{0, 0}, {1, 1}, {40, 0}, {-80, 0}}, "0", 44,
                         Color::White());
 }
@@ -96,13 +97,13 @@ void HubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
       world, views, "HubCurrencyPanel", root, Place::At({0.5f, 1}, {0, -120}, {1000, 120}), {0.08f, 0.09f, 0.13f, 0.6f});
   engine::SceneObject* barObj = &bar->gameObject();
   bar->softCurrencyCoinText =
-      Counter(world, "Coins", "CoinText", barObj, 130, bar->softCurrencyCoinObject, ui_build::kGold);
-  bar->softCurrencySpoilsOfWarText =
-      Counter(world, "Spoils", "SpoilsText", barObj, 380, bar->softCurrencySpoilsOfWarObject, {0.85f, 0.55f, 0.25f, 1});
+      Counter(world, "Coins", "CoinText", barObj, 130, bar->softCurrencyCoinObject, bar->softCurrencyCoinImage);
+  bar->softCurrencySpoilsOfWarText = Counter(world, "Spoils", "SpoilsText", barObj, 380,
+                                             bar->softCurrencySpoilsOfWarObject, bar->softCurrencySpoilsOfWarImage);
   bar->softCurrencyDiamondText = Counter(world, "Diamonds", "HubDiamondText", barObj, 630,
-                                         bar->softCurrencyDiamondObject, {0.5f, 0.85f, 1, 1});
-  bar->hardCurrencySkipItText =
-      Counter(world, "Tickets", "HubSkipItText", barObj, 880, bar->hardCurrencySkipItObject, ui_build::kGreen);
+                                         bar->softCurrencyDiamondObject, bar->softCurrencyDiamondImage);
+  bar->hardCurrencySkipItText = Counter(world, "Tickets", "HubSkipItText", barObj, 880,
+                                        bar->hardCurrencySkipItObject, bar->hardCurrencySkipItImage);
   bar->hubSideButtons = &side->gameObject();
   hub->hubCurrencyPanelView = bar;
   root->SetActive(false);

@@ -26,6 +26,10 @@ constexpr int kGridColumns = 4;
 constexpr int kGridRows = MergeSystemSaveManager::kGridCellCount / kGridColumns;
 constexpr Color kBoard{0.12f, 0.14f, 0.22f, 0.94f};
 constexpr Color kCell{0.2f, 0.23f, 0.34f, 1};
+// The ring's centre (a fraction of the screen's height) and radius in canvas units: its top
+// cell clears the header (bottom at 0.955 - 85 / 1920) by a margin, its lowest the sheet (0.505).
+constexpr float kRingCentreY = 0.695f;
+constexpr float kRingRadius = 275;
 constexpr Color kRingCell{0.16f, 0.2f, 0.32f, 0.92f};
 constexpr Color kLock{0.07f, 0.08f, 0.12f, 0.92f};
 
@@ -55,15 +59,15 @@ engine::ui::Image* Burst(engine::World& world, const char* name, SceneObject* pa
 void BuildRing(engine::World& world, Board& b, const ItemContainerSo& catalogue) {
   auto* ringObj = ui_build::Rect(world, "RadialCellParent", b.panel, Place::Stretch());
   // The swordman preview shows through this ring.
-  auto* halo = ui_build::Image(world, "RingHalo", ringObj, AtFraction({0.5f, 0.715f}, {720, 720}),
+  auto* halo = ui_build::Image(world, "RingHalo", ringObj, AtFraction({0.5f, kRingCentreY}, {2 * kRingRadius + 170, 2 * kRingRadius + 170}),
                                Color{0.3f, 0.45f, 0.9f, 0.12f});
   halo->SetRaycastTarget(false);
   auto* parent = ringObj->AddComponent<RadialCellParent>();
   parent->itemContainer = &catalogue;
-  parent->range = 300;
+  parent->range = kRingRadius;
   for (int i = 0; i < kRingCells; ++i) {
     const float a = 1.5707964f - 6.2831855f * static_cast<float>(i) / kRingCells;
-    const Vec2 at{0.5f + std::cos(a) * 300 / 1080, 0.715f + std::sin(a) * 300 / 1920};
+    const Vec2 at{0.5f + std::cos(a) * kRingRadius / 1080, kRingCentreY + std::sin(a) * kRingRadius / 1920};
     parent->placeHolderCells.emplace_back(
         ui_build::Rect(world, "RingPlace" + std::to_string(i), ringObj, AtFraction(at, {10, 10})));
   }

@@ -31,7 +31,11 @@ engine::SceneObject* Box(engine::World& w, const char* name, engine::SceneObject
 engine::SceneObject* BuildLevel(engine::World& w, engine::SceneObject* parent, const RunnerLevelLayout& l) {
   auto* root = w.CreateObject(l.name, parent);
   root->AddComponent<WideRoadLevelHelper>();
-  Box(w, "Ground", root, {0, -0.6f, l.roadLength * 0.5f}, {60, 0.2f, l.roadLength + 60}, l.groundColor);
+  // The ground runs on far past the finish, under the level end's rows however many are
+  // broken, until the fog hides its end: never a void beyond the last row.
+  constexpr float kBehind = 30, kAhead = 1500;
+  const float groundLength = kBehind + l.roadLength + kAhead;
+  Box(w, "Ground", root, {0, -0.6f, -kBehind + groundLength * 0.5f}, {400, 0.2f, groundLength}, l.groundColor);
   // The road is solid so that dropped swords land on it.
   Box(w, "Road", root, {0, -0.25f, l.roadLength * 0.5f}, {l.roadWidth, 0.5f, l.roadLength + 10}, l.roadColor)
       ->AddComponent<engine::BoxCollider>();

@@ -34,6 +34,8 @@ using engine::World;
 using json = nlohmann::json;
 using ui_build::Place;
 
+}  // namespace
+
 // Blade colours rise from wood through metals to gems with the level.
 Color BladeColor(int level) {
   static const Color colors[] = {{0.62f, 0.45f, 0.28f, 1}, {0.72f, 0.5f, 0.3f, 1},  {0.7f, 0.72f, 0.76f, 1},
@@ -44,7 +46,6 @@ Color BladeColor(int level) {
   return colors[std::clamp(level, 0, n - 1)];
 }
 
-// A sword standing on its point at the origin, blade up +Y.
 engine::SceneObject* SwordModel(World& w, engine::SceneObject* parent, Color blade, float length) {
   auto* root = w.CreateObject("Model", parent);
   Prim(w, "Blade", root, PrimitiveType::Box, {0, 0.45f + length * 0.5f, 0}, {0.16f, length, 0.05f}, blade);
@@ -54,6 +55,16 @@ engine::SceneObject* SwordModel(World& w, engine::SceneObject* parent, Color bla
   Prim(w, "Pommel", root, PrimitiveType::Sphere, {0, 0.04f, 0}, Vec3(0.13f), {0.95f, 0.78f, 0.2f, 1});
   return root;
 }
+
+float MainSwordLength(int level) { return 1.9f + 0.08f * static_cast<float>(level); }
+
+engine::SceneObject* LevelEndSwordMesh(World& w, engine::SceneObject* parent, Color blade) {
+  engine::SceneObject* mesh = SwordModel(w, parent, blade, 2.4f);
+  Prim(w, "Gem", parent, PrimitiveType::Sphere, {0, 0.42f, 0.07f}, Vec3(0.16f), blade);
+  return mesh;
+}
+
+namespace {
 
 void RegisterCollectableModels() {
   const auto& data = AssetLibrary::Shipped().Load<CollectableSwordContainerData>(GameAssets::CollectableSwords);
@@ -120,7 +131,7 @@ engine::SceneObject* BuildMainSword(World& w, engine::SceneObject* parent, int l
   obj->SetLayer(RunnerLayers::CollectedSword());  // held like the collected swords: they never touch
   auto* sword = obj->AddComponent<MainSword>();
   if (level >= 0 && level < static_cast<int>(list.size())) sword->mainSwordData = &list[static_cast<std::size_t>(level)];
-  const float length = 1.9f + 0.08f * static_cast<float>(level);
+  const float length = MainSwordLength(level);
   sword->mainSwordObject = SwordModel(w, obj, BladeColor(level + 2), length);
   sword->swordSkillTarget = obj;
   auto* collider = obj->AddComponent<engine::BoxCollider>();
@@ -164,8 +175,7 @@ engine::SceneObject* BuildLevelEndSwordModel(World& w, engine::SceneObject* pare
   sword->templateName = name;
   auto* modelParent = w.CreateObject("ModelParent", swordObj);
   sword->modelParent = modelParent;
-  sword->mesh = SwordModel(w, modelParent, blade, 2.4f);
-  Prim(w, "Gem", modelParent, PrimitiveType::Sphere, {0, 0.42f, 0.07f}, Vec3(0.16f), blade);
+  sword->mesh = LevelEndSwordMesh(w, modelParent, blade);
   return swordObj;
 }
 

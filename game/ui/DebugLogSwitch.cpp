@@ -3,5 +3,5 @@
 #include "engine/core/Log.h"
 
 void DebugLogSwitch::Awake() {
-  if (tarnwickConfig) engine::Log::SetStderrEnabled(tarnwickConfig->debugConsoleEnabled);
+  if (tarnwickConfig && DebugConsoleOn(*tarnwickConfig)) engine::Log::SetStderrEnabled(true);
 }

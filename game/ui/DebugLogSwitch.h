@@ -1,6 +1,7 @@
 #pragma once
-// Switches the engine's log output on when the studio configuration enables the debug
-// console, and off otherwise.
+// Switches the engine's log output on when the debug console is on. With it off (as shipped)
+// the output stays as the front end set it: the game's log lines go on being written to
+// stderr, where the tests, the tools and a player's bug report read them.
 #include "engine/core/Component.h"
 #include "game/data/TarnwickConfig.h"
 

@@ -53,11 +53,17 @@ void TopBar(GamePart& scene, ViewManager* views, Managers::UIManager* ui, engine
       ui_build::PanelView<GamePanelView>(world, views, "GamePanel", root, Place::Stretch(), Color::Clear());
   ui->levelNumberText = ui_build::Text(world, "LevelNumberText", &game->gameObject(),
                                        Place::At({0.5f, 1}, {0, -150}, {600, 100}), "Level 1", 64);
-  auto* damageParent =
-      ui_build::Rect(world, "TotalDamage", &game->gameObject(), Place::At({0.5f, 1}, {0, -250}, {600, 70}));
+  // The damage and best texts on dark backings that show once they have something to say.
+  auto backing = [&](const char* name, Place place) {
+    auto* image = ui_build::Image(world, name, &game->gameObject(), place, {0.04f, 0.05f, 0.09f, 0.6f});
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+    return &image->gameObject();
+  };
+  engine::SceneObject* damageParent = backing("TotalDamage", Place::At({0.5f, 1}, {0, -250}, {520, 70}));
   ui->totalDamageText = ui_build::Text(world, "TotalDamageText", damageParent, Place::Stretch(), "", 44);
-  ui->highScoreText = ui_build::Text(world, "HighScoreText", &game->gameObject(),
-                                     Place::At({0.5f, 1}, {0, -320}, {600, 60}), "", 40);
+  engine::SceneObject* bestParent = backing("HighScore", Place::At({0.5f, 1}, {0, -322}, {420, 58}));
+  ui->highScoreText = ui_build::Text(world, "HighScoreText", bestParent, Place::Stretch(), "", 40);
   auto* noAds = ui_build::Button(world, "NoAdsButton", &game->gameObject(),
                                  Place::At({0, 1}, {130, -360}, {200, 90}), "NO ADS", ui_build::kRed);
   game->noAdsButton = &noAds->gameObject();
@@ -82,6 +88,16 @@ void CurrencyBar(GamePart& scene, ViewManager* views, engine::SceneObject* root)
   currency->hardCurrencySkipItText =
       ui_build::Text(world, "SkipItText", &currency->gameObject(), Place::At({0.5f, 1}, {0, -170}, {340, 60}),
                      "0", 40, ui_build::kGold);
+  // Each amount's currency icon at its left; the view gives it the currency's picture.
+  auto icon = [&](const char* name, engine::SceneObject* parent, float y, float size) {
+    auto* image = ui_build::Image(world, name, parent, Place::At({0.5f, 1}, {-120, y}, {size, size}), Color::White());
+    image->SetRaycastTarget(false);
+    image->SetPreserveAspect(true);
+    return image;
+  };
+  currency->softCurrencyDollarImage = icon("DollarIcon", &currency->gameObject(), -35, 64);
+  currency->softCurrencyDiamondImage = icon("DiamondIcon", diamond, -35, 56);
+  currency->hardCurrencySkipItImage = icon("SkipItIcon", &currency->gameObject(), -170, 52);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class ScriptedPlay : public ::testing::Test {
 
   nlohmann::json Play(const char* script, int seconds = 6) {
     const std::string report = (dir.path() / "report.json").string();
-    const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+    const std::string cmd = std::string("TARNWICK_DEBUG_CONSOLE=1 ") + TARNWICK_BINARY + " --headless --seconds " + std::to_string(seconds) +
                             " --seed 7 --data-dir " + data() + " --input " + TARNWICK_SOURCE_DIR +
                             "/tests/app/scripts/" + script + " --report " + report + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());

@@ -1,10 +1,12 @@
 #include "DevTools.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "JumpToDirectory.h"
 #include "ObjectRenameTool.h"
@@ -60,30 +62,134 @@ bool ParseInt(const std::string& text, int& value) {
   return used == text.size();
 }
 
-bool ReadLevels(const std::string& path, nlohmann::json& levels, bool& trailingNewline, std::string& error) {
+bool ReadLevels(const std::string& path, std::string& text, nlohmann::json& levels, std::string& error) {
   std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream read;
+  read << in.rdbuf();
   if (!in) {
     error = "cannot read " + path;
     return false;
   }
-  const std::string s = text.str();
-  levels = nlohmann::json::parse(s, nullptr, false);
+  text = read.str();
+  levels = nlohmann::json::parse(text, nullptr, false);
   if (levels.is_discarded()) {
     error = path + " is not JSON";
     return false;
   }
-  trailingNewline = !s.empty() && s.back() == '\n';
   return true;
 }
 
+// Where an object's "name" value is written in the file's text (or, with none, just past the
+// object's opening brace), so a rename rewrites only those characters and the file keeps
+// its keys' order, its layout and everything else letter for letter.
+struct NameSpot {
+  std::size_t begin = 0, end = 0;
+  bool present = false;
+  std::size_t open = 0;
+  bool empty = false;  // "{}": a name inserted needs no comma
+};
+
+// Walks the text alongside the tree parsed from it (so the text is valid JSON).
+class NameSpots {
+ public:
+  explicit NameSpots(const std::string& text) : s_(text) {}
+  std::map<const nlohmann::json*, NameSpot> Find(const nlohmann::json& root) {
+    spots_.clear();
+    p_ = 0;
+    Value(root);
+    return spots_;
+  }
+
+ private:
+  void Space() {
+    while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\t' || s_[p_] == '\n' || s_[p_] == '\r')) ++p_;
+  }
+  void String() {
+    for (++p_; p_ < s_.size() && s_[p_] != '"'; ++p_)
+      if (s_[p_] == '\\') ++p_;
+    ++p_;
+  }
+  void Value(const nlohmann::json& node) {
+    Space();
+    if (p_ >= s_.size()) return;
+    const char c = s_[p_];
+    if (c == '{') return Object(node);
+    if (c == '[') return Array(node);
+    if (c == '"') return String();
+    while (p_ < s_.size() && std::string_view(",}] \t\r\n").find(s_[p_]) == std::string_view::npos) ++p_;
+  }
+  void Object(const nlohmann::json& node) {
+    NameSpot spot;
+    spot.open = ++p_;
+    Space();
+    spot.empty = p_ < s_.size() && s_[p_] == '}';
+    while (p_ < s_.size() && s_[p_] != '}') {
+      Space();
+      const std::size_t keyBegin = p_;
+      String();
+      const std::string key = nlohmann::json::parse(s_.substr(keyBegin, p_ - keyBegin)).get<std::string>();
+      Space();
+      ++p_;  // ':'
+      Space();
+      const std::size_t valueBegin = p_;
+      Value(node.contains(key) ? node.at(key) : kNone);
+      if (key == "name") spot = {valueBegin, p_, true, spot.open, false};
+      Space();
+      if (p_ < s_.size() && s_[p_] == ',') ++p_;
+    }
+    ++p_;
+    spots_[&node] = spot;
+  }
+  void Array(const nlohmann::json& node) {
+    ++p_;
+    std::size_t i = 0;
+    Space();
+    while (p_ < s_.size() && s_[p_] != ']') {
+      Value(node.is_array() && i < node.size() ? node.at(i) : kNone);
+      ++i;
+      Space();
+      if (p_ < s_.size() && s_[p_] == ',') ++p_;
+      Space();
+    }
+    ++p_;
+  }
+
+  static inline const nlohmann::json kNone;  // what text the tree does not hold walks against
+  const std::string& s_;
+  std::size_t p_ = 0;
+  std::map<const nlohmann::json*, NameSpot> spots_;
+};
+
+// The original text with only the given objects' names rewritten.
+std::string WithNames(const std::string& text, const std::map<const nlohmann::json*, NameSpot>& spots,
+                      const std::vector<nlohmann::json*>& objects) {
+  struct Edit {
+    std::size_t at, length;
+    std::string with;
+  };
+  std::vector<Edit> edits;
+  for (const nlohmann::json* object : objects) {
+    auto it = spots.find(object);
+    if (it == spots.end() || !object->contains("name")) continue;
+    const NameSpot& spot = it->second;
+    const std::string value = object->at("name").dump();
+    if (spot.present)
+      edits.push_back({spot.begin, spot.end - spot.begin, value});
+    else
+      edits.push_back({spot.open, 0, "\"name\": " + value + (spot.empty ? "" : ", ")});
+  }
+  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
+  std::string out = text;
+  for (const Edit& e : edits) out.replace(e.at, e.length, e.with);
+  return out;
+}
+
 // Through a file beside it, so a failed write leaves the old file whole.
-bool WriteLevels(const std::string& path, const nlohmann::json& levels, bool trailingNewline, std::string& error) {
+bool WriteLevels(const std::string& path, const std::string& text, std::string& error) {
   const std::string temp = path + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << levels.dump(2) << (trailingNewline ? "\n" : "");
+    out << text;
     if (!out.flush()) {
       error = "cannot write " + temp;
       std::filesystem::remove(temp);
@@ -140,11 +246,12 @@ int EditLevelFile(const std::vector<std::string>& args, bool rename, std::ostrea
 
   const std::string& path = a.positional[0];
   nlohmann::json levels;
-  bool trailingNewline = true;
-  if (!ReadLevels(path, levels, trailingNewline, error)) {
+  std::string text;
+  if (!ReadLevels(path, text, levels, error)) {
     err << "tarnwick-tools: " << error << '\n';
     return 1;
   }
+  const auto spots = NameSpots(text).Find(levels);
   tool.renameObjList = SelectObjects(levels, a.values["--level"], a.values["--template"], error);
   if (!error.empty()) {
     err << "tarnwick-tools: " << error << '\n';
@@ -156,7 +263,7 @@ int EditLevelFile(const std::vector<std::string>& args, bool rename, std::ostrea
   } else {
     tool.RenameObjectsWithString(a.values["--find"], a.values["--with"]);
   }
-  if (!WriteLevels(path, levels, trailingNewline, error)) {
+  if (!WriteLevels(path, WithNames(text, spots, tool.renameObjList), error)) {
     err << "tarnwick-tools: " << error << '\n';
     return 1;
   }
@@ -196,6 +303,10 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (args.empty()) {
     err << kUsage;
     return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    out << kUsage;
+    return 0;
   }
   if (args[0] == "rename") return EditLevelFile(args, true, out, err);
   if (args[0] == "replace") return EditLevelFile(args, false, out, err);

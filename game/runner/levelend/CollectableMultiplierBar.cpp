@@ -265,10 +265,14 @@ void CollectableMultiplierBar::Claim() {
   Invoke("SetSkipItButtonAsNonInteractable", 0.1f);
   auto* currencies = CurrencySystem::CurrencyManager::Peek();
   if (currencies) currencies->IncreaseMoney(std::trunc(totalDollar), false);
-  Burst(moneyIconOnRunner.get(), {0.35f, 0.85f, 0.35f, 1});
+  auto icon = [currencies](CurrencySystem::SoftCurrencyType type) {
+    const CurrencySystem::CurrencySO* so = currencies ? currencies->GetCurrencySO(CurrencySystem::CurrencyType::Soft, type) : nullptr;
+    return so ? so->Icon : std::string();
+  };
+  Burst(moneyIconOnRunner.get(), {0.35f, 0.85f, 0.35f, 1}, icon(CurrencySystem::SoftCurrencyType::Dollar));
   if (totalDiamond > 0) {
     if (currencies) currencies->IncreaseDiamond(std::trunc(totalDiamond), false);
-    Burst(diamondIconOnRunner.get(), {0.4f, 0.8f, 1, 1});
+    Burst(diamondIconOnRunner.get(), {0.4f, 0.8f, 1, 1}, icon(CurrencySystem::SoftCurrencyType::Diamond));
   }
   loadNextLevelTween.Kill();
   engine::Handle<CollectableMultiplierBar> self(this);
@@ -303,13 +307,16 @@ void CollectableMultiplierBar::LoadNextLevel() {
   TarnwickUIButtonNextLevel::GoOn(hubManager, playSceneCycleController, adService);
 }
 
-void CollectableMultiplierBar::Burst(engine::SceneObject* to, engine::Color color) {
+void CollectableMultiplierBar::Burst(engine::SceneObject* to, engine::Color color, const std::string& iconSprite) {
   engine::SceneObject* from = cursorMiddleTarget.get();
   if (!from || !to || !from->parent()) return;
   for (int i = 0; i < 20; ++i) {
     engine::SceneObject* icon = world().CreateObject("BurstIcon", from->parent());
     auto* image = icon->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
+    // The currency's own picture where there is one; its colour where there is none.
+    image->SetSprite(iconSprite);
+    image->SetColor(iconSprite.empty() ? color : engine::Color::White());
+    image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     auto* rect = icon->GetComponent<engine::ui::RectTransform>();
     if (rect) rect->SetSizeDelta({48, 48});

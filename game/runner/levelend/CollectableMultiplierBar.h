@@ -85,7 +85,7 @@ class CollectableMultiplierBar : public engine::Component, public engine::di::In
  private:
   void MoveCursor();
   void SetClaimButtons(bool interactable);
-  void Burst(engine::SceneObject* to, engine::Color color);
+  void Burst(engine::SceneObject* to, engine::Color color, const std::string& icon);
   engine::Connection levelLoaded_;
   engine::Connection displayed_, clicked_;
   engine::Connection stopClick_;

@@ -142,9 +142,12 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
   offer->skinText = &skinText->gameObject();
   auto* back = ui_build::Image(w, "OfferBackground", group, Place::At({0.5f, 0.5f}, {0, 0}, {220, 320}),
                                {0.25f, 0.27f, 0.34f, 1});
+  // The sword's picture, dark until the bar's fill reveals it in its own colours.
   back->SetRaycastTarget(false);
+  back->SetPreserveAspect(true);
   offer->offerBackgroundImage = back;
-  auto* fill = ui_build::Image(w, "OfferFill", &back->gameObject(), Place::Stretch(), {0.55f, 0.85f, 1, 1});
+  auto* fill = ui_build::Image(w, "OfferFill", &back->gameObject(), Place::Stretch(), Color::White());
+  fill->SetPreserveAspect(true);
   fill->SetType(engine::ui::ImageType::Filled);
   fill->SetFillMethod(engine::ui::FillMethod::Vertical);
   fill->SetFillAmount(0);
@@ -157,8 +160,9 @@ SwordFillBarClaimOffer* BuildSkinOffer(World& w, engine::SceneObject* panel, Col
   Label(w, "ClaimTitle", &claimUi->gameObject(), Place::At({0.5f, 0.82f}, {0, 0}, {900, 120}), "NEW SWORD!", 96,
         ui_build::kGold);
   auto* image = ui_build::Image(w, "OfferClaimImage", &claimUi->gameObject(),
-                                Place::At({0.5f, 0.62f}, {0, 0}, {260, 380}), {0.55f, 0.85f, 1, 1});
+                                Place::At({0.5f, 0.62f}, {0, 0}, {380, 380}), Color::White());
   image->SetRaycastTarget(false);
+  image->SetPreserveAspect(true);
   offer->offerClaimImage = image;
   const char* stats[] = {"POWER", "SPIN", "LENGTH"};
   for (int i = 0; i < 3; ++i) {
@@ -219,8 +223,9 @@ void CollectView(World& w, ViewManager* views, engine::SceneObject* root) {
   engine::SceneObject* p = &view->gameObject();
   Label(w, "CollectTitle", p, Place::At({0.5f, 0.85f}, {0, 0}, {900, 120}), "LEGENDARY SWORD", 80, ui_build::kGold);
   view->headerText = Label(w, "SkillName", p, Place::At({0.5f, 0.77f}, {0, 0}, {900, 100}), "", 72, {0.6f, 0.9f, 1, 1});
-  auto* image = ui_build::Image(w, "SwordImage", p, Place::At({0.5f, 0.58f}, {0, 0}, {220, 420}), Color::White());
+  auto* image = ui_build::Image(w, "SwordImage", p, Place::At({0.5f, 0.58f}, {0, 0}, {420, 420}), Color::White());
   image->SetRaycastTarget(false);
+  image->SetPreserveAspect(true);
   view->swordImage = image;
   view->descriptionText = Label(w, "SkillDescription", p, Place::At({0.5f, 0.43f}, {0, 0}, {900, 120}), "", 42);
   Label(w, "DamageTitle", p, Place::At({0.5f, 0.35f}, {-260, 0}, {320, 90}), "DAMAGE", 52);

@@ -89,6 +89,10 @@ CollectableDiamond* BuildDiamond(World& w, engine::SceneObject* parent) {
   return diamond;
 }
 
+// The block's radius (0.925) and the half height of its number's glyphs leant back as far as
+// the runner camera looks down.
+constexpr float kHexValueStandOff = 1.35f;
+
 HexObstacle* BuildHex(World& w, engine::SceneObject* parent, float x, Color color) {
   auto* obj = w.CreateObject("HexObstacle", parent);
   obj->transform().SetLocalPosition({x, 0, 0});
@@ -123,7 +127,10 @@ HexObstacle* BuildHex(World& w, engine::SceneObject* parent, float x, Color colo
   auto* point = w.CreateObject("DropItemPoint", obj);
   point->transform().SetLocalPosition({0, 0, 3.0f});
   hex->dropItemPoint = point;
-  auto* canvas = WorldCanvas(w, "ValueCanvas", obj, {0, 1.0f, -0.96f}, {180, 90});
+  // The number turns to face the camera about its middle, so its upper half leans back: it
+  // stands far enough off the block's face that the lean never sinks its digits' tops into
+  // the block (they read as other digits, "99" as "yy").
+  auto* canvas = WorldCanvas(w, "ValueCanvas", obj, {0, 1.0f, -kHexValueStandOff}, {180, 90});
   hex->obstacleValueText = ui_build::Text(w, "ValueText", &canvas->gameObject(), Place::Stretch(), "50", 64);
   hex->damageFeedbackTarget = &canvas->gameObject();
   return hex;

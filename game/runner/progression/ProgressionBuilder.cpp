@@ -257,6 +257,15 @@ UpgradeButton* BuildUpgradeButton(World& w, SceneObject* parent, const UpgradeKi
 void BuildBar(World& w, SceneObject* view, ClothesController* clothes) {
   auto* bar = view->AddComponent<SwordProgressBar>();
   bar->clothesController = clothes;
+  // A backing under the whole bar, and a light disc under each end's outfit, so the bar
+  // reads over the busy road behind it.
+  ui_build::Image(w, "SwordLevelBarPanel", view, Place::At({0.5f, 0.5f}, {0, -12}, {740, 190}), {0.04f, 0.05f, 0.09f, 0.62f})
+      ->SetRaycastTarget(false);
+  for (float x : {-290.0f, 290.0f}) {
+    auto* disc = ui_build::Image(w, "SwordLevelBarDisc", view, Place::At({0.5f, 0.5f}, {x, 0}, {104, 104}), {1, 1, 1, 0.3f});
+    disc->SetSprite("UiCircle");
+    disc->SetRaycastTarget(false);
+  }
   ui_build::Image(w, "SwordLevelBarBack", view, Place::At({0.5f, 0.5f}, {0, 0}, {460, 40}), {0, 0, 0, 0.5f})->SetRaycastTarget(false);
   auto* fill = ui_build::Image(w, "SwordLevelBar", view, Place::At({0.5f, 0.5f}, {0, 0}, {450, 30}), ui_build::kGold);
   fill->SetType(engine::ui::ImageType::Filled);

@@ -159,12 +159,9 @@ void SwordProgressBar::OnLevelUpAnims() {
 void SwordProgressBar::ShowOutfit(engine::ui::Image* image, const ClothesConfig* c, bool silhouette) {
   if (!image || !c) return;
   image->SetSprite(silhouette ? c->stickmanSpriteSilhouette : c->stickmanSprite);
-  // Without art the picture is the outfit's suit colour; the silhouette a dark shade of it.
-  const auto& looks = AssetLibrary::Shipped().LoadList<ClothesLook>(GameAssets::ClothesLooks);
-  if (c->clothLevel < 0 || c->clothLevel >= static_cast<int>(looks.size())) return;
-  engine::Color color = looks[static_cast<std::size_t>(c->clothLevel)].suit;
-  if (silhouette) color = {color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 1};
-  image->SetColor(color);
+  image->SetPreserveAspect(true);
+  // The outfit's picture as it is; the next outfit's a dark shade of it until it is reached.
+  image->SetColor(silhouette ? engine::Color{0.18f, 0.18f, 0.22f, 1} : engine::Color::White());
 }
 
 void SwordProgressBar::SetSwordImages() {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "ChildProcess.h"
 #include "StartPanel.h"
@@ -14,6 +16,7 @@
 #include "XServer.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Screenshot.h"
+#include "engine/platform/Window.h"
 
 namespace desktop_test {
 namespace {
@@ -144,6 +147,32 @@ TEST_F(DesktopTest, SigtermQuitsTheWindowThroughTheGamesQuitPath) {
   ASSERT_TRUE(code.has_value()) << "the game did not quit on SIGTERM\n" << game.output();
   EXPECT_EQ(*code, 0) << game.output();
   EXPECT_TRUE(Report().is_object()) << "the quit path writes the report\n" << game.output();
+}
+
+// The window opens with the driver the display check found answering, not with SDL's own
+// order (which may settle on a driver that shows nothing).
+TEST(WindowDriverTest, TheWindowOpensWithTheDriverTheDisplayCheckFound) {
+  if (!OnPath("Xvfb")) SKIP_OR_FAIL("Xvfb is needed (tools/packages-window.txt)");
+  XServer x;
+  if (x.display().empty()) SKIP_OR_FAIL("Xvfb did not start: " << x.log());
+  struct Env {
+    std::string name;
+    std::optional<std::string> old;
+    explicit Env(std::string n, const char* value) : name(std::move(n)) {
+      if (const char* v = std::getenv(name.c_str())) old = v;
+      value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+    ~Env() { old ? setenv(name.c_str(), old->c_str(), 1) : unsetenv(name.c_str()); }
+  };
+  Env display("DISPLAY", x.display().c_str()), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", nullptr);
+  ASSERT_EQ(engine::platform::Window::MissingDisplay(), "");
+  std::string error;
+  engine::platform::WindowSettings settings;
+  settings.vsync = false;
+  auto window = engine::platform::Window::Open(settings, error);
+  ASSERT_NE(window, nullptr) << error;
+  EXPECT_EQ(window->videoDriver(), "x11");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The testers' panel in the real game, driven through its own controls: typed currency
 // amounts, a typed level that is the level played, win and fail, the jump to the level-end
 // sword, its zoom and frame-rate button, and a save wipe that the quit path cannot undo.
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/composition/GameTestPanel.h"
+#include "game/data/TarnwickConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,14 @@ using Managers::GameManager;
 
 class GameTestPanelTest : public testing_support::GameSessionTest {
  protected:
+  void SetUp() override {
+    GameSessionTest::SetUp();
+    setenv(kDebugConsoleVariable, "1", 1);
+  }
+  void TearDown() override {
+    unsetenv(kDebugConsoleVariable);
+    GameSessionTest::TearDown();
+  }
   void Open() {
     Launch();
     Click("TestPanelButton");
@@ -94,6 +105,47 @@ TEST_F(GameTestPanelTest, ATypedLevelNumberIsTheLevelThatIsPlayed) {
     Click("LoadCustomLevelButton");
     EXPECT_EQ(Levels().LevelNumber(), 10) << bad;
   }
+}
+
+TEST_F(GameTestPanelTest, AShippedGameHasNoTestPanel) {
+  unsetenv(kDebugConsoleVariable);
+  Launch();
+  EXPECT_EQ(engine::ui::FindCanvasObject(*world, "TestPanelButton"), nullptr);
+  EXPECT_EQ(world->FindObjectOfType<GameTestPanel>(true), nullptr);
+}
+
+// Where an object is on screen (its rectangle's corners, in screen pixels).
+engine::ui::Rect ScreenRectOf(engine::SceneObject& o) {
+  auto c = engine::ui::RequireRectTransform(o).GetWorldCorners();
+  return engine::ui::Rect::MinMax(engine::Vec2(c[0]), engine::Vec2(c[2]));
+}
+
+TEST_F(GameTestPanelTest, TheTestButtonCoversNoTextOrButtonOfTheScreensAPlayerMeets) {
+  Launch();
+  engine::SceneObject* tab = engine::ui::FindCanvasObject(*world, "TestPanelButton");
+  ASSERT_NE(tab, nullptr);
+  const engine::ui::Rect mine = ScreenRectOf(*tab);
+  auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    for (auto* text : world->FindObjectsOfType<engine::ui::Text>()) {
+      engine::SceneObject& o = text->gameObject();
+      if (!o.activeInHierarchy() || text->text().empty() || o.parent() == tab || !text->enabled()) continue;
+      const engine::ui::Rect r = ScreenRectOf(o);
+      const bool apart = r.x >= mine.x + mine.width || mine.x >= r.x + r.width || r.y >= mine.y + mine.height ||
+                         mine.y >= r.y + r.height;
+      // A stretched text (a full-screen label) says nothing about where its glyphs are.
+      if (r.width >= 1000) continue;
+      EXPECT_TRUE(apart) << o.name() << " \"" << text->text() << "\"";
+    }
+  };
+  check("start");
+  Click("TestPanelButton");
+  check("the test panel");
+  Click("TestLevelCompletedButton");
+  if (panel = world->FindObjectOfType<GameTestPanel>(); panel && panel->gameObject().activeSelf())
+    Click("TestPanelButton");
+  StepSeconds(3);
+  check("win");
 }
 
 TEST(TestPanelNumbers, OnlyAWholeTextIsANumber) {

@@ -93,6 +93,32 @@ TEST_F(MergeBoardTest, AFreshInstallIsSeededAndTheFirstOpeningPlacesTheWaitingSw
   EXPECT_EQ(Get<ItemSpawnManager>().Items().size(), 1u);
 }
 
+TEST_F(MergeBoardTest, TheDraggedSwordStaysUnderTheFingerAllTheWay) {
+  SkipTutorial();
+  Seed({kEmptyOpen, kEmptyOpen, kEmptyOpen, kLocked, kLocked, kLocked, kLocked, kLocked}, {Sword(2), kEmptyOpen});
+  Open();
+  auto& events = world->Service<engine::ui::EventSystem>();
+  const engine::Vec3 a = GridCell(0)->WorldPosition();
+  const engine::Vec2 grab{a.x + 20, a.y - 15};  // off the item's centre
+  events.PointerDown(grab);
+  Step();
+  auto* item = Get<ItemSpawnManager>().Items().front();
+  // Fast and slow moves, several in one frame as a window's mouse delivers them: the item
+  // keeps the offset it was taken at.
+  for (engine::Vec2 to : {engine::Vec2{grab.x + 300, grab.y + 420}, engine::Vec2{grab.x + 310, grab.y + 400},
+                          engine::Vec2{grab.x - 150, grab.y + 700}}) {
+    events.PointerMove((grab + to) * 0.5f);
+    events.PointerMove(to - engine::Vec2(4, 3));
+    events.PointerMove(to);
+    Step();
+    const engine::Vec3 at = item->transform().position();
+    EXPECT_NEAR(at.x, to.x - 20, 1.0f);
+    EXPECT_NEAR(at.y, to.y + 15, 1.0f);
+  }
+  events.PointerUp({grab.x - 150, grab.y + 700});
+  StepSeconds(0.3f);
+}
+
 TEST_F(MergeBoardTest, DraggingMergesSwapsMovesAndEquipsAndEverySavedListFollows) {
   SkipTutorial();
   Seed({Sword(4), kEmptyOpen, kEmptyOpen, kLocked, kLocked, kLocked, kLocked, kLocked},

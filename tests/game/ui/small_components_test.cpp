@@ -133,19 +133,23 @@ TEST_F(SmallComponentsTest, RandomOrientationIsAYawAndAUniformScaleInTheirRanges
   }
 }
 
-TEST_F(SmallComponentsTest, LogOutputFollowsTheDebugConsoleFlag) {
+TEST_F(SmallComponentsTest, TheDebugConsoleSwitchesTheLogOnAndItsAbsenceLeavesItAsTheFrontEndSetIt) {
   testing::internal::CaptureStderr();
   TarnwickConfig config;
-  for (bool enabled : {false, true}) {
-    config.debugConsoleEnabled = enabled;
-    world.Build(
-        [&] { world.CreateObject("LogSwitch")->AddComponent<DebugLogSwitch>()->tarnwickConfig = &config; });
-    engine::Log::Warning(enabled ? "shown line" : "hidden line");
-  }
+  config.debugConsoleEnabled = false;
+  unsetenv(kDebugConsoleVariable);
+  world.Build([&] { world.CreateObject("LogSwitch")->AddComponent<DebugLogSwitch>()->tarnwickConfig = &config; });
+  engine::Log::Warning("kept line");  // shipped off: the game's lines stay on stderr
+  engine::Log::SetStderrEnabled(false);
+  setenv(kDebugConsoleVariable, "1", 1);
+  world.Build([&] { world.CreateObject("LogSwitch")->AddComponent<DebugLogSwitch>()->tarnwickConfig = &config; });
+  unsetenv(kDebugConsoleVariable);
+  engine::Log::Warning("switched-on line");
   std::string written = testing::internal::GetCapturedStderr();
   engine::Log::SetStderrEnabled(true);
-  EXPECT_EQ(written.find("hidden line"), std::string::npos);
-  EXPECT_NE(written.find("shown line"), std::string::npos);
+  EXPECT_NE(written.find("kept line"), std::string::npos);
+  EXPECT_NE(written.find("switched-on line"), std::string::npos);
+  EXPECT_FALSE(DebugConsoleOn(config));
 }
 
 }  // namespace

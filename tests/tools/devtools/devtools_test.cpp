@@ -140,6 +140,32 @@ TEST_F(DevToolsCommandTest, RenameWritesTheNamesTheLevelLoaderBuilds) {
   EXPECT_EQ(Read()[0]["objects"][0]["name"], "Sentry_1");
 }
 
+TEST_F(DevToolsCommandTest, ARenameChangesOnlyTheNamesItSetsAndKeepsTheFilesOrderAndLayout) {
+  // Keys out of sorted order, one object on a line, one with no name yet, an escaped name.
+  std::ofstream(file) << "[\n  {\"objects\": [\n"
+                         "    {\"template\": \"RoadEnemy\", \"z\": 1, \"name\": \"a \\\"b\\\"\", \"at\": [0, 0, 5]},\n"
+                         "    {\"template\": \"Gate\",   \"name\": \"keep\"},\n"
+                         "    {\"template\": \"RoadEnemy\", \"at\": [1, 0, 9]}\n"
+                         "  ], \"name\": \"Level01\"}\n]\n";
+  const std::string before = Text();
+  ASSERT_EQ(Run({"rename", file, "--level", "Level01", "--template", "RoadEnemy", "--name", "Guard", "--style",
+                 "underscore", "--offset", "1"}),
+            0)
+      << err.str();
+  std::string expected = before;
+  expected.replace(expected.find("\"a \\\"b\\\"\""), 9, "\"Guard_1\"");
+  expected.insert(expected.rfind("{\"template\": \"RoadEnemy\"") + 1, "\"name\": \"Guard_2\", ");
+  EXPECT_EQ(Text(), expected);
+}
+
+TEST_F(DevToolsCommandTest, HelpPrintsTheUsage) {
+  for (const char* help : {"--help", "-h", "help"}) {
+    EXPECT_EQ(Run({help}), 0) << help;
+    EXPECT_NE(out.str().find("usage: tarnwick-tools rename"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
 TEST_F(DevToolsCommandTest, BadArgumentsAndMissingLevelsChangeNothing) {
   const std::string before = Text();
   const std::vector<std::vector<std::string>> bad = {
