@@ -110,7 +110,6 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
     return GetCurrencySO(CurrencyType::Hard, SoftCurrencyType::Null, type);
   }
   void LevelCurrencyReport();
-  void ConnectTicketReaders();
 
   engine::Event<>::Id levelLoadedSubscription_ = 0;
 };

@@ -27,8 +27,18 @@ namespace {
 class LevelCounterOfTheManagerInCharge final : public ILevelCounter {
  public:
   int LevelCounter() const override {
-    auto* lm = Managers::LevelManager::I();
+    auto* lm = Managers::LevelManager::Find();
     return lm ? lm->levelCounter : 0;
+  }
+};
+
+// The tickets of the currency manager in charge (after a reload: the new one), read at each
+// call by the storage facade, which outlives it.
+class SkipItAmountOfTheCurrencyManagerInCharge final : public ISkipItAmount {
+ public:
+  float CurrentSkipItAmount() const override {
+    auto* currencies = CurrencySystem::CurrencyManager::Find();
+    return currencies ? currencies->GetCurrentSkipItAmount() : 0.0f;
   }
 };
 
@@ -76,6 +86,8 @@ void FlowInstaller::Install(GamePart& scene) {
   currency->currencySaveManager = currencySave;
   currency->CurrencySOList = CurrencySystem::CurrencyManager::ShippedCurrencies();
   scene.container.Bind(currency);
+  static SkipItAmountOfTheCurrencyManagerInCharge skipItAmount;
+  scene.container.Bind<ISkipItAmount>(&skipItAmount);
 
   auto* views = world.CreateObject("ViewManager", managers)->AddComponent<ViewManager>();
   auto* ui = world.CreateObject("UIManager", managers)->AddComponent<Managers::UIManager>();

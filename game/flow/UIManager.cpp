@@ -25,7 +25,7 @@ ViewManager* UIManager::Views() { return viewManager ? viewManager.get() : ViewM
 
 void UIManager::Awake() {
   stateSubscription_ = OnStateChange().Add([this] { OnStateChanged(); });
-  levelManager = LevelManager::I();
+  levelManager = LevelManager::Find();
   if (levelManager) levelSubscription_ = levelManager->OnLevelLoaded.Add([this] { OnLevelLoaded(); });
 }
 

@@ -78,8 +78,9 @@ void MonetisationInstaller::Install(GamePart& scene) {
   shop->AddComponent<RewardedRestoreHandler>();
   scene.container.BindAs<IShopService>(shopManager);
   scene.container.BindAs<IOfferClaimSource>(offers);
+  scene.container.BindAs<ILastShownOffer>(offers);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);
-  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>());
+  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.container);
 }

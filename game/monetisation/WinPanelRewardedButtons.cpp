@@ -1,8 +1,8 @@
 #include "game/monetisation/WinPanelRewardedButtons.h"
 
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "game/foundation/ViewManager.h"
-#include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/runner/levelend/CollectableMultiplierBar.h"
 #include "game/runner/levelend/EndPanelViews.h"
@@ -37,7 +37,7 @@ B* AddButton(engine::SceneObject* obj, AdIntegration::SkipItButtonInteractType t
 }
 }  // namespace
 
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views) {
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, engine::di::Container& container) {
   using Type = AdIntegration::SkipItButtonInteractType;
   WinPanelView* win = views ? views->GetView<WinPanelView>() : nullptr;
   if (!win) return;
@@ -48,17 +48,11 @@ void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views) {
   if (auto* ad = AddButton<CollectableMultiplierRewardedButton>(adButton, Type::OnlyAd)) ad->multiplierBar = bar;
   if (auto* ticket = AddButton<CollectableMultiplierRewardedButton>(ticketButton, Type::OnlySkipIt)) {
     ticket->multiplierBar = bar;
-    engine::Handle<CollectableMultiplierRewardedButton> t(ticket);
-    win->skipItPrice = [t] { return t ? t->currentRwSkipItPrice : 3; };
+    container.BindAs<ITicketClaimPrice>(ticket);
   }
   if (auto* claim = AddButton<MainSwordUpgradeOfferRewardedButton>(FindChild(&win->gameObject(), "ClaimSkinButton"),
                                                                     Type::TransformableBasedOnSkipItCurrency))
     claim->swordFillBarClaimOffer = offer;
-  if (offer)
-    offer->wasLastShownOfferSkipIt = [] {
-      auto* offers = OfferManager::Peek();
-      return offers && offers->WasLastShownOfferSkipIt();
-    };
   if (auto* hub = views->GetView<PassToHubButtonView>())
     hub->onPassedToHubFromHubButton.Add([w = &world] {
       if (auto* restore = w->FindObjectOfType<RewardedRestoreHandler>(true)) restore->isPassedToHubFromHubButton = true;

@@ -4,6 +4,7 @@
 // calls the panel piece it sits in.
 #include "engine/core/Handle.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
+#include "game/runner/levelend/EndPanelSeams.h"
 
 class CollectableMultiplierBar;
 class SwordFillBarClaimOffer;
@@ -11,11 +12,15 @@ class ViewManager;
 
 namespace engine {
 class World;
+namespace di {
+class Container;
 }
+}  // namespace engine
 
-class CollectableMultiplierRewardedButton : public AdIntegration::RewardedAdButtonBase {
+class CollectableMultiplierRewardedButton : public AdIntegration::RewardedAdButtonBase, public ITicketClaimPrice {
  public:
   engine::Handle<CollectableMultiplierBar> multiplierBar;
+  int TicketClaimPrice() const override { return currentRwSkipItPrice; }
   void OnRewardedFinished() override;
   void OnRewardedSkipped() override {}
   void OnRewardedFailed() override {}
@@ -31,6 +36,6 @@ class MainSwordUpgradeOfferRewardedButton : public AdIntegration::RewardedAdButt
   void OnRewardedCallback() override {}
 };
 
-// Puts the three buttons on the win panel the runner built, and hands the panel what it reads
-// from the offers (the ticket price, the last shown offer, the restore of start-screen rewards).
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views);
+// Puts the three buttons on the win panel the runner built, binds what the panel reads from
+// them (the ticket price) and hooks the restore of start-screen rewards on its hub button.
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, engine::di::Container& container);

@@ -12,6 +12,7 @@
 #include "game/foundation/Keys.h"
 #include "game/runner/RunnerAnimator.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CoursePartPool.h"
 #include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
@@ -242,6 +243,7 @@ void RunnerInstaller::Install(GamePart& scene) {
   LevelEndInstaller::Install(scene);
 
   world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
+  scene.container.Bind(world.CreateObject("CoursePartPool")->AddComponent<CoursePartPool>());
   RunnerPlayerParts parts = BuildRunnerPlayer(world);
   progression::Install(scene, *parts.player);
   scene.container.BindAs<ISwerveClampPoint>(parts.swerve);
@@ -276,9 +278,9 @@ void RunnerInstaller::Install(GamePart& scene) {
     if (!light->GetComponent<engine::Sky>()) light->AddComponent<engine::Sky>();
   }
 
-  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true)) {
-    gm->runnerPlayerIdle = [] {
+  // The runner's player, while it lives (the game manager survives scene loads).
+  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true))
+    parts.player->Listen(gm->onNextLevelSetUp, [] {
       if (auto* p = PlayerController::Peek()) p->SetState(PlayerState::Idle);
-    };
-  }
+    });
 }

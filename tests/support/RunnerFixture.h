@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Templates.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/RemoteConfigData.h"
 #include "game/runner/RunnerInstaller.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CoursePartPool.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
@@ -41,6 +43,13 @@ class RunnerTest : public ::testing::Test {
   static constexpr float kDt = 1.0f / 60.0f;
 
   void SetUp() override {
+    engine::services::EventLog::Default().ClearMemory();
+    // What the game's installers make before the runner: the foundation's and the flow's
+    // managers, the feedback managers and the course's part pools.
+    MakeFoundationManagers(world);
+    MakeFlowManagers(world);
+    MakeFeedbackManagers(world);
+    MakeManager<CoursePartPool>(world, "CoursePartPool");
     engine::services::EventLog::Default().ClearMemory();
     board = world.CreateObject("MergeBoard")->AddComponent<FakeMergeBoard>();
     runner = BuildRunnerPlayer(world);

@@ -13,7 +13,7 @@
 
 void ComboManager::Start() {
   waitForSeconds = textConfig ? textConfig->comboResetTime : 0.0f;
-  levelManager = Managers::LevelManager::I();
+  levelManager = Managers::LevelManager::Find();
   if (auto* lm = levelManager.get()) afterLoaded_ = lm->OnAfterLevelLoaded.Add([this] { SetHighScoreText(); });
 }
 

@@ -35,8 +35,12 @@ class HubBarTest : public CurrencyBarTest {
     CurrencyBarTest::SetUp();
     hub = world.CreateObject("Hub")->AddComponent<HubManager>();
     hub->currencyManager = currencies;
-    HubUpgradeManager::I()->upgradesReloaded.Add([this] { ++refresh.upgrades; });
-    ArenaSwordProgressionManager::I()->swordUpgradesReloaded.Add([this] { ++refresh.swords; });
+    // As the hub's installer makes them.
+    world.CreateObject("HubUpgradeManager")->AddComponent<HubUpgradeManager>()->upgradesReloaded.Add(
+        [this] { ++refresh.upgrades; });
+    world.CreateObject("ArenaSwordProgressionManager")
+        ->AddComponent<ArenaSwordProgressionManager>()
+        ->swordUpgradesReloaded.Add([this] { ++refresh.swords; });
   }
   HubCurrencyPanelView* MakeBar() {
     return world.Build([&] {
