@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,8 @@ bool Session::Start(int& exitCode) {
       exitCode = 2;
       return false;
     case InstanceLock::Result::Unlocked:
+      // A folder that cannot be made is the game's to report, once.
+      if (!std::filesystem::is_directory(options_.dataDir)) break;
       engine::Log::Warning("cannot lock the data folder " + options_.dataDir +
                            "; a second game started on it would not be stopped");
       break;

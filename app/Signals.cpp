@@ -27,4 +27,10 @@ void InstallQuitSignals() {
 
 bool QuitSignalled() { return quitSignal != 0; }
 
+namespace {
+// Before the first of this program's static objects is made (they take a few milliseconds),
+// so a quit in the first moments after the start is taken as a quit too.
+[[gnu::constructor(101)]] void InstallBeforeStaticObjects() { InstallQuitSignals(); }
+}  // namespace
+
 }  // namespace app

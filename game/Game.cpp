@@ -27,10 +27,12 @@ Game::~Game() { Quit(); }
 bool Game::Boot() {
   std::error_code ec;
   std::filesystem::create_directories(setup_.dataDir, ec);
-  if (ec) {
-    engine::Log::Error("cannot create the data folder " + setup_.dataDir + ": " + ec.message());
-    return false;
-  }
+  // Without its folder the game is still played, in memory; said once, here.
+  const bool folder = !ec && std::filesystem::is_directory(setup_.dataDir, ec);
+  if (!folder)
+    engine::Log::Error("cannot create the data folder " + setup_.dataDir + " (" +
+                       (ec ? ec.message() : std::string("it is not a folder")) +
+                       "); the game is played, but its progress and events are kept in memory only");
   // Shipped data that does not parse is our fault, not the player's: stop with the file named.
   std::string error;
   if (!RemoteConfigData::CheckDefaults(error)) {
@@ -43,11 +45,12 @@ bool Game::Boot() {
     engine::Log::Error(e.what());
     return false;
   }
-  engine::KeyedStore::SetDefault(engine::KeyedStore::Open(setup_.dataDir));
-  engine::services::EventLog::Default().Open(setup_.dataDir);
+  engine::KeyedStore::SetDefault(folder ? engine::KeyedStore::Open(setup_.dataDir)
+                                        : engine::KeyedStore::OpenInMemory());
+  if (folder) engine::services::EventLog::Default().Open(setup_.dataDir);
   auto& remote = engine::services::PublisherRemoteConfig::Default();
   if (setup_.remoteConfigFile.empty()) {
-    remote.LoadFromDataDir(setup_.dataDir);
+    if (folder) remote.LoadFromDataDir(setup_.dataDir);
   } else if (remote.Load(setup_.remoteConfigFile) == engine::services::PublisherRemoteConfig::LoadResult::Missing) {
     engine::Log::Error("the remote configuration file " + setup_.remoteConfigFile + " does not exist");
   }

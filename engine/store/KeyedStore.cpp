@@ -265,6 +265,11 @@ std::unique_ptr<KeyedStore> KeyedStore::Open(const fs::path& dir) {
     return OpenInMemory();
   }
   const fs::path file = dir / kFileName;
+  // A FIFO or a device would block the open or be read without end: only a file is a store.
+  if (fs::file_status st = fs::status(file, ec); !ec && fs::exists(st) && !fs::is_regular_file(st)) {
+    Log::Error(fmt::format("KeyedStore: {} is not a regular file; progress is kept in memory only", file.string()));
+    return OpenInMemory();
+  }
   bool unreadable = false;
   std::string why;
   std::unique_ptr<KeyedStore> store = OpenFile(file, Access::Writable, kBusyTimeoutMs, unreadable, why);
@@ -599,9 +604,13 @@ void KeyedStore::NoteWriteFailure(const std::string& why) {
 
 void KeyedStore::KillAtFaultPoint([[maybe_unused]] std::string_view key) const {
 #ifdef TARNWICK_FAULT_POINTS
-  // Kill tests stop the game right after a chosen save, as a crash or a power-off would.
+  // Kill tests stop the game right after a chosen save, as a crash or a power-off would: the
+  // save of a key ("dollarAmount"), or the Nth save of this launch, whatever its key ("#12").
   static const char* at = std::getenv("TARNWICK_KILL_AFTER_SAVE");
-  if (at && key == at) std::raise(SIGKILL);
+  static const long nth = at && at[0] == '#' ? std::strtol(at + 1, nullptr, 10) : 0;
+  static long saves = 0;
+  if (!at) return;
+  if (nth > 0 ? ++saves == nth : key == at) std::raise(SIGKILL);
 #endif
 }
 

@@ -18,8 +18,8 @@
 // - opening never fails: a file that cannot be read (not a database, truncated, corrupt,
 //   another program's database) is moved aside with a timestamp in its name and a fresh
 //   store starts; a file that can be read but not written is opened read-only, so the saved
-//   progress is still played; a folder where no store can be opened gives an in-memory
-//   store. Each logs an error.
+//   progress is still played; a folder where no store can be opened, or a save.db that is no
+//   regular file (a FIFO, a device, a folder), gives an in-memory store. Each logs an error.
 // Records and lists of records are stored as JSON text; callers convert them.
 #include <array>
 #include <chrono>

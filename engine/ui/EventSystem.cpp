@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyedStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -153,6 +154,7 @@ void EventSystem::DeselectIfSelectionChanged(SceneObject* over) {
 }
 
 void EventSystem::PointerDown(Vec2 screen, int pointerId) {
+  KeyedStore::Batch action(KeyedStore::Default());
   if (pointerId == 0) world_.Service<InputState>().Down(screen);
   if (!isProcessing()) return;
   if (IsPointerDown(pointerId)) PointerUp(pointers_[pointerId]->data.position, pointerId);
@@ -181,6 +183,7 @@ void EventSystem::PointerDown(Vec2 screen, int pointerId) {
 }
 
 void EventSystem::PointerMove(Vec2 screen, int pointerId) {
+  KeyedStore::Batch action(KeyedStore::Default());
   if (pointerId == 0) world_.Service<InputState>().Move(screen);
   if (!isProcessing()) return;
   auto& slot = pointers_[pointerId];
@@ -219,6 +222,7 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
 }
 
 void EventSystem::PointerUp(Vec2 screen, int pointerId) {
+  KeyedStore::Batch action(KeyedStore::Default());
   if (pointerId == 0) world_.Service<InputState>().Up(screen);
   if (!isProcessing()) return;
   auto it = pointers_.find(pointerId);

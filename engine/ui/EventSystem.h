@@ -15,6 +15,9 @@
 //   up:    IPointerUpHandler on the pressed object, IPointerClickHandler when the
 //          release is over that same object's click handler, IEndDragHandler when dragging.
 // Events are processed at once, in the order they arrive. Pointers are independent by id.
+// Each event is one player action: what its handlers save (a price paid and the thing bought,
+// an item leaving one cell and arriving in another) is one commit of the default store, so a
+// kill at any instant keeps all of it or none.
 #include <functional>
 #include <map>
 #include <memory>

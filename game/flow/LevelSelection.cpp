@@ -29,6 +29,18 @@ LevelLists BuildLevelLists(int levelCount, int& levelToLoopFrom,
     lists.levelIndexesToUseAfterLoop.push_back(i);
   }
   for (int i = 0; i <= levelToLoopFrom - 2; ++i) std::erase(lists.levelIndexesToUseAfterLoop, i);
+  // A remote level order that leaves no level to play is not taken.
+  const auto enabled = [&](int index) {
+    for (const auto& config : levelConfigs)
+      if (config.levelNumber == index + 1) return config.isEnabled;
+    return true;
+  };
+  bool anyEnabled = false;
+  for (int i = 0; i < lists.maxLevelCount; ++i) anyEnabled = anyEnabled || enabled(i);
+  if (!anyEnabled) {
+    engine::Log::Warning("levelConfig: every level is disabled; all levels are played");
+    return lists;
+  }
   for (const auto& config : levelConfigs) {
     if (config.isEnabled) continue;
     lists.maxLevelCount -= 1;

@@ -35,17 +35,35 @@ class Reader {
     path_.pop_back();
   }
 
-  // An int field whose value, when present, must lie in min..max.
-  void Field(const char* name, int& out, int min, int max) {
+  // A number field whose value, when present, must lie in min..max: one outside it refuses the
+  // block, so the value it had is kept and the log names the field.
+  template <class N>
+  requires std::is_arithmetic_v<N>
+  void Field(const char* name, N& out, N min, N max) {
     if (failed()) return;
     bool present = frame_->object->contains(name);
-    int value = out;
+    N value = out;
     Field(name, value);
     if (failed() || !present) return;
-    if (value < min || value > max)
-      return FailAt(
-          name, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+    if (value < min || value > max) return FailAt(name, Number(value) + " is outside " + Number(min) + ".." + Number(max));
     out = value;
+  }
+
+  // A list of numbers, each in min..max; a `filled` list may not be empty either.
+  template <class N>
+  requires std::is_arithmetic_v<N>
+  void Field(const char* name, std::vector<N>& out, N min, N max, bool filled = false) {
+    if (failed()) return;
+    bool present = frame_->object->contains(name);
+    std::vector<N> values = out;
+    Field(name, values);
+    if (failed() || !present) return;
+    if (filled && values.empty()) return FailAt(name, "is empty");
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (values[i] < min || values[i] > max)
+        return FailAt(std::string(name) + "[" + std::to_string(i) + "]",
+                      Number(values[i]) + " is outside " + Number(min) + ".." + Number(max));
+    out = std::move(values);
   }
 
   template <class T>
@@ -126,6 +144,8 @@ class Reader {
     return p;
   }
   static std::string Text(const json& j) { return j.dump(); }
+  template <class N>
+  static std::string Number(N n) { return json(n).dump(); }
 
   void Fail(const std::string& what) {
     if (failed()) return;
@@ -143,6 +163,11 @@ class Reader {
   std::vector<std::string> path_;
   std::string error_;
 };
+
+// The sound ranges of remote numbers that could otherwise stop the game or make it endless.
+constexpr float kMostAmount = 1e12f;       // prices, experience, amounts
+constexpr float kMostMultiplier = 1e6f;    // level-end multipliers
+constexpr float kMostSeconds = 86400.0f;   // waits
 
 // Declares how a record's fields are walked: REMOTE_FIELDS(Type, field1, field2, ...).
 #define REMOTE_FIELD(f) r.Field(#f, v.f);
@@ -180,16 +205,33 @@ void ReadFields(Reader& r, LevelConfigRemoteData& v) {
   r.Field("levelToLoopFrom", v.levelToLoopFrom, 0, INT_MAX);
 }
 REMOTE_FIELDS(SettingsOptions, isSoundEnabledOnStart, isHapticEnabledOnStart)
-REMOTE_FIELDS(InterstitialOptions, interPlacement, interWinWaitTime)
+void ReadFields(Reader& r, InterstitialOptions& v) {
+  r.Field("interPlacement", v.interPlacement);
+  r.Field("interWinWaitTime", v.interWinWaitTime, 0.0f, kMostSeconds);
+}
 REMOTE_FIELDS(RateUsConfig, rateUsPopupLevel)
-REMOTE_FIELDS(StickmanEvolveConfig, exp)
-REMOTE_FIELDS(MergePanelConfig, mergeSwordItemPrice)
+// Experience thresholds per outfit level: a negative one, or none at all, is no table.
+void ReadFields(Reader& r, StickmanEvolveConfig& v) { r.Field("exp", v.exp, 0.0f, kMostAmount, true); }
+void ReadFields(Reader& r, MergePanelConfig& v) {
+  r.Field("mergeSwordItemPrice", v.mergeSwordItemPrice, 0.0f, kMostAmount);
+}
 
-REMOTE_FIELDS(BundleItemConfig, bundleItemName, isEnabled, price)
-REMOTE_FIELDS(SkipItItemConfig, skipItItemName, amount, price)
-REMOTE_FIELDS(CharacterItemConfig, characterItemName, price)
-REMOTE_FIELDS(MoneyItemConfig, moneyItemName, amount, price)
-REMOTE_FIELDS(CoinItemConfig, coinItemName, amount, price)
+// Shop rows: no negative price or amount.
+void ReadFields(Reader& r, BundleItemConfig& v) {
+  r.Field("bundleItemName", v.bundleItemName);
+  r.Field("isEnabled", v.isEnabled);
+  r.Field("price", v.price, 0.0f, kMostAmount);
+}
+template <class Row>
+void ReadNamedRow(Reader& r, const char* nameField, std::string& name, Row& v) {
+  r.Field(nameField, name);
+  if constexpr (requires { v.amount; }) r.Field("amount", v.amount, 0, INT_MAX);
+  r.Field("price", v.price, 0.0f, kMostAmount);
+}
+void ReadFields(Reader& r, SkipItItemConfig& v) { ReadNamedRow(r, "skipItItemName", v.skipItItemName, v); }
+void ReadFields(Reader& r, CharacterItemConfig& v) { ReadNamedRow(r, "characterItemName", v.characterItemName, v); }
+void ReadFields(Reader& r, MoneyItemConfig& v) { ReadNamedRow(r, "moneyItemName", v.moneyItemName, v); }
+void ReadFields(Reader& r, CoinItemConfig& v) { ReadNamedRow(r, "coinItemName", v.coinItemName, v); }
 REMOTE_FIELDS(IAPConfig, isShopEnabled, skipItConsecutiveUseLimit, runnerShopLandingLevel,
               arenaShopLandingThreshold, bundlePremiumPackOfferIsEnabled, bundlePremiumPackCoinAmount,
               bundlePremiumPackSkipItAmount, bundlePremiumPackOfferThreshold, bundleStarterPackOfferIsEnabled,
@@ -207,15 +249,39 @@ REMOTE_FIELDS(IAPConfig, isShopEnabled, skipItConsecutiveUseLimit, runnerShopLan
               bundleNoAdsWithTicketOfferThreshold, bundleItemConfigs, skipItItemConfigs, characterItemConfigs,
               moneyItemConfigs, coinItemConfigs)
 
-REMOTE_FIELDS(LevelEndDifficultyConfig, levelEndHexGlobalMultipliers, levelEndHexLocalMultipliers,
-              levelEndMoneyGlobalMultipliers, levelEndMoneyLocalMultipliers, levelEndDiamondGlobalMultipliers,
-              levelEndDiamondLocalMultipliers)
-REMOTE_FIELDS(QualityConfig, ramConfigValue, cpuFrequencyConfigValue)
+// A hex multiplier of 0 or less gives hexes that never break (a level end without end); one far
+// too large, hexes that nothing breaks.
+void ReadFields(Reader& r, LevelEndDifficultyConfig& v) {
+  r.Field("levelEndHexGlobalMultipliers", v.levelEndHexGlobalMultipliers, FLT_MIN, kMostMultiplier);
+  r.Field("levelEndHexLocalMultipliers", v.levelEndHexLocalMultipliers, FLT_MIN, kMostMultiplier);
+  r.Field("levelEndMoneyGlobalMultipliers", v.levelEndMoneyGlobalMultipliers, 0.0f, kMostMultiplier);
+  r.Field("levelEndMoneyLocalMultipliers", v.levelEndMoneyLocalMultipliers, 0.0f, kMostMultiplier);
+  r.Field("levelEndDiamondGlobalMultipliers", v.levelEndDiamondGlobalMultipliers, 0.0f, kMostMultiplier);
+  r.Field("levelEndDiamondLocalMultipliers", v.levelEndDiamondLocalMultipliers, 0.0f, kMostMultiplier);
+}
+void ReadFields(Reader& r, QualityConfig& v) {
+  r.Field("ramConfigValue", v.ramConfigValue, 0, INT_MAX);
+  r.Field("cpuFrequencyConfigValue", v.cpuFrequencyConfigValue, 0, INT_MAX);
+}
 
-REMOTE_FIELDS(IntUpgradeInfo, price, skipItPrice, addUpgradeAmount)
-REMOTE_FIELDS(FloatUpgradeInfo, price, skipItPrice, addUpgradeAmount)
-REMOTE_FIELDS(IncrementalUpgradeConfigBase, isEnabled, addPriceAmountAfterLoop, skipItPriceAmountAfterLoop,
-              upgradeIntegerAmountAfterLoop, upgradeListInt, upgradeFloatAmountAfterLoop, upgradeListFloat)
+// Upgrade rows: no negative price.
+template <class Info>
+void ReadUpgradeInfo(Reader& r, Info& v) {
+  r.Field("price", v.price, 0, INT_MAX);
+  r.Field("skipItPrice", v.skipItPrice, 0, INT_MAX);
+  r.Field("addUpgradeAmount", v.addUpgradeAmount);
+}
+void ReadFields(Reader& r, IntUpgradeInfo& v) { ReadUpgradeInfo(r, v); }
+void ReadFields(Reader& r, FloatUpgradeInfo& v) { ReadUpgradeInfo(r, v); }
+void ReadFields(Reader& r, IncrementalUpgradeConfigBase& v) {
+  r.Field("isEnabled", v.isEnabled);
+  r.Field("addPriceAmountAfterLoop", v.addPriceAmountAfterLoop, 0, INT_MAX);
+  r.Field("skipItPriceAmountAfterLoop", v.skipItPriceAmountAfterLoop, 0, INT_MAX);
+  r.Field("upgradeIntegerAmountAfterLoop", v.upgradeIntegerAmountAfterLoop);
+  r.Field("upgradeListInt", v.upgradeListInt);
+  r.Field("upgradeFloatAmountAfterLoop", v.upgradeFloatAmountAfterLoop);
+  r.Field("upgradeListFloat", v.upgradeListFloat);
+}
 REMOTE_SAME_AS(EvolutionIncrementalUpgradesConfig, IncrementalUpgradeConfigBase)
 REMOTE_SAME_AS(RotateSpeedIncrementalUpgradesConfig, IncrementalUpgradeConfigBase)
 REMOTE_SAME_AS(LengthIncrementalUpgradesConfig, IncrementalUpgradeConfigBase)
@@ -232,7 +298,11 @@ REMOTE_SAME_AS(MovementUpgradeConfig, ArenaUpgradeConfigBase)
 REMOTE_FIELDS(ArenaHeroUpgradeConfig, staminaUpgradeConfig, damageUpgradeConfig, criticalDamageUpgradeConfig,
               hpUpgradeConfig, movementUpgradeConfig)
 
-REMOTE_FIELDS(BreakableBlockRemoteData, health, exp)
+// A block of no health, or of negative experience, breaks the tower's arithmetic.
+void ReadFields(Reader& r, BreakableBlockRemoteData& v) {
+  r.Field("health", v.health, 1, INT_MAX);
+  r.Field("exp", v.exp, 0.0f, kMostAmount);
+}
 REMOTE_FIELDS(BreakableBlockConfig, Wood, Rock, Iron, Gold, Diamond, Emerald, Ruby, Amethyst, Amber, Saphire,
               Obsidian, Pearl, Opal, Quartz, Turqouise)
 
@@ -259,11 +329,19 @@ REMOTE_FIELDS(CollectableClass, consumableType, value)
 REMOTE_FIELDS(OfferClass, collectableClasses)
 REMOTE_FIELDS(ArenaBoostOfferConfig, offerStartCycleIndex, offerList, infiniteOffer)
 
-REMOTE_FIELDS(CollectableSwordConfig, collectableSwordMinDamages)
+void ReadFields(Reader& r, CollectableSwordConfig& v) {
+  r.Field("collectableSwordMinDamages", v.collectableSwordMinDamages, 0, INT_MAX, true);
+}
 REMOTE_FIELDS(CurrencyConfig, gemToCoinRate, spoilToCoinRate)
-REMOTE_FIELDS(RunnerMultiplierPanelConfig, runnerMultiplierMinDollarAmount)
+void ReadFields(Reader& r, RunnerMultiplierPanelConfig& v) {
+  r.Field("runnerMultiplierMinDollarAmount", v.runnerMultiplierMinDollarAmount, 0, INT_MAX);
+}
 REMOTE_FIELDS(DebugConfig, debugConsoleEnabled, logsEnabled)
-REMOTE_FIELDS(ProgressClass, stepAmount, stepCostList)
+// A purchase takes at least one step, and no step pays the player.
+void ReadFields(Reader& r, ProgressClass& v) {
+  r.Field("stepAmount", v.stepAmount, 1, INT_MAX);
+  r.Field("stepCostList", v.stepCostList, 0, INT_MAX);
+}
 REMOTE_FIELDS(MergeSystemBuyProgressConfig, itemProgressList, itemInfiniteProgress, capacityProgressList,
               capacityInfiniteProgress, capacityBuyHardCap, swordBuyHardCap)
 

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/foundation/LogHelper.h"
 #include "game/foundation/SaveManager.h"
@@ -36,4 +38,25 @@ void SaveManager::SaveRecord(engine::KeyedStore& store, std::string_view key, co
     return;
   }
   store.SaveJson(key, text);
+}
+
+// A stored list that describes something of at most maxCount places (the cells of a board):
+// a longer one is not ours (damage, another writer) and is refused with a warning naming the
+// key, before a text far too long is parsed at all; the empty list is used.
+template <class T>
+std::vector<T> LoadRecordList(std::string_view key, std::size_t maxCount) {
+  // Far more than any record of ours takes, whitespace included.
+  constexpr std::size_t kMaxRecordBytes = 512;
+  engine::KeyedStore* store = engine::KeyedStore::Default();
+  if (!store) return {};
+  std::optional<std::string> text = store->LoadJson(key);
+  if (!text) return {};
+  auto refuse = [&] {
+    LogHelper::Warning(fmt::format("Saved list {} is longer than its {} places, using the default", key, maxCount),
+                       engine::Color::Yellow());
+    return std::vector<T>{};
+  };
+  if (text->size() > (maxCount + 1) * kMaxRecordBytes) return refuse();
+  std::vector<T> list = SaveManager::LoadValue<std::vector<T>>(key, {});
+  return list.size() > maxCount ? refuse() : list;
 }

@@ -21,9 +21,9 @@ using ui_build::Place;
 
 namespace {
 
-constexpr int kRingCells = 8;
+constexpr int kRingCells = MergeSystemSaveManager::kRingCellCount;
 constexpr int kGridColumns = 4;
-constexpr int kGridRows = 3;
+constexpr int kGridRows = MergeSystemSaveManager::kGridCellCount / kGridColumns;
 constexpr Color kBoard{0.12f, 0.14f, 0.22f, 0.94f};
 constexpr Color kCell{0.2f, 0.23f, 0.34f, 1};
 constexpr Color kRingCell{0.16f, 0.2f, 0.32f, 0.92f};

@@ -40,11 +40,11 @@ void Restore(const std::vector<MergeItemSave>& records, const std::vector<Cell*>
 }  // namespace
 
 std::vector<MergeItemSave> MergeSystemSaveManager::CharacterCells() {
-  return SaveManager::LoadValue<std::vector<MergeItemSave>>(Keys::CHARACTER_CELL_LIST, {});
+  return LoadRecordList<MergeItemSave>(Keys::CHARACTER_CELL_LIST, kRingCellCount);
 }
 
 std::vector<MergeItemSave> MergeSystemSaveManager::InventoryCells() {
-  return SaveManager::LoadValue<std::vector<MergeItemSave>>(Keys::INVENTORY_CELL_LIST, {});
+  return LoadRecordList<MergeItemSave>(Keys::INVENTORY_CELL_LIST, kGridCellCount);
 }
 
 void MergeSystemSaveManager::Awake() {
@@ -55,7 +55,9 @@ void MergeSystemSaveManager::Awake() {
     auto cells = ring->GetCellList();
     for (std::size_t i = 0; i < 3 && i < cells.size(); ++i) cells[i]->SetUnlock();
   }
-  SaveManager::SaveValue(Keys::INVENTORY_CELL_LIST, std::vector<MergeItemSave>{{true, true, 1}});
+  // A ring list refused as damaged is seeded again; the grid's swords it found stay.
+  if (InventoryCells().empty())
+    SaveManager::SaveValue(Keys::INVENTORY_CELL_LIST, std::vector<MergeItemSave>{{true, true, 1}});
 }
 
 void MergeSystemSaveManager::ShowPanel() {

@@ -19,6 +19,10 @@ class ItemSpawnManager;
 
 class MergeSystemSaveManager : public Singleton<MergeSystemSaveManager> {
  public:
+  // The board's places: a stored list longer than its cells is refused.
+  static constexpr int kRingCellCount = 8;
+  static constexpr int kGridCellCount = 12;
+
   engine::Handle<GridCellManager> gridCellManager;
   engine::Handle<RadialCellManager> radialCellManager;
   engine::Handle<ItemSpawnManager> itemSpawnManager;

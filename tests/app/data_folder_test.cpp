@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -70,6 +72,84 @@ TEST(DataFolderKill, AKillBetweenTheBoardsTwoSeedingSavesLeavesAWholeBoardOnTheN
   auto grid = Cells(*store, "inventoryCellList");
   ASSERT_EQ(grid.size(), 1u) << "the starter sword is gone";
   EXPECT_EQ(grid[0], (nlohmann::json{{"isUnlocked", true}, {"isFull", true}, {"level", 1}}));
+}
+
+// What the merge board holds in a store: the swords of the ring and the grid, counted in level
+// 1 swords (a merge turns two of level L into one of L + 1), and what was paid for.
+struct BoardWorth {
+  long swords = 0;
+  int bought = 0;     // completed sword purchases
+  int paidSteps = 0;  // purchase steps paid, completed or not
+  double dollars = 0;
+};
+
+BoardWorth WorthOf(const std::string& data) {
+  BoardWorth w;
+  auto store = KeyedStore::Open(data);
+  for (const char* key : {"characterCellList", "inventoryCellList"})
+    for (const auto& cell : Cells(*store, key))
+      if (cell.value("isFull", false) && cell.value("level", 0) > 0) w.swords += 1L << (cell.value("level", 1) - 1);
+  if (auto text = store->LoadJson("swordBuyProgress")) {
+    auto progress = nlohmann::json::parse(*text, nullptr, false);
+    if (progress.is_object()) {
+      w.bought = progress.value("level", 0);
+      w.paidSteps = w.bought * 1000 + progress.value("currentProgress", 0);
+    }
+  }
+  w.dollars = store->LoadFloat("dollarAmount", 0);
+  return w;
+}
+
+TEST(DataFolderKill, AKillAtAnySaveOfTheMergeBoardRunLosesNoSwordAndNoDollar) {
+  // The board's script buys a sword, merges it with the starter and equips the merged one; each
+  // of those is one player action, so whichever save the game is killed after, the next boot
+  // finds every paid sword placed, every merged pair whole, and no Dollar spent for nothing.
+  const std::string script = std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/merge_board_run.json";
+  constexpr int kAtOnce = 8;
+  std::vector<std::unique_ptr<Folder>> folders;
+  std::optional<BoardWorth> before;
+  bool finished = false;
+  int points = 0;
+  for (int first = 1; !finished && first < 2000; first += kAtOnce) {
+    std::vector<std::unique_ptr<ChildProcess>> games;
+    std::vector<std::unique_ptr<Folder>> batch;
+    for (int n = first; n < first + kAtOnce; ++n) {
+      batch.push_back(std::make_unique<Folder>());
+      auto args = batch.back()->Args("40");
+      std::vector<std::string> argv{TARNWICK_BINARY};
+      argv.insert(argv.end(), args.begin(), args.end());
+      for (const char* a : {"--seed", "7", "--input"}) argv.emplace_back(a);
+      argv.push_back(script);
+      games.push_back(std::make_unique<ChildProcess>(
+          argv, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=#" + std::to_string(n)}}));
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      const int n = first + static_cast<int>(i);
+      auto code = games[i]->Wait(300);
+      ASSERT_TRUE(code) << "kill point " << n << " did not end";
+      if (*code == 0) {
+        finished = true;  // the run made fewer saves than n
+        break;
+      }
+      ASSERT_EQ(*code, kKilled) << "kill point " << n << "\n" << games[i]->output();
+      ++points;
+      const BoardWorth w = WorthOf(batch[i]->data);
+      if (w.swords > 0) {
+        EXPECT_EQ(w.swords, 1 + w.bought) << "kill point " << n << ": a sword was lost or never placed";
+      }
+      if (before && w.dollars < before->dollars) {
+        EXPECT_GT(w.paidSteps, before->paidSteps) << "kill point " << n << ": Dollars spent, nothing bought";
+      }
+      if (before && w.paidSteps > before->paidSteps) {
+        EXPECT_LT(w.dollars, before->dollars) << "kill point " << n << ": bought without paying";
+      }
+      before = w;
+    }
+  }
+  EXPECT_TRUE(finished) << "the run never ended on its own";
+  std::fprintf(stderr, "kill points: %d\n", points);
+  ASSERT_TRUE(before);
+  EXPECT_GT(before->bought, 0) << "no kill point came after the purchase";
 }
 #endif
 
@@ -150,6 +230,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFolderReadOnly,
                                            Unwritable{"ReadOnlyFolder", false, true},
                                            Unwritable{"Both", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFolderMissing, AFolderThatCannotBeMadeIsPlayedInMemoryAndSaidOnce) {
+  struct Case {
+    const char* name;
+    std::string dataDir;
+  };
+  TempDir dir;
+  std::ofstream(dir.path() / "a-file") << "x";
+  const Case cases[] = {
+      {"PathIsAFile", (dir.path() / "a-file").string()},
+      {"UnderAFile", (dir.path() / "a-file" / "data").string()},
+  };
+  for (const Case& c : cases) {
+    const std::string report = (dir.path() / (std::string(c.name) + ".json")).string();
+    GameRun run = RunGameBinary({"--headless", "--seconds", "2", "--data-dir", c.dataDir, "--report", report});
+    EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << c.name << "\n" << run.output;
+    EXPECT_EQ(j["progressKept"], false) << c.name;
+    std::size_t says = 0;
+    for (std::size_t at = 0; (at = run.output.find(c.dataDir, at)) != std::string::npos; ++at) ++says;
+    EXPECT_EQ(says, 1u) << c.name << "\n" << run.output;
+  }
+}
+
+TEST(DataFolderBadValues, ABoardListLongerThanTheBoardIsRefusedAndTheRingSeededAgain) {
+  Folder f;
+  {
+    auto store = KeyedStore::Open(f.data);
+    std::string ring = "[";
+    for (int i = 0; i < 1000000; ++i) ring += R"({"isUnlocked":true,"isFull":true,"level":3},)";
+    ring.back() = ']';
+    store->SaveJson("characterCellList", ring);
+    store->SaveJson("inventoryCellList", R"([{"isUnlocked":true,"isFull":true,"level":2}])");
+  }
+  GameRun run = RunGameBinary(f.Args("5"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Saved list characterCellList is longer than its 8 places"), std::string::npos)
+      << run.output.substr(0, 4000);
+  auto store = KeyedStore::Open(f.data);
+  auto ring = Cells(*store, "characterCellList");
+  ASSERT_EQ(ring.size(), 8u);
+  for (std::size_t i = 0; i < ring.size(); ++i) EXPECT_EQ(ring[i].value("isUnlocked", false), i < 3) << i;
+  auto grid = Cells(*store, "inventoryCellList");
+  ASSERT_EQ(grid.size(), 1u);
+  EXPECT_EQ(grid[0].value("level", 0), 2) << "the grid's sword was replaced by the starter";
+}
 
 // Values another writer (or damage) left in the store, each outside what its key can mean.
 struct BadSaved {

@@ -84,6 +84,7 @@ TEST(OutsideInput, RemoteConfigurationsAndAnEventLogThatAreNoRegularFilesDoNotHo
     if (c.fifosInTheFolder) {
       Fifo(data / "remote-config.json");
       Fifo(data / "events.jsonl");
+      Fifo(data / "save.db");
     }
     std::string remote =
         c.remoteConfig == "big" ? Big(dir.path() / "big.json", 16 * 1024 * 1024 + 1) : c.remoteConfig;
@@ -93,6 +94,7 @@ TEST(OutsideInput, RemoteConfigurationsAndAnEventLogThatAreNoRegularFilesDoNotHo
     EXPECT_NE(run.output.find(c.said), std::string::npos) << c.name << "\n" << run.output;
     if (c.fifosInTheFolder) {
       EXPECT_NE(run.output.find("events.jsonl is not a regular file"), std::string::npos);
+      EXPECT_NE(run.output.find("save.db is not a regular file"), std::string::npos) << run.output;
     }
   }
 }

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,11 +25,11 @@ struct LevelEndRun {
   std::string data() const { return dir.path().string() + "/data"; }
 };
 
-void Play(LevelEndRun& run, const char* script, int seconds) {
+void Play(LevelEndRun& run, const char* script, int seconds, const std::string& log = "/dev/null") {
   const std::string report = (run.dir.path() / "report.json").string();
   const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
                           " --seed 7 --data-dir " + run.data() + " --input " + TARNWICK_SOURCE_DIR +
-                          "/tests/app/scripts/" + script + " --report " + report + " >/dev/null 2>&1";
+                          "/tests/app/scripts/" + script + " --report " + report + " >" + log + " 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   std::ifstream in(report);
@@ -90,6 +92,29 @@ TEST(RunnerLevelEndTest, TheFirstLevelSavesItsBestScoreAndShowsTheArenaPopUpInPl
   EXPECT_GT(store->LoadInt("lastSavedBestScore", 1), 1);
   EXPECT_TRUE(store->LoadBool("isArenaPopUpShowed", false));  // the pop-up took the win panel's place
   EXPECT_GT(run.report["runner"]["levelEnd"]["brokenBlocks"].get<int>(), 0);
+}
+
+// A remote hex multiplier of 0 would build rows for ever: it is refused with the key named, and
+// the second level's road ends at its sword as with the built-in values.
+TEST(RunnerLevelEndTest, ARemoteHexMultiplierOfZeroIsRefusedAndTheLevelEndStillEnds) {
+  LevelEndRun run;
+  std::filesystem::create_directories(run.data());
+  std::ofstream(run.data() + "/remote-config.json")
+      << nlohmann::json{{"levelEndDifficultyConfig", {{"levelEndHexGlobalMultipliers", {0}}}}}.dump();
+  const std::string log = (run.dir.path() / "log.txt").string();
+  Play(run, "runner_level_end.json", 70, log);
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("The value of the key 'levelEndDifficultyConfig' does not fit its block"),
+            std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find("levelEndHexGlobalMultipliers[0]: 0.0 is outside"), std::string::npos);
+  int reached = 0;
+  for (const auto& e : run.events) reached += e.event == "level_end_reached_hex_count";
+  EXPECT_EQ(reached, 1);
+  EXPECT_FALSE(run.report["runner"]["levelEnd"]["portalJumpTarget"].is_null()) << run.report.dump(2);
+  EXPECT_LT(run.report["runner"]["levelEnd"]["rows"].get<int>(), 100);
 }
 
 }  // namespace

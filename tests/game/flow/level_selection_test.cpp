@@ -38,6 +38,16 @@ TEST(LevelSelectionTest, RemotelyDisabledLevelIsSkipped) {
   EXPECT_EQ(PickLevel(lists, 5, 12, loopFrom).levelIndex, 4);  // 12 mod 9 = 3
 }
 
+TEST(LevelSelectionTest, ARemoteOrderWithEveryLevelDisabledIsNotTaken) {
+  engine::LogCapture log;
+  int loopFrom = 1;
+  auto lists = BuildLevelLists(3, loopFrom, {{1, false}, {2, false}, {3, false}, {7, true}});
+  EXPECT_TRUE(log.Contains("levelConfig: every level is disabled; all levels are played"));
+  EXPECT_EQ(lists.maxLevelCount, 3);
+  EXPECT_EQ(lists.levelIndexesToUse, (std::vector<int>{0, 1, 2}));
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(PickLevel(lists, c, c, loopFrom).levelIndex, c);
+}
+
 TEST(LevelSelectionTest, MissingDisabledLevelWarnsAndStopsTheRest) {
   engine::LogCapture log;
   int loopFrom = 1;

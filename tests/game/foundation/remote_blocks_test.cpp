@@ -227,4 +227,57 @@ TEST(RemoteBlocks, LevelNumbersOutsideTheirRangeRefuseTheBlock) {
   }
 }
 
+// Runner and economy numbers that would stop the game or make it endless refuse their block; the
+// error names the field, so the log names the key and the field.
+template <class Block>
+std::string Refusal(const std::string& json) {
+  Block block{};
+  std::string error;
+  return ParseRemoteBlock(json, block, RemoteParseMode::Remote, error) ? std::string() : error;
+}
+
+TEST(RemoteBlocks, NumbersOutsideTheirSoundRangeRefuseTheBlockNamingTheField) {
+  struct Case {
+    std::string refusal;  // empty: taken
+    const char* field;
+  };
+  const Case cases[] = {
+      {Refusal<LevelEndDifficultyConfig>(R"({"levelEndHexGlobalMultipliers": [1, 0]})"),
+       "levelEndHexGlobalMultipliers[1]"},
+      {Refusal<LevelEndDifficultyConfig>(R"({"levelEndHexLocalMultipliers": [-2]})"),
+       "levelEndHexLocalMultipliers[0]"},
+      {Refusal<LevelEndDifficultyConfig>(R"({"levelEndHexGlobalMultipliers": [1e30]})"),
+       "levelEndHexGlobalMultipliers[0]"},
+      {Refusal<LevelEndDifficultyConfig>(R"({"levelEndMoneyGlobalMultipliers": [-1]})"),
+       "levelEndMoneyGlobalMultipliers[0]"},
+      {Refusal<BreakableBlockConfig>(R"({"Wood": {"health": -5, "exp": 1}})"), "Wood.health"},
+      {Refusal<BreakableBlockConfig>(R"({"Rock": {"health": 0, "exp": 1}})"), "Rock.health"},
+      {Refusal<BreakableBlockConfig>(R"({"Gold": {"health": 10, "exp": -1}})"), "Gold.exp"},
+      {Refusal<StickmanEvolveConfig>(R"({"exp": []})"), "exp"},
+      {Refusal<StickmanEvolveConfig>(R"({"exp": [0, -15]})"), "exp[1]"},
+      {Refusal<MergePanelConfig>(R"({"mergeSwordItemPrice": -1})"), "mergeSwordItemPrice"},
+      {Refusal<IncrementalUpgradeConfig>(
+           R"({"lengthIncrementalUpgradesConfig": {"upgradeListInt": [{"price": -10}]}})"),
+       "lengthIncrementalUpgradesConfig.upgradeListInt[0].price"},
+      {Refusal<MergeSystemBuyProgressConfig>(R"({"itemInfiniteProgress": {"stepAmount": 0}})"),
+       "itemInfiniteProgress.stepAmount"},
+      {Refusal<MergeSystemBuyProgressConfig>(R"({"itemProgressList": [{"stepAmount": 1, "stepCostList": [-3]}]})"),
+       "itemProgressList[0].stepCostList[0]"},
+      {Refusal<::IAPConfig>(R"({"coinItemConfigs": [{"coinItemName": "c", "amount": 5, "price": -0.99}]})"),
+       "coinItemConfigs[0].price"},
+      {Refusal<CollectableSwordConfig>(R"({"collectableSwordMinDamages": []})"), "collectableSwordMinDamages"},
+      {Refusal<InterstitialOptions>(R"({"interWinWaitTime": -1})"), "interWinWaitTime"},
+      {Refusal<RunnerMultiplierPanelConfig>(R"({"runnerMultiplierMinDollarAmount": -100})"),
+       "runnerMultiplierMinDollarAmount"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.refusal.rfind(std::string(c.field) + ": ", 0), 0u) << c.field << " -> " << c.refusal;
+  }
+  // The edges of each range are taken.
+  EXPECT_EQ(Refusal<LevelEndDifficultyConfig>(R"({"levelEndHexGlobalMultipliers": [0.05, 1000000]})"), "");
+  EXPECT_EQ(Refusal<BreakableBlockConfig>(R"({"Wood": {"health": 1, "exp": 0}})"), "");
+  EXPECT_EQ(Refusal<StickmanEvolveConfig>(R"({"exp": [0, 15]})"), "");
+  EXPECT_EQ(Refusal<MergeSystemBuyProgressConfig>(R"({"itemInfiniteProgress": {"stepAmount": 1, "stepCostList": [0]}})"), "");
+}
+
 }  // namespace
