@@ -76,6 +76,8 @@ void FlowInstaller::Install(GamePart& scene) {
   sceneModeObj->SetActive(false);
   auto* sceneMode = sceneModeObj->AddComponent<Managers::LevelManagerSceneMode>();
   scene.Get<SaveManager>()->levelManagerSOMode = soMode;
+  scene.container.Bind(soMode);
+  scene.container.Bind(sceneMode);
   static LevelCounterOfTheManagerInCharge levelCounter;
   scene.container.Bind<ILevelCounter>(&levelCounter);
 
@@ -85,6 +87,7 @@ void FlowInstaller::Install(GamePart& scene) {
   auto* currency = currencyObj->AddComponent<CurrencySystem::CurrencyManager>();
   currency->currencySaveManager = currencySave;
   currency->CurrencySOList = CurrencySystem::CurrencyManager::ShippedCurrencies();
+  scene.container.Bind(currencySave);
   scene.container.Bind(currency);
   static SkipItAmountOfTheCurrencyManagerInCharge skipItAmount;
   scene.container.Bind<ISkipItAmount>(&skipItAmount);
@@ -96,14 +99,17 @@ void FlowInstaller::Install(GamePart& scene) {
   scene.container.Bind(ui);
   auto* stats = world.CreateObject("StatisticsManager", managers)->AddComponent<StatisticsManager>();
   stats->onLaunchCounted.Add(CountLaunchForGameManager);
-  world.CreateObject("DeviceTypeChecker", managers)->AddComponent<DeviceTypeChecker>();
-  world.CreateObject("RateUsManager", managers)->AddComponent<RateUsManager>();
+  scene.container.Bind(stats);
+  scene.container.Bind(world.CreateObject("DeviceTypeChecker", managers)->AddComponent<DeviceTypeChecker>());
+  scene.container.Bind(world.CreateObject("RateUsManager", managers)->AddComponent<RateUsManager>());
 
   auto* gm = world.CreateObject("GameManager")->AddComponent<Managers::GameManager>();
   gm->lmSoMode = soMode;
   gm->lmSceneMode = sceneMode;
   auto* generator = world.CreateObject("LevelGenerator")->AddComponent<LevelGenerator>();
   generator->levelParent = world.CreateObject("LevelParent", &generator->gameObject());
+  scene.container.Bind(gm);
+  scene.container.Bind(generator);
 
   if (auto* cycle = scene.Get<PlaySceneCycleController>())
     cycle->onTrackEvent.Add(

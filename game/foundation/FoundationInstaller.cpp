@@ -15,7 +15,7 @@ engine::di::SceneContext& FoundationInstaller::CreateContext(engine::World& worl
 void FoundationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   world.CreateObject("EventSystem")->AddComponent<engine::ui::InputModule>();
-  world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>();
+  scene.container.Bind(world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>());
   scene.container.Bind(world.CreateObject("SaveManager")->AddComponent<SaveManager>());
   scene.container.Bind(world.CreateObject("Tracker")->AddComponent<Tracker>());
 }

@@ -5,7 +5,7 @@
 //   remote-configuration store (it fetches its first batch on creation, before anyone
 //   reads a block), the storage facade (on its own object: it survives scene loads) and
 //   the analytics facade;
-// - binds the storage and analytics facades.
+// - binds the remote store and the storage and analytics facades.
 #include "engine/di/SceneContext.h"
 #include "game/foundation/GamePart.h"
 

@@ -242,9 +242,12 @@ void RunnerInstaller::Install(GamePart& scene) {
                                          Place::At({0, 0.5f}, {200, 0}, {320, 300}), Color::Clear());
   LevelEndInstaller::Install(scene);
 
-  world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
+  scene.container.Bind(world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>());
   scene.container.Bind(world.CreateObject("CoursePartPool")->AddComponent<CoursePartPool>());
   RunnerPlayerParts parts = BuildRunnerPlayer(world);
+  scene.container.Bind(parts.player);
+  scene.container.Bind(parts.mover);
+  scene.container.Bind(parts.swerve);
   progression::Install(scene, *parts.player);
   scene.container.BindAs<ISwerveClampPoint>(parts.swerve);
   // The drag panel lies under every other runner interface object.
