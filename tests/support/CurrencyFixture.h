@@ -89,9 +89,10 @@ class CurrencyTest : public WorldStoreTest {
   }
 
   // A currency manager built the way the game scene builds it, after what the foundation
-  // installs before it (the remote blocks, the storage facade); hub may be null.
+  // installs before it (the remote blocks, the storage and analytics facades); hub may be null.
   CurrencySystem::CurrencyManager* MakeManager(HubManager* hub = nullptr) {
     if (!RemoteConfigData::Find()) MakeRemoteConfig(world);
+    if (!Tracker::Find()) testing_support::MakeManager<Tracker>(world, "Tracker");
     SaveManager* facade = SaveManager::Find();
     if (!facade) facade = testing_support::MakeManager<SaveManager>(world, "SaveManager");
     facade->skipItAmount = &tickets;

@@ -11,6 +11,7 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/CurrencySaveManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelGenerator.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
@@ -44,12 +45,13 @@ class TestGameManager : public Managers::GameManager {
 };
 
 // What the flow installs that the runner reaches: the views and the interface state, a game
-// manager (the test one), and the currencies with their saves (the shipped assets).
+// manager (the test one), the level generator, and the currencies with their saves (the shipped assets).
 // Needs the foundation's managers.
 inline void MakeFlowManagers(engine::World& world) {
   auto* views = MakeManager<ViewManager>(world, "ViewManager");
   MakeManager<Managers::UIManager>(world, "UIManager")->viewManager = views;
   MakeManager<TestGameManager>(world, "GameManager");
+  MakeManager<LevelGenerator>(world, "LevelGenerator");
   world.Build([&] {
     engine::SceneObject* obj = world.CreateObject("CurrencyManager");
     auto* saves = obj->AddComponent<CurrencySystem::CurrencySaveManager>();

@@ -131,8 +131,11 @@ TEST_F(WiringTest, PassingToTheNextLevelRaisesItsStepsInOrder) {
 
 TEST_F(WiringTest, ThePanelsReadTheOffersAndTheFacadeReadsTheTicketsThroughTheContainer) {
   Launch();
+  // The panel pieces take what they read by injection when they first wake, as the panel shows.
   auto* win = world->FindObjectOfType<WinPanelView>(true);
   ASSERT_NE(win, nullptr);
+  win->gameObject().SetActive(true);
+  ASSERT_TRUE(win->isAwoken());
   ASSERT_NE(win->ticketClaimPrice, nullptr);
   auto* ticket = dynamic_cast<CollectableMultiplierRewardedButton*>(win->ticketClaimPrice);
   ASSERT_NE(ticket, nullptr);
@@ -141,6 +144,8 @@ TEST_F(WiringTest, ThePanelsReadTheOffersAndTheFacadeReadsTheTicketsThroughTheCo
 
   auto* offer = world->FindObjectOfType<SwordFillBarClaimOffer>(true);
   ASSERT_NE(offer, nullptr);
+  offer->gameObject().SetActive(true);
+  ASSERT_TRUE(offer->isAwoken());
   EXPECT_EQ(offer->lastShownOffer, static_cast<ILastShownOffer*>(OfferManager::I()));
 
   SaveManager* facade = SaveManager::I();
