@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ constexpr float kMaxFrameTime = 0.1f;  // a stall never jumps the game further t
 // Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
 // then swap at once, which would spin the software renderer flat out.
 constexpr double kPacedFrame = 1.0 / 60.0;
+constexpr float kScriptStep = 1.0f / 60.0f;  // the headless front end's step
 // A full-screen ad stays up this long in the window unless --ads gives seconds=.
 constexpr float kWindowAdSeconds = 5;
 
@@ -52,8 +54,10 @@ class Clock {
   Uint64 last_;
 };
 
-bool RunOver(const Options& o, long frames, double seconds) {
+bool RunOver(const Options& o, long frames, double seconds, bool scripted) {
   if (o.frames) return frames >= *o.frames;
+  // Counted in whole steps as headless counts them, so both end on the same frame.
+  if (o.seconds && scripted) return static_cast<double>(frames) >= std::floor(*o.seconds * 60.0 + 0.5);
   if (o.seconds) return seconds >= *o.seconds;
   return false;
 }
@@ -103,8 +107,11 @@ int RunDesktop(const Options& options) {
   auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
   if (!audio) engine::Log::Warning("Playing without sound: " + error);
 
+  // A scripted run plays exactly as it does headless: fixed steps of 1/60 game second fed by the
+  // script's clock (still paced to the wall clock), and the ads as long as headless ones.
+  const bool scripted = !options.input.empty();
   Options windowOptions = options;
-  if (!windowOptions.ads || !windowOptions.ads->adSecondsSet) {
+  if (!scripted && (!windowOptions.ads || !windowOptions.ads->adSecondsSet)) {
     engine::services::AdNetworkSettings ads = windowOptions.ads.value_or(engine::services::AdNetworkSettings{});
     ads.adSeconds = kWindowAdSeconds;
     windowOptions.ads = ads;
@@ -157,12 +164,13 @@ int RunDesktop(const Options& options) {
       exitCode = 1;
       break;
     }
-    float dt = static_cast<float>(std::min(clock.Lap(), static_cast<double>(kMaxFrameTime)));
+    const double lap = clock.Lap();
+    const float dt = scripted ? kScriptStep : static_cast<float>(std::min(lap, static_cast<double>(kMaxFrameTime)));
     world.Step(dt);
     ++frames;
     elapsed += dt;
     // A quit asked for during a frame comes after the input that frame brought.
-    if (input.quitRequested() || run.quitRequested() || RunOver(options, frames, elapsed)) break;
+    if (input.quitRequested() || run.quitRequested() || RunOver(options, frames, elapsed, scripted)) break;
 
     renderer->DrawFrame(world, box);
     console.Draw();

@@ -2,7 +2,7 @@
 // Timed pointer events and clicks for a headless run (--input FILE), fed through the
 // same pointer path as the desktop window:
 //   [{"t":0.5,"down":[0.5,0.8]},{"t":0.6,"move":[0.4,0.8]},{"t":1.2,"up":[0.4,0.8]},
-//    {"t":2,"click":"NextLevelButton"},{"t":3,"type":"500"}]
+//    {"t":2,"click":"NoThanksButton"},{"t":3,"type":"500"}]
 // "type" types into the input field selected by the last click; editing ends when the next
 // click lands elsewhere. A click with "wait": S (seconds) holds the script until its object
 // can be clicked, at most S seconds; every later event then comes that much later too, so a

@@ -138,7 +138,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       },
       CLI::Validator([](std::string& v) { return CheckAdSettings(v); }, ""),
       "simulated ad network: interstitial=ready|none, rewarded=ready|none, banner=ready|none, "
-      "result=finished|skipped|failed, revenue=N, seconds=N");
+      "result=finished|skipped|failed|never, revenue=N, seconds=N, reload=N, click=yes|no");
   whole("--device-memory", o.deviceMemoryMB, 1, std::numeric_limits<int>::max(), "megabytes",
         "device memory in MB");
   whole("--device-cpu", o.deviceCpuMHz, 1, std::numeric_limits<int>::max(), "MHz",

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/AdOverlay.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ParticleDrawer.h"
 #include "engine/render/SpriteDrawer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/FontChoice.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
@@ -19,19 +21,40 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error, std::string spriteFolder) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->font_ = Font::Load(error);
-  if (!r->font_) return nullptr;
-  r->atlas_.CreateCoverage(r->font_->atlas());
+  const ui::FontFaces& faces = ui::FontChoice::Current();
+  r->fontVersion_ = ui::FontChoice::Version();
+  std::unique_ptr<Font> font = Font::Load(error, faces.regular, faces.bold);
+  if (!font) return nullptr;
   if (!r->scene_.Init(error) || !r->batch_.Init(error)) return nullptr;
   r->sprites_ = std::make_unique<SpriteLibrary>(std::move(spriteFolder));
-  r->canvas_ = std::make_unique<CanvasDrawer>(r->batch_, *r->font_, r->atlas_, *r->sprites_);
-  const Font* font = r->font_.get();
-  ui::Text::SetMetrics(
-      {[font](std::string_view s, float size) { return font->Measure(s, size); }, font->lineHeight()});
+  r->UseFont(std::move(font));
   return r;
 }
 
+void Renderer::UseFont(std::unique_ptr<Font> font) {
+  font_ = std::move(font);
+  atlas_ = Texture();
+  atlas_.CreateCoverage(font_->atlas());
+  canvas_ = std::make_unique<CanvasDrawer>(batch_, *font_, atlas_, *sprites_);
+  const Font* f = font_.get();
+  ui::Text::SetMetrics({[f](std::string_view s, float size) { return f->Measure(s, size); }, f->lineHeight()});
+}
+
+void Renderer::FollowFontChoice() {
+  if (fontVersion_ == ui::FontChoice::Version()) return;
+  fontVersion_ = ui::FontChoice::Version();
+  const ui::FontFaces& faces = ui::FontChoice::Current();
+  std::string error;
+  std::unique_ptr<Font> font = Font::Load(error, faces.regular, faces.bold);
+  if (!font) {
+    Log::Error(error);
+    return;
+  }
+  UseFont(std::move(font));
+}
+
 void Renderer::DrawFrame(World& world, const Letterbox& box) {
+  FollowFontChoice();
   const Vec2 drawable = box.drawableSize();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<int>(drawable.x), static_cast<int>(drawable.y));

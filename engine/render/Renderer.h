@@ -26,7 +26,9 @@ class Renderer {
  public:
   // Needs a current GL 3.3 context. Null with a reason (a missing font names its file).
   // Sprites are looked up in spriteFolder. While the renderer lives, the text model
-  // measures with its font, so the layout matches what is drawn.
+  // measures with its font, so the layout matches what is drawn. The font is the one
+  // ui::FontChoice names; a later choice is loaded before the next frame (one that cannot
+  // be loaded is logged and the faces drawn so far are kept).
   static std::unique_ptr<Renderer> Create(std::string& error, std::string spriteFolder = {});
   ~Renderer();
 
@@ -44,6 +46,9 @@ class Renderer {
 
  private:
   Renderer() = default;
+  // Makes the font the text model measures with and the canvas draws with.
+  void UseFont(std::unique_ptr<Font> font);
+  void FollowFontChoice();
 
   std::unique_ptr<Font> font_;
   Texture atlas_;
@@ -52,6 +57,7 @@ class Renderer {
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<CanvasDrawer> canvas_;
   RenderCamera camera_;
+  int fontVersion_ = 0;
 };
 
 }  // namespace engine::render

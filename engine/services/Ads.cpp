@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
+#include "engine/store/KeyedStore.h"
 
 namespace engine::services {
 
@@ -232,7 +233,7 @@ AdNetwork::RequestId AdNetwork::ShowRewarded(const std::string& category, const 
   if (onScreen_ || !settings_.rewardedReady) {
     Record("rewarded_show_failed",
            {{"item_id", itemId}, {"reason", onScreen_ ? "an ad is on screen" : "not ready"}});
-    Later(0, [this, request] { onRewardedResult.Invoke(RewardedAdResult::Failed, request); });
+    Later(0, [this, request] { DeliverRewardedResult(RewardedAdResult::Failed, request); });
     return request;
   }
   const double seconds = settings_.adSeconds;
@@ -249,9 +250,16 @@ AdNetwork::RequestId AdNetwork::ShowRewarded(const std::string& category, const 
       return;
     }
     Record("rewarded_result", {{"result", RewardedAdResultName(result)}});
-    onRewardedResult.Invoke(result, request);
+    DeliverRewardedResult(result, request);
   });
   return request;
+}
+
+void AdNetwork::DeliverRewardedResult(RewardedAdResult result, RequestId request) {
+  // A reward is one player action: what it grants (a price of tickets back, the reward and the
+  // counters beside it) is one commit.
+  KeyedStore::Batch reward(KeyedStore::Default());
+  onRewardedResult.Invoke(result, request);
 }
 
 void AdNetwork::Reload(bool interstitial, double closesIn) {

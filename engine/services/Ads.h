@@ -83,7 +83,8 @@ class AdNetwork {
   // Shows the loaded interstitial; without one (or with an ad already up) nothing happens.
   void ShowInterstitial(const std::string& placement);
   bool IsRewardedAvailable() const;
-  // The result reaches onRewardedResult with the returned id when the ad closes; Failed
+  // The result reaches onRewardedResult with the returned id when the ad closes (what its
+  // listeners save is one commit of the default store); Failed
   // (at the next frame) when none could be shown.
   RequestId ShowRewarded(const std::string& category, const std::string& source, const std::string& itemId);
   void LoadBanner(bool autoShow);
@@ -128,6 +129,7 @@ class AdNetwork {
   void ShowBannerIfLoaded();
   // A shown ad of a kind that reloads: not ready until `reloadSeconds` after it closes.
   void Reload(bool interstitial, double closesIn);
+  void DeliverRewardedResult(RewardedAdResult result, RequestId request);
 
   World& world_;
   Event<>::Id hook_ = 0;

@@ -28,4 +28,10 @@ void PublisherAnalytics::CustomEvent(const std::string& eventName, int level,
   EventLog::Default().Append(kService, eventName, level, std::move(params));
 }
 
+bool PublisherAnalytics::CanShowOffer(const OfferData& offer) {
+  EventLog::Default().Append(kService, "can_show_offer", std::nullopt,
+                             {{"event_name", offer.eventName}, {"total_iap_ltv", offer.totalIapLtv}});
+  return false;
+}
+
 }  // namespace engine::services

@@ -8,8 +8,12 @@
 #include "game/composition/GameTestPanel.h"
 #include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
+#include "game/foundation/TestScript.h"
+#include "game/foundation/ViewManager.h"
 #include "game/runner/player/RunnerCam.h"
 #include "game/ui/FPSDisplay.h"
+#include "game/ui/ProjectFontSetter.h"
+#include "game/ui/SceneObjSetActiveResetHandler.h"
 #include "game/ui/UiBuilder.h"
 
 using engine::Color;
@@ -153,6 +157,32 @@ void BuildControls(engine::World& world, GameTestPanel& p) {
   }
   row.NextRow();
   row.Button("ResetCamButton", 20, 960, "RESET CAMERA", ui_build::kBlue, [&p] { p.ResetCamToDefaults(); });
+
+  // The font of every text, and a record and reset of which screens are shown.
+  row.NextRow();
+  auto* fonts = p.gameObject().AddComponent<ProjectFontSetter>();
+  const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+  for (const char* face : {"DejaVuSans", "DejaVuSerif", "DejaVuSansMono"})
+    fonts->allFonts.push_back({face, {dir + face + ".ttf", dir + face + "-Bold.ttf"}});
+  fonts->selectedFontID = "DejaVuSans";
+  fonts->fontEditingLockOption = true;
+  row.Button("PreviousFontButton", 20, 90, "<", ui_build::kBlue, [fonts] { fonts->PreviousFont(); });
+  fonts->fontIndexText = row.Label("FontIndexText", 125, 110, "0");
+  row.Button("NextFontButton", 240, 90, ">", ui_build::kBlue, [fonts] { fonts->NextFont(); });
+  fonts->UpdateFontType();
+  auto* shown = p.gameObject().AddComponent<SceneObjSetActiveResetHandler>();
+  SetActiveStateForTest clean{"CleanScreen", {}, {}};
+  if (auto* views = ViewManager::I())
+    for (const auto& view : views->views)
+      if (ViewBase* v = view.get()) {
+        shown->commonUsedObjects.emplace_back(&v->gameObject());
+        clean.objectsToHide.emplace_back(&v->gameObject());
+      }
+  shown->setActiveStatesForTest.push_back(std::move(clean));
+  shown->editPanelStateId = "CleanScreen";
+  row.Button("RecordShownButton", 350, 200, "RECORD", ui_build::kBlue, [shown] { shown->GetCurrentStates(); });
+  row.Button("CleanScreenButton", 565, 200, "CLEAN", ui_build::kBlue, [shown] { shown->SwitchToEditingPanel(); });
+  row.Button("ResetShownButton", 780, 200, "RESET", ui_build::kBlue, [shown] { shown->SetActiveStates(); });
 }
 
 }  // namespace
@@ -173,6 +203,7 @@ void InstallTestPanel(GamePart& scene) {
 
   auto* canvas = ui_build::Canvas(world, "TestPanelCanvas", 80);
   engine::SceneObject* root = &canvas->gameObject();
+  root->AddComponent<TestScript>();
   auto* back = ui_build::Image(world, "GameTestPanel", root, Place::At({0.5f, 0.5f}, {0, -100}, {1000, 1520}),
                                ui_build::kPanel);
   auto* panel = back->gameObject().AddComponent<GameTestPanel>();

@@ -2,7 +2,8 @@
 
 #include "game/flow/CurrencyManager.h"
 #include "game/hub/HubManager.h"
-#include "game/hub/HubUpgrades.h"
+#include "game/hub/ArenaSwordProgressionManager.h"
+#include "game/hub/HubUpgradeManager.h"
 #include "game/ui/CurrencyText.h"
 
 using CurrencySystem::CurrencySO;

@@ -5,7 +5,7 @@
 #include "game/foundation/CamTransitionHandler.h"
 #include "game/hub/HubCurrencyPanelView.h"
 #include "game/hub/HubManager.h"
-#include "game/hub/HubUpgrades.h"
+#include "game/hub/HubPanelsInstaller.h"
 #include "game/runner/levelend/CollectableMultiplierBar.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/ui/HubCanvasPointerView.h"
@@ -83,7 +83,7 @@ void HubInstaller::Install(GamePart& scene) {
   auto* views = scene.Get<ViewManager>();
   HubCanvas(world, views, hub);
 
-  auto* upgrades = world.CreateObject("HubUpgrades");
+  InstallHubPanels(scene, hub->hubCanvas.get());
   scene.container.Bind(hub);
   scene.container.BindAs<IHubPass>(hub);
   scene.container.BindAs<IRunnerHub>(hub);
@@ -92,7 +92,5 @@ void HubInstaller::Install(GamePart& scene) {
     player->hubManager = hub;
   for (auto* bar : world.FindObjectsOfType<CollectableMultiplierBar>(true))
     if (!bar->hubManager) bar->hubManager = hub;
-  scene.container.Bind(upgrades->AddComponent<HubUpgradeManager>());
-  scene.container.Bind(upgrades->AddComponent<ArenaSwordProgressionManager>());
   scene.container.Bind(views->GetView<HubCanvasPointerView>());
 }

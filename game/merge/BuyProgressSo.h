@@ -3,8 +3,8 @@
 // past the list, and the completed purchases allowed per runner level.
 //
 // The built-in block (assets/data/BuyProgressSo.json) is used whenever the remote block is
-// unusable: a purchase list that is empty, or a level with no step or fewer prices than
-// steps, would read past its list. Each read checks the remote block again, so a block
+// unusable: a level with no step or fewer prices than steps would read past its list. An
+// empty purchase list is usable: every purchase then takes the past-the-list entry. Each read checks the remote block again, so a block
 // fetched while the game runs reaches the purchases at their next step.
 #include <optional>
 #include <string>

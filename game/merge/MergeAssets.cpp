@@ -45,8 +45,8 @@ std::optional<std::string> ProgressProblem(const ProgressClass& p, const std::st
   return std::nullopt;
 }
 
+// An empty list is usable: every purchase level is then the past-the-list entry.
 std::optional<std::string> ListProblem(const std::vector<ProgressClass>& list, const std::string& field) {
-  if (list.empty()) return field;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (auto p = ProgressProblem(list[i], fmt::format("{}[{}]", field, i))) return p;
   return std::nullopt;

@@ -243,8 +243,13 @@ void MergeInstaller::Install(GamePart& scene) {
   auto* button = ui_build::Button(world, "MergeButton", mainMenu, Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}),
                                   "MERGE", ui_build::kOrange);
   ui_build::AddView<MergeButtonView>(views, &button->gameObject());
-  button->onClick.Add([mergeHandle] {
-    if (mergeHandle) mergeHandle->ShowPanel();
+  // Through the button controller, so the opening click is reported.
+  auto* showAction = button->gameObject().AddComponent<ButtonController>();
+  showAction->actionType = ActionType::ShowPanel;
+  showAction->mergeSystemUIManager = merge;
+  engine::Handle<ButtonController> sh(showAction);
+  button->onClick.Add([sh] {
+    if (auto* s = sh.get()) s->OnClick();
   });
 
   SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();

@@ -39,7 +39,12 @@ void MergeTutorialManager::Awake() {
   RegisterMethod("CapacityBuyProgress", [this] { CapacityBuyProgress(); });
 }
 
-int MergeTutorialManager::FirstCapacityPrice() const { return block_.capacityProgressList[0].stepCostList[0]; }
+int MergeTutorialManager::FirstCapacityPrice() const {
+  // An empty list means every purchase level is the past-the-list entry.
+  const auto& list = block_.capacityProgressList;
+  const ProgressClass& first = list.empty() ? block_.capacityInfiniteProgress : list[0];
+  return first.stepCostList[0];
+}
 
 bool MergeTutorialManager::CanAffordFirstCapacity() const {
   return Dollars() >= static_cast<float>(FirstCapacityPrice());

@@ -1,11 +1,13 @@
 #include "game/monetisation/MonetisationInstaller.h"
 
+#include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
+#include "game/monetisation/HubRewardedButtons.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/RunnerUpgradeRewardedButtons.h"
@@ -82,12 +84,13 @@ void MonetisationInstaller::Install(GamePart& scene) {
   scene.container.Bind(iap);
   scene.container.Bind(offers);
   shop->AddComponent<NextLevelOffers>();
-  shop->AddComponent<RewardedRestoreHandler>();
+  scene.container.Bind(shop->AddComponent<RewardedRestoreHandler>());
   scene.container.BindAs<IShopService>(shopManager);
   scene.container.BindAs<IOfferClaimSource>(offers);
   scene.container.BindAs<ILastShownOffer>(offers);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);
-  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.container);
+  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
+  InstallHubRewardedButtons(scene, offers);
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/flow/LevelManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
 
@@ -52,6 +54,33 @@ void RemoteSkipItPriceTransmitter::GetButtonsFromChildren() {
   rwButtonsToSet.clear();
   for (RewardedAdButtonBase* b : gameObject().GetComponentsInChildren<RewardedAdButtonBase>(true))
     rwButtonsToSet.emplace_back(b);
+}
+
+RemoteSkipItPriceTransmitter* RemoteSkipItPriceTransmitter::Place(engine::World& world, const std::string& name,
+                                                                 SkipItRemoteType type,
+                                                                 const std::vector<RewardedAdButtonBase*>& buttons) {
+  auto* obj = world.CreateObject(name, world.Find("Monetisation"));
+  obj->SetActive(false);
+  auto* transmitter = obj->AddComponent<RemoteSkipItPriceTransmitter>();
+  transmitter->skipItRemoteType = type;
+  for (RewardedAdButtonBase* b : buttons) {
+    if (!b) continue;
+    // A button not shown yet has not taken its price label: it takes it now, so the price
+    // it shows is the one it charges.
+    if (b->skipItInteractType != SkipItButtonInteractType::OnlyAd) b->AssignSkipItPriceText();
+    transmitter->rwButtonsToSet.emplace_back(b);
+  }
+  Managers::LevelManager* levels = Managers::LevelManager::Find();
+  if (!levels) {
+    obj->SetActive(true);
+    return transmitter;
+  }
+  // Later loads find it active already: it is created once.
+  engine::Handle<engine::SceneObject> pending(obj);
+  levels->OnLevelLoaded.Add([pending] {
+    if (auto* o = pending.get()) o->SetActive(true);
+  });
+  return transmitter;
 }
 
 }  // namespace AdIntegration

@@ -2,12 +2,16 @@
 // Sets the ticket price of a group of rewarded buttons from one placement of the remote
 // ticket-price block "skipItConfigArenaUpdate"; the power-up placements without a remote
 // field, and any price of 0 or less (an unset remote value), cost 2.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 struct SkipItConfigArenaUpdate;
+namespace engine {
+class World;
+}
 
 namespace AdIntegration {
 
@@ -43,6 +47,11 @@ class RemoteSkipItPriceTransmitter : public engine::Component {
   static int PriceOf(SkipItRemoteType type, const SkipItConfigArenaUpdate& prices);
   // Fills the list with every rewarded button under this object, inactive ones included.
   void GetButtonsFromChildren();
+  // A transmitter for these buttons under the monetisation object. The prices come with the
+  // remote blocks fetched at the first level load, so it is created then (at once when the
+  // scene has no level manager).
+  static RemoteSkipItPriceTransmitter* Place(engine::World& world, const std::string& name, SkipItRemoteType type,
+                                             const std::vector<RewardedAdButtonBase*>& buttons);
 
   void Awake() override;
 };

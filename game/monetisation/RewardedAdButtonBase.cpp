@@ -46,6 +46,11 @@ engine::services::AdNetwork& Network(engine::World& world) {
 bool IsUnlimited(float amount) { return std::isfinite(amount) && std::trunc(amount) == -1.0f; }
 }  // namespace
 
+void RewardedAdButtonBase::Inject(engine::di::Injector& in) {
+  in.OptionalField(host);
+  in.OptionalField(rewardedRestoreHandler);
+}
+
 void RewardedAdButtonBase::Awake() {
   if (skipItInteractType != SkipItButtonInteractType::OnlyAd) AssignSkipItPriceText();
   SetIfRwIsRunnerIncrementalUpgButton();
@@ -233,6 +238,7 @@ void RewardedAdButtonBase::ShowRewarded() {
 }
 
 void RewardedAdButtonBase::UseSkipIt() {
+  SaveManager::Batch batch;  // the tickets paid and the reward they buy: one commit
   IMonetisationHost& h = IMonetisationHost::Or(host);
   skipItUsingCount -= 1;
   const bool unlimited = IsUnlimited(h.SkipItAmount());

@@ -46,7 +46,9 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
  public:
   // From the container: what these read from the rest of the game (defaults when none).
   IMonetisationHost* host = nullptr;
-  void Inject(engine::di::Injector& in) override { in.OptionalField(host); }
+  // The restore handler marks every button: a start-screen reward the next level load takes
+  // away is then listed for the replay after a trip to the hub.
+  void Inject(engine::di::Injector& in) override;
   using RewardedAdResult = engine::services::RewardedAdResult;
 
   std::string rwID;          // placement id; empty becomes the class name on creation

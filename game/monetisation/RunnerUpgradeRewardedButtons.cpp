@@ -1,5 +1,8 @@
 #include "game/monetisation/RunnerUpgradeRewardedButtons.h"
 
+#include <vector>
+
+#include "game/monetisation/RemoteSkipItPriceTransmitter.h"
 #include "game/runner/progression/UpgradeButton.h"
 #include "game/runner/progression/UpgradeManager.h"
 #include "game/ui/UiBuilder.h"
@@ -15,10 +18,10 @@ void RunnerUpgradeRewardedButton::OnRewardedFinished() {
 namespace {
 
 template <class B>
-void Build(engine::World& world, IncrementalUpgrade& upgrade, const std::string& name) {
+AdIntegration::RewardedAdButtonBase* Build(engine::World& world, IncrementalUpgrade& upgrade, const std::string& name) {
   UpgradeButton* upgradeButton = upgrade.upgradeButton.get();
   engine::SceneObject* holder = upgradeButton ? upgradeButton->rewardedUpgButtonObj.get() : nullptr;
-  if (!holder) return;
+  if (!holder) return nullptr;
   engine::ui::Button* button =
       ui_build::Button(world, name, holder, Place::Stretch(), "FREE", {0.55f, 0.3f, 0.9f, 1});
   auto* skip = ui_build::Image(world, name + "SkipIt", &button->gameObject(), Place::At({1, 0.5f}, {-36, 0}, {64, 56}),
@@ -33,6 +36,7 @@ void Build(engine::World& world, IncrementalUpgrade& upgrade, const std::string&
   rewarded->button = button;
   rewarded->isIncrementalUpgradeButton = true;
   rewarded->SetIfRwIsRunnerIncrementalUpgButton();
+  return rewarded;
 }
 
 }  // namespace
@@ -40,6 +44,7 @@ void Build(engine::World& world, IncrementalUpgrade& upgrade, const std::string&
 void InstallRunnerUpgradeRewardedButtons(engine::World& world) {
   UpgradeManager* upgrades = UpgradeManager::Find();
   if (!upgrades) return;
+  std::vector<AdIntegration::RewardedAdButtonBase*> built;
   for (IncrementalUpgrade& upgrade : upgrades->incrementalUpgrades) {
     const UpgradeButton* button = upgrade.upgradeButton.get();
     if (!button || !button->upgButton) continue;
@@ -47,9 +52,11 @@ void InstallRunnerUpgradeRewardedButtons(engine::World& world) {
     std::string name = button->upgButton->gameObject().name();
     if (const auto at = name.rfind("Button"); at != std::string::npos) name.insert(at, "Rewarded");
     const std::string& id = upgrade.upgradeID;
-    if (id == "LENGTH") Build<LenghtUpgradeRewardedButton>(world, upgrade, name);
-    if (id == "EVOLVE") Build<EvolveUpgradeRewardedButton>(world, upgrade, name);
-    if (id == "ROTATE SPEED") Build<RotateSpeedUpgradeRewardedButton>(world, upgrade, name);
-    if (id == "INCOME") Build<IncomeUpgradeRewardedButton>(world, upgrade, name);
+    if (id == "LENGTH") built.push_back(Build<LenghtUpgradeRewardedButton>(world, upgrade, name));
+    if (id == "EVOLVE") built.push_back(Build<EvolveUpgradeRewardedButton>(world, upgrade, name));
+    if (id == "ROTATE SPEED") built.push_back(Build<RotateSpeedUpgradeRewardedButton>(world, upgrade, name));
+    if (id == "INCOME") built.push_back(Build<IncomeUpgradeRewardedButton>(world, upgrade, name));
   }
+  AdIntegration::RemoteSkipItPriceTransmitter::Place(world, "IncrementalUpgradeTicketPrice",
+                                                     AdIntegration::SkipItRemoteType::IncrementalUpgradeTicketCount, built);
 }

@@ -8,6 +8,7 @@
 
 class CollectableMultiplierBar;
 class SwordFillBarClaimOffer;
+class HubManager;
 class ViewManager;
 
 namespace engine {
@@ -38,4 +39,6 @@ class MainSwordUpgradeOfferRewardedButton : public AdIntegration::RewardedAdButt
 
 // Puts the three buttons on the win panel the runner built, binds what the panel reads from
 // them (the ticket price) and hooks the restore of start-screen rewards on its hub button.
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, engine::di::Container& container);
+// The multiplier's pair listens to the hub's entries (hub may be null).
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub,
+                                    engine::di::Container& container);

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AssetLibrary.h"
 #include "game/runner/course/CountObstacleBase.h"
+#include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/Enemy.h"
 #include "game/runner/levelend/LevelEndGoal.h"
@@ -151,6 +152,7 @@ engine::SceneObject* BuildCountObstacle(World& w, engine::SceneObject* parent, c
   obstacle->healthCanvas = &canvas->gameObject();
   obstacle->healthText = ui_build::Text(w, "HealthText", &canvas->gameObject(), Place::Stretch(), "10", 56);
   obstacle->damageFeedbackTarget = &canvas->gameObject();
+  course_drops::AddThrownMoney(w, *obstacle, Field(fields, "money", 3));
   return obj;
 }
 

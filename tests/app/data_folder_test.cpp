@@ -74,6 +74,63 @@ TEST(DataFolderKill, AKillBetweenTheBoardsTwoSeedingSavesLeavesAWholeBoardOnTheN
   EXPECT_EQ(grid[0], (nlohmann::json{{"isUnlocked", true}, {"isFull", true}, {"level", 1}}));
 }
 
+// An EVOLVE purchase pays, moves the outfit's experience and raises the upgrade, saved last: a
+// kill at that save leaves the three purchases before it and nothing of it.
+TEST(DataFolderKill, AKillInsideAnEvolvePurchaseKeepsNeitherThePaymentNorTheUpgrade) {
+  Folder f;
+  ASSERT_EQ(RunGameBinary({"--headless", "--frames", "2", "--data-dir", f.data}).exitCode, 0);
+  KeyedStore::Open(f.data)->SaveFloat("dollarAmount", 1000);
+  std::vector<std::string> args = f.Args("6");
+  args.insert(args.end(), {"--input", std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_upgrades.json"});
+  GameRun killed = RunGameBinary(args, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=EVOLVE"}});
+  ASSERT_EQ(killed.exitCode, kKilled) << killed.output;
+  auto store = KeyedStore::Open(f.data);
+  EXPECT_EQ(store->LoadInt("LENGTH", -1), 3);  // the purchases before it: 20 + 30 + 40
+  EXPECT_FLOAT_EQ(store->LoadFloat("dollarAmount", -1), 910);
+  EXPECT_FALSE(store->HasKey("EVOLVE"));
+  EXPECT_FLOAT_EQ(store->LoadFloat("expPoint", 0), 0);
+}
+
+// The same purchase paid with tickets: the tickets and the upgrade go together.
+TEST(DataFolderKill, AKillInsideAnEvolvePaidWithTicketsKeepsTheTickets) {
+  Folder f;
+  ASSERT_EQ(RunGameBinary({"--headless", "--frames", "2", "--data-dir", f.data}).exitCode, 0);
+  {
+    auto store = KeyedStore::Open(f.data);
+    store->SaveFloat("dollarAmount", 0);  // short of Dollars: the reward button is over the upgrade
+    store->SaveFloat("skipItAmount", 10);
+  }
+  std::vector<std::string> args = f.Args("6");
+  args.insert(args.end(),
+              {"--input", std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_evolve_tickets.json"});
+  GameRun killed = RunGameBinary(args, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=EVOLVE"}});
+  ASSERT_EQ(killed.exitCode, kKilled) << killed.output;
+  auto store = KeyedStore::Open(f.data);
+  EXPECT_FLOAT_EQ(store->LoadFloat("skipItAmount", -1), 10);
+  EXPECT_FALSE(store->HasKey("EVOLVE"));
+  EXPECT_FLOAT_EQ(store->LoadFloat("expPoint", 0), 0);
+}
+
+// Paid with an ad, the upgrade comes when the ad's result does, not with the press: the
+// upgrade and the outfit's values it moves are still one commit.
+TEST(DataFolderKill, AKillInsideAnEvolvePaidWithAnAdKeepsNoHalfOfIt) {
+  Folder f;
+  ASSERT_EQ(RunGameBinary({"--headless", "--frames", "2", "--data-dir", f.data}).exitCode, 0);
+  {
+    auto store = KeyedStore::Open(f.data);
+    store->SaveFloat("dollarAmount", 0);
+    store->SaveFloat("skipItAmount", 0);
+  }
+  std::vector<std::string> args = f.Args("6");
+  args.insert(args.end(), {"--ads", "rewarded=ready,result=finished,seconds=0.5", "--input",
+                           std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_evolve_tickets.json"});
+  GameRun killed = RunGameBinary(args, ChildOptions{{"TARNWICK_KILL_AFTER_SAVE=EVOLVE"}});
+  ASSERT_EQ(killed.exitCode, kKilled) << killed.output;
+  auto store = KeyedStore::Open(f.data);
+  EXPECT_FALSE(store->HasKey("EVOLVE"));
+  EXPECT_FLOAT_EQ(store->LoadFloat("expPoint", 0), 0);
+}
+
 // What the merge board holds in a store: the swords of the ring and the grid, counted in level
 // 1 swords (a merge turns two of level L into one of L + 1), and what was paid for.
 struct BoardWorth {

@@ -1,10 +1,13 @@
 #include "game/runner/course/CourseDrops.h"
 
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/LevelGenerator.h"
+#include "game/runner/course/CountObstacleBase.h"
+#include "game/runner/levelend/LevelEndPieces.h"
 #include "game/runner/player/CollectableSword.h"
 
 namespace tween = engine::tween;
@@ -29,6 +32,31 @@ engine::SceneObject* DropCollectableSword(engine::World& world, const std::strin
       })
       .SetLink(drop);
   return drop;
+}
+
+engine::SceneObject* MoneyPickup(engine::World& world, engine::SceneObject* parent, int amount, Vec3 localPos) {
+  auto* obj = world.CreateObject("CollectableMoney", parent);
+  obj->transform().SetLocalPosition(localPos);
+  auto* money = obj->AddComponent<CollectableMoney>();
+  money->moneyAmount = amount;
+  money->isLevelEnd = false;
+  auto* coin = world.CreateObject("Coin", obj);
+  coin->transform().SetLocalPosition({0, 0.2f, 0});
+  coin->transform().SetLocalEulerAngles({90, 0, 0});
+  coin->transform().SetLocalScale({0.5f, 0.05f, 0.5f});
+  coin->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, engine::Color{1, 0.84f, 0.2f, 1});
+  return obj;
+}
+
+void AddThrownMoney(engine::World& world, CountObstacleBase& obstacle, int amount) {
+  if (amount <= 0) return;
+  engine::SceneObject* obj = &obstacle.gameObject();
+  engine::SceneObject* money = MoneyPickup(world, obj, amount, Vec3(0));
+  money->SetActive(false);  // until it is thrown
+  obstacle.collectableMoney = money;
+  auto* target = world.CreateObject("CollectableMoneyTarget", obj);
+  target->transform().SetLocalPosition({0, 0, 3});
+  obstacle.collectableMoneyTarget = target;
 }
 
 void MoneyBurst(engine::SceneObject& moneyParent, engine::SceneObject* burstParent, Vec3 bodyPos, float spread) {

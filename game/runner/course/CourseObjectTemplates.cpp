@@ -12,6 +12,7 @@
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/BlockTower.h"
 #include "game/runner/course/EnemyHorde.h"
+#include "game/runner/course/NarrowArea.h"
 #include "game/runner/course/RoadConveyor.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/SwordArea.h"
@@ -313,6 +314,40 @@ SceneObject* BuildSpeedStrip(World& w, SceneObject* parent, const json& fields) 
   return obj;
 }
 
+// fields: length (along the road, 12), clampX (how far either side of its centre the player
+// may go inside it, 1). An entry detector at its start and an exit detector at its end, each
+// across the whole road; walls just outside the clamps show the narrowing.
+SceneObject* BuildNarrowArea(World& w, SceneObject* parent, const json& fields) {
+  auto* obj = w.CreateObject(kNarrowArea, parent);
+  const float length = Field(fields, "length", 12.0f), clampX = Field(fields, "clampX", 1.0f);
+  auto* area = obj->AddComponent<NarrowArea>();
+  area->minClampTr = Empty(w, "MinClamp", obj, {-clampX, 0, 0});
+  area->maxClampTr = Empty(w, "MaxClamp", obj, {clampX, 0, 0});
+  const Color stone{0.5f, 0.46f, 0.42f, 1};
+  for (float side : {-1.0f, 1.0f})
+    Prim(w, "Wall", obj, PrimitiveType::Box, {side * (clampX + 1.2f), 0.6f, length * 0.5f}, {1.2f, 1.2f, length},
+         stone);
+  engine::Handle<NarrowArea> handle(area);
+  auto detector = [&](const char* name, float z, bool entry) {
+    auto* d = Empty(w, name, obj, {0, 0, z});
+    Trigger(d, {0, 1.5f, 0}, {30, 3, 1});
+    auto* det = d->AddComponent<NarrowAreaDetector>();
+    engine::Handle<NarrowAreaDetector> dh(det);
+    det->onTriggerEnter.AddListener([handle, dh, entry] {
+      NarrowArea* a = handle.get();
+      NarrowAreaDetector* x = dh.get();
+      if (!a || !x) return;
+      if (entry)
+        a->NarrowAreaOnEnter(*x);
+      else
+        a->NarrowAreaOnExit(*x);
+    });
+  };
+  detector("EntryDetector", 0, true);
+  detector("ExitDetector", length, false);
+  return obj;
+}
+
 SceneObject* BuildConveyorSegment(World& w, SceneObject* parent, const json&) {
   auto* obj = w.CreateObject(kConveyorSegment, parent);
   Prim(w, "Frame", obj, PrimitiveType::Box, {0, 0.25f, 0}, {2.4f, 0.5f, kSegmentLength}, {0.25f, 0.26f, 0.3f, 1});
@@ -424,6 +459,7 @@ void RegisterRoadObjects() {
   engine::Templates::Register(kRoadSegment, BuildRoadSegment);
   engine::Templates::Register(kRoadGenerator, BuildRoadGenerator);
   engine::Templates::Register(kSpeedStrip, BuildSpeedStrip);
+  engine::Templates::Register(kNarrowArea, BuildNarrowArea);
   engine::Templates::Register(kConveyorSegment, BuildConveyorSegment);
   engine::Templates::Register(kSwordConveyor, BuildSwordConveyor);
   engine::Templates::Register(kConveyorSword, BuildConveyorSword);

@@ -12,6 +12,7 @@ inline constexpr const char* kRoadGenerator = "RoadGenerator";
 inline constexpr const char* kRoadSegment = "RoadSegment";
 inline constexpr const char* kConveyorSegment = "ConveyorSegment";
 inline constexpr const char* kSpeedStrip = "SpeedStrip";
+inline constexpr const char* kNarrowArea = "NarrowArea";
 inline constexpr const char* kSwordConveyor = "SwordConveyor";
 inline constexpr const char* kConveyorSword = "ConveyorSword";
 inline constexpr const char* kSwordCollector = "SwordCollector";

@@ -10,6 +10,7 @@
 #include "game/data/AssetLibrary.h"
 #include "game/foundation/EnumTable.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/Enemy.h"
 #include "game/runner/course/ExplosiveObj.h"
@@ -102,11 +103,13 @@ Assembly PatrolAssembly(World& w, const char* name, engine::SceneObject* parent,
   return a;
 }
 
-void AddMoney(World& w, engine::SceneObject* parent, PatrolBreakable* target, int coins) {
+// The hidden money group: `coins` pickups of "coinValue" (1) each.
+void AddMoney(World& w, engine::SceneObject* parent, PatrolBreakable* target, const json& f, int defaultCoins) {
   auto* money = w.CreateObject("Money", parent);
+  const int coins = Field(f, "money", defaultCoins);
+  const int value = Field(f, "coinValue", 1);
   for (int i = 0; i < coins; ++i)
-    Prim(w, "Coin", money, PrimitiveType::Cylinder, {0.3f * static_cast<float>(i % 3) - 0.3f, 0.2f, 0.1f * i},
-         {0.5f, 0.05f, 0.5f}, {1, 0.84f, 0.2f, 1}, {90, 0, 0});
+    course_drops::MoneyPickup(w, money, value, {0.3f * static_cast<float>(i % 3) - 0.3f, 0, 0.1f * i});
   money->SetActive(false);
   target->moneyParent = money;
 }
@@ -397,6 +400,7 @@ engine::SceneObject* BuildRoadEnemy(World& w, engine::SceneObject* parent, const
   auto* blood = w.CreateObject("BloodPoint", obj);
   blood->transform().SetLocalPosition({0, 1.3f, -0.4f});
   enemy->bloodParticleTarget = blood;
+  course_drops::AddThrownMoney(w, *enemy, Field(f, "money", 3));
   // An enemy walks only when its level gives it a patrol: its markers are siblings.
   if (f.is_object() && f.contains("patrol") && f["patrol"].is_object()) {
     const json& patrol = f["patrol"];
@@ -444,7 +448,7 @@ engine::SceneObject* BuildBarrel(World& w, engine::SceneObject* parent, const js
   barrel->exceptionPart = Prim(w, "Lid", roll, PrimitiveType::Cylinder, {0.82f, 0, 0}, {1.1f, 0.04f, 1.1f},
                                {0.45f, 0.28f, 0.15f, 1}, {0, 0, 90});
   barrel->targetCollider = Trigger(target, {0, 0.9f, 0}, {1.8f, 1.6f, 1.4f});
-  AddMoney(w, target, barrel, Field(f, "money", 5));
+  AddMoney(w, target, barrel, f, 5);
   a.patrol->onMoveStarted.AddListener([barrel] { barrel->StartAnimLoop(); });
   return a.root;
 }
@@ -497,7 +501,7 @@ engine::SceneObject* BuildChest(World& w, engine::SceneObject* parent, const jso
   explosive->explosionForce = 6;
   chest->lootBox = loot;
   chest->targetCollider = Trigger(target, {0, 0.7f, 0}, {1.8f, 1.4f, 1.4f});
-  AddMoney(w, target, chest, Field(f, "money", 6));
+  AddMoney(w, target, chest, f, 6);
   a.patrol->onMoveStarted.AddListener([chest] { chest->StartAnimLoop(); });
   return a.root;
 }
@@ -517,7 +521,7 @@ engine::SceneObject* BuildGoblin(World& w, engine::SceneObject* parent, const js
   Prim(w, "Bag", body, PrimitiveType::Sphere, {0, 1.0f, 0.45f}, {0.8f, 0.8f, 0.7f}, {0.75f, 0.6f, 0.3f, 1});
   Prim(w, "BagSign", body, PrimitiveType::Box, {0, 1.0f, 0.05f}, {0.25f, 0.25f, 0.05f}, {1, 0.84f, 0.2f, 1});
   goblin->targetCollider = Trigger(target, {0, 0.9f, 0}, {1.2f, 1.8f, 1.2f});
-  AddMoney(w, target, goblin, Field(f, "money", 6));
+  AddMoney(w, target, goblin, f, 6);
   a.trigger->onPatrolColliderTrigger.AddListener([goblin] { goblin->OnGoblinTriggered(); });
   a.patrol->onMoveStopped.AddListener([goblin] { goblin->BackToIdle(); });
   return a.root;
@@ -554,7 +558,7 @@ engine::SceneObject* BuildArmorStand(World& w, engine::SceneObject* parent, cons
     stand->armorBreakableParts.emplace_back(
         Prim(w, pieces[i].name, body, pieces[i].type, pieces[i].pos, pieces[i].scale, iron));
   stand->targetCollider = Trigger(target, {0, 1.3f, 0}, {1.4f, 2.6f, 1.0f});
-  AddMoney(w, target, stand, Field(f, "money", 6));
+  AddMoney(w, target, stand, f, 6);
   return a.root;
 }
 

@@ -137,8 +137,9 @@ std::vector<RunnerLevelLayout> LoadRunnerLevelLayouts(const std::string& path, s
 //   "bounceCount" (1), "devolveAmount" (0), "swordDamage" (dropped sword, 1), "shieldPieces"
 //   (4), "hitCountForScaleDown" (3), "shieldScaleDownAmount" (0.2), "demolishPower" (1),
 //   "rotateSpeed" (1.5), "ringLevels" ([0,1,0,1]), "patrol": {"loop" (true), "speed" (3),
-//   "begin", "end" (local [x,y,z])}.
-// - "PatrolBarrel": "health" (10), "jumpDuration" (0.75), "money" (coins, 5), "patrol".
+//   "begin", "end" (local [x,y,z])}, "money" (the pickup thrown at its death, 3; 0: none).
+// - "PatrolBarrel": "health" (10), "jumpDuration" (0.75), "money" (coins, 5), "coinValue"
+//   (what each coin pays, 1), "patrol".
 // - "PatrolChest": "health" (10), "chestType" (ChainedChest, LootBox), "drop" (Money,
 //   CollectableSword), "swordDamage" (1), "chestColor" (Original, Red, Green, Blue, Purple),
 //   "jumpDuration", "money" (6), "patrol".
@@ -163,6 +164,8 @@ bool RegisterLevelTemplates(std::string& error) {
   //                  level object's name, moved beyond the last place); also lays the belt
   //                  of a SwordConveyor in the same level
   //   SpeedStrip     addSpeedAmount (signed), length, width
+  //   NarrowArea     length, clampX (the player keeps within clampX of its centre from its
+  //                  start to its end)
   //   SwordConveyor  beltCount, conveyorSpeed, rackX (rack's x from the belt), rackGap,
   //                  rackPlaces, rackWidth; needs a RoadGenerator in the level
   //   ConveyorSword  damage, increase (a road sword that rides the belt to the rack)

@@ -15,13 +15,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Ease.h"
 #include "game/foundation/Singleton.h"
+#include "game/foundation/WideRoadLevelHelper.h"
 #include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ConveyorGenerator;
 class SwordArea;
 
-class RoadGenerator : public engine::Component {
+class RoadGenerator : public engine::Component, public IWiderRoad {
  public:
   bool generateOnStart = true;
   std::string roadPrefab;
@@ -40,7 +41,8 @@ class RoadGenerator : public engine::Component {
   void GenerateRoads();
   void ClearGeneratedRoads();
   void SetConveyorOnRoadGenerated();
-  float GetRoadWidthOffSet() const { return widthOffSet; }
+  float GetRoadWidthOffSet() const override { return widthOffSet; }
+  bool UsesWiderRoads() const override { return useWiderRoads; }
 
   void OnEnable() override;
 

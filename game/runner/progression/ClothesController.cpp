@@ -177,7 +177,12 @@ void ClothesController::IncreaseExpByIncrementalUpgrade(float multiplier) {
   else
     gap = Threshold(nxt) - Threshold(cur);
   IncreaseTotalExp(gap / multiplier);
-  if (SaveManager* save = SaveManager::I()) save->SaveSwordManData(totalExp, clothLevel);
+  // Wearing a granted outfit the purchase evolves from the included one; saving that level
+  // over the granted one would take away an outfit the player was given. The higher of the
+  // two is kept.
+  const int worn = SaveManager::LoadValue<int>(Keys::SWORDMAN_LEVEL, clothLevel);
+  SaveManager::Batch batch;
+  if (SaveManager* save = SaveManager::I()) save->SaveSwordManData(totalExp, std::max(clothLevel, worn));
   SaveIncludedIfStatOutfit(clothLevel);
 }
 

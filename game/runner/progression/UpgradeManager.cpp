@@ -96,11 +96,13 @@ void UpgradeManager::UpgradeIncrementalWithMoney(IncrementalUpgrade& u) {
   using namespace CurrencySystem;
   const CurrencySO* dollar = currencies->GetCurrencySO(CurrencyType::Soft, SoftCurrencyType::Dollar);
   if (currencies->GetAmount(dollar) < static_cast<float>(*price)) return;
+  SaveManager::Batch batch;  // what is paid and what is bought: one commit
   currencies->DecreaseAmount(dollar, static_cast<float>(*price));
   UpgradeIncrementalWithoutMoney(u);
 }
 
 void UpgradeManager::UpgradeIncrementalWithoutMoney(IncrementalUpgrade& u) {
+  SaveManager::Batch batch;  // the upgrade level and what it changes (the outfit's values)
   u.IncrementCurrentUpgBoost();
   u.SetIncrementalUIText();
   if (UpgradeButton* button = u.upgradeButton.get()) button->OnClick();

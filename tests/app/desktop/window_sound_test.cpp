@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
 #include <iterator>
 #include <string>
 
@@ -40,6 +42,27 @@ TEST_F(WindowSoundTest, SoundSwitchedOffInTheMenuIsSilentInTheWindowAfterARestar
        std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/settings_switches_off.json"});
   ASSERT_EQ(off.exitCode, 0) << off.output;
   EXPECT_EQ(PlayLevelAndRecord("off"), 0u);
+}
+
+// A scripted run in the window follows game time exactly as headless: fixed steps fed by the
+// script's clock, the same ads; so the same script ends in the same state.
+TEST(WindowScriptTest, AScriptPlaysTheSameInTheWindowAsHeadless) {
+  testing_support::TempDir dir;
+  auto play = [&](const std::string& name, bool headless) {
+    std::vector<std::string> args{"--data-dir", (dir.path() / name).string(), "--seconds", "6", "--seed", "7",
+                                  "--report", (dir.path() / (name + ".json")).string(), "--input",
+                                  std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/runner_upgrades.json"};
+    if (headless) args.insert(args.begin(), "--headless");
+    auto run = testing_support::RunGameBinary(args, {.env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dir.path() / (name + ".json"));
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  const auto window = play("window", false);
+  const auto headless = play("headless", true);
+  ASSERT_TRUE(window.is_object() && headless.is_object());
+  for (const char* key : {"frames", "time", "currencies", "levelCounter", "uiState", "gameState", "runner"})
+    EXPECT_EQ(window[key], headless[key]) << key;
 }
 
 }  // namespace

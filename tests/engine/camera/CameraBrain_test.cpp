@@ -199,6 +199,45 @@ TEST_F(CameraBrainBlend, CutAndZeroTimeSwitchAtOnce) {
   EXPECT_FLOAT_EQ(MainPosition().x, 0);
 }
 
+TEST_F(CameraBrainBlend, ACutByIdIsAnEaseInOfNoTime) {
+  SwitchAToB({BlendStyle::EaseIn, 0});
+  EXPECT_EQ(brain->ActiveVirtualCamera(), b);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_FLOAT_EQ(MainPosition().x, 10);
+}
+
+// A boss or chest camera, on no list of named views: switched on over the live view it takes
+// over with the blend set just before, and switched off it hands back with the blend set then.
+TEST_F(CameraBrainBlend, AnUnlistedCameraSwitchedOnTakesOverAndSwitchedOffHandsBack) {
+  VirtualCamera* follow = Cam("ArenaFollow", 10, {0, 0, 0});
+  SceneObject* boss = world.CreateObject("Boss");
+  SceneObject* bossCamObj = world.CreateObject("BossCam", boss);
+  bossCamObj->transform().SetPosition({0, 0, 20});
+  bossCamObj->SetActive(false);
+  auto* bossCam = bossCamObj->AddComponent<VirtualCamera>();  // same priority as the view
+  Step();
+  ASSERT_EQ(brain->ActiveVirtualCamera(), follow);
+
+  brain->defaultBlend = {BlendStyle::EaseIn, 1};
+  bossCamObj->SetActive(true);
+  Step();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), bossCam);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(MainPosition().z, 20 * BlendWeight(BlendStyle::EaseIn, 0.5f), 1e-3f);
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(MainPosition().z, 20);
+
+  brain->defaultBlend = {BlendStyle::Linear, 2};
+  bossCamObj->SetActive(false);
+  Step();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), follow);
+  StepSeconds(1);
+  EXPECT_NEAR(MainPosition().z, 10, 1e-3f);
+  StepSeconds(1.1f);
+  EXPECT_FLOAT_EQ(MainPosition().z, 0);
+  EXPECT_FALSE(brain->IsBlending());
+}
+
 TEST_F(CameraBrainBlend, LensBlendsAndReachesTheMainCamera) {
   Cam("A", 10)->lens = {40, 0.1f, 100};
   VirtualCamera* wide = Cam("B", 5);

@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "engine/render/DesktopInput.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontChoice.h"
 #include "engine/ui/Text.h"
 
 namespace render_test {
@@ -191,6 +192,21 @@ TEST_F(CanvasRenderTest, ChangesAfterQuietFramesAreDrawn) {
   auto moved = Draw(Box());
   EXPECT_EQ(Count(moved, buttonRect, {255, 0, 0}), 0);
   EXPECT_GT(Count(moved, ScreenRectOf(&button->gameObject()), {255, 0, 0}), 40);
+}
+
+// Every text takes a new font choice at the next frame; one that cannot be read keeps the faces.
+TEST_F(CanvasRenderTest, AFontChoiceRestylesEveryTextFromTheNextFrame) {
+  const auto sans = Draw(Box());
+  const float sansWidth = engine::ui::Text::metrics().measure("TARNWICK", 110);
+  const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+  engine::ui::FontChoice::Set({dir + "DejaVuSansMono.ttf", dir + "DejaVuSansMono-Bold.ttf"});
+  const auto mono = Draw(Box());
+  EXPECT_NE(sans.rgb, mono.rgb);
+  EXPECT_NE(engine::ui::Text::metrics().measure("TARNWICK", 110), sansWidth);  // the layout measures it too
+  engine::ui::FontChoice::Set({dir + "NoSuchFace.ttf", dir + "NoSuchFace-Bold.ttf"});
+  EXPECT_EQ(Draw(Box()).rgb, mono.rgb);
+  engine::ui::FontChoice::Reset();
+  EXPECT_EQ(Draw(Box()).rgb, sans.rgb);
 }
 
 TEST_F(CanvasRenderTest, TheSameCanvasDrawsTheSamePixels) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
+#include "support/StoreFixture.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -88,6 +89,26 @@ TEST_F(AdNetworkTest, RewardedResultArrivesWhenTheAdClosesOnRealTime) {
     world.clock().timeScale = 1;
     ads.onRewardedResult.Remove(id);
   }
+}
+
+TEST_F(AdNetworkTest, WhatARewardSavesIsOneCommit) {
+  testing_support::ScopedDefaultStore saves;
+  AdNetworkSettings settings;
+  settings.adSeconds = 1;
+  AdNetwork& ads = Network(settings);
+  bool seenHalfway = true;
+  auto id = ads.onRewardedResult.Add([&](RewardedAdResult, AdNetwork::RequestId) {
+    saves.store().SaveInt("paid", 1);
+    // Another reader of the file (the next launch after a kill here) sees none of it yet.
+    seenHalfway = engine::KeyedStore::Open(saves.dir())->HasKey("paid");
+    saves.store().SaveInt("granted", 1);
+  });
+  ads.ShowRewarded("category", "source", "itemId");
+  StepSeconds(1.1f);
+  EXPECT_FALSE(seenHalfway);
+  auto after = engine::KeyedStore::Open(saves.dir());
+  EXPECT_TRUE(after->HasKey("paid") && after->HasKey("granted"));
+  ads.onRewardedResult.Remove(id);
 }
 
 TEST_F(AdNetworkTest, UnavailableOrBusyRewardedFailsAndInterstitialsNeedToBeReady) {

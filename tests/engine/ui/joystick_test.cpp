@@ -121,4 +121,24 @@ TEST_F(JoystickTest, ReleaseByCodeZeroesTheStickUntilTheNextPress) {
   EXPECT_EQ(stick->Direction(), Vec2(0));
 }
 
+// The hub hides its stick under the finger (a portal jump, the shop): the finger's later
+// lift is no release of the player's, and a new press after showing it again works as ever.
+TEST_F(JoystickTest, AStickHiddenUnderTheFingerReportsNoReleaseWhenItLifts) {
+  Build(JoystickType::Fixed);
+  Vec2 c = RingCentre();
+  events().PointerDown(c + Vec2(100, 0));
+  stick->gameObject().SetActive(false);
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  events().PointerMove(c + Vec2(0, 100));
+  events().PointerUp(c + Vec2(0, 100));
+  EXPECT_EQ(releases, 0);
+  stick->gameObject().SetActive(true);
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+  events().PointerDown(c + Vec2(0, -100));
+  ExpectNear(stick->Direction(), Vec2(0, -1), 1e-4f);
+  events().PointerUp(c + Vec2(0, -100));
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(stick->Direction(), Vec2(0));
+}
+
 }  // namespace

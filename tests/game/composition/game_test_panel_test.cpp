@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontChoice.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CurrencyManager.h"
@@ -207,3 +209,42 @@ TEST_F(GameTestPanelTest, TheHubButtonTakesTheRunnerToTheHub) {
   EXPECT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
   EXPECT_EQ(Managers::UIManager::I()->currentState, Managers::UIState::HubView);
 }
+
+namespace {
+
+// The developer tools on the panel: the font of every text, a record and reset of which
+// screens are shown, and the publisher's offer check two seconds after the start.
+TEST_F(GameTestPanelTest, TheFontButtonsRestyleEveryTextAndTheScreensAreRecordedAndReset) {
+  engine::services::EventLog::Default().ClearMemory();
+  Open();
+  auto text = [this](const char* name) {
+    return engine::ui::FindCanvasObject(*world, name)->GetComponent<engine::ui::Text>()->text();
+  };
+  Click("NextFontButton");
+  EXPECT_EQ(engine::ui::FontChoice::Current().regular, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+  EXPECT_EQ(text("FontIndexText"), "1");
+  Click("NextFontButton");
+  Click("NextFontButton");  // stays at the last
+  EXPECT_EQ(text("FontIndexText"), "2");
+  EXPECT_EQ(engine::ui::FontChoice::Current().bold, "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf");
+  for (int i = 0; i < 3; ++i) Click("PreviousFontButton");
+  EXPECT_EQ(engine::ui::FontChoice::Current(), engine::ui::FontChoice::Default());
+
+  ASSERT_TRUE(engine::ui::FindCanvasObject(*world, "StartPanel"));
+  Click("RecordShownButton");
+  Click("CleanScreenButton");
+  EXPECT_FALSE(engine::ui::FindCanvasObject(*world, "StartPanel"));
+  EXPECT_FALSE(engine::ui::FindCanvasObject(*world, "GamePanel"));
+  Click("ResetShownButton");
+  EXPECT_TRUE(engine::ui::FindCanvasObject(*world, "StartPanel"));
+  EXPECT_TRUE(engine::ui::FindCanvasObject(*world, "GamePanel"));
+
+  EXPECT_TRUE(engine::services::EventLog::Default().Events("publisher", "can_show_offer").empty());
+  StepSeconds(2.1f);
+  const auto asked = engine::services::EventLog::Default().Events("publisher", "can_show_offer");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(asked[0].params[0].value), "app_opened");
+  EXPECT_EQ(std::get<double>(asked[0].params[1].value), 100.0);
+}
+
+}  // namespace

@@ -7,7 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/hub/HubCurrencyPanelView.h"
 #include "game/hub/HubManager.h"
-#include "game/hub/HubUpgrades.h"
+#include "game/foundation/SaveManager.h"
+#include "game/hub/ArenaSwordProgressionManager.h"
+#include "game/hub/ArenaSwordUpgradeButton.h"
+#include "game/hub/BlackSmithPanelView.h"
+#include "game/hub/HubUpgradeManager.h"
 
 namespace {
 
@@ -16,15 +20,27 @@ using engine::ui::Image;
 using engine::ui::Text;
 using testing_support::CurrencyBarTest;
 
-// Counts the hub's refreshes of what the player can afford.
-struct HubRefreshes {
-  int upgrades = 0, swords = 0;
+// What the hub sells, reduced to one hero line and one sword row: a refresh re-reads their
+// stored levels, so a level stored behind their back shows whether one happened.
+struct HubShop {
+  HubUpgradeManager* upgrades = nullptr;
+  ArenaSwordProgressionManager* swords = nullptr;
+  ArenaSwordUpgradeButton* row = nullptr;
+  ArenaSwordData sword;
+  int stored = 0;
+  void StoreNewLevels() {
+    ++stored;
+    SaveManager::SaveValue<int>("ARENA_DAMAGE", stored);
+    SaveManager::SaveValue<int>(sword.UpgLevelKey(), stored);
+  }
+  bool UpgradesRefreshed() const { return upgrades->incrementalUpgrades[0].currentHubUpgLevelIndex == stored; }
+  bool SwordsRefreshed() const { return row->priceText->text() == std::to_string(10 * (stored + 1)); }
 };
 
 class HubBarTest : public CurrencyBarTest {
  protected:
   HubManager* hub = nullptr;
-  HubRefreshes refresh;
+  HubShop shop;
   HubCurrencyPanelView* bar = nullptr;
   Text *coinText = nullptr, *spoilsText = nullptr, *diamondText = nullptr, *ticketText = nullptr;
   Image* coinIcon = nullptr;
@@ -35,12 +51,23 @@ class HubBarTest : public CurrencyBarTest {
     CurrencyBarTest::SetUp();
     hub = world.CreateObject("Hub")->AddComponent<HubManager>();
     hub->currencyManager = currencies;
-    // As the hub's installer makes them.
-    world.CreateObject("HubUpgradeManager")->AddComponent<HubUpgradeManager>()->upgradesReloaded.Add(
-        [this] { ++refresh.upgrades; });
-    world.CreateObject("ArenaSwordProgressionManager")
-        ->AddComponent<ArenaSwordProgressionManager>()
-        ->swordUpgradesReloaded.Add([this] { ++refresh.swords; });
+    shop.sword.arenaSwordId = "Bar Sword";
+    for (int i = 1; i <= 10; ++i) shop.sword.arenaSwordUpgradeDataList.push_back({10 * i, 1, 1, 0, 0});
+    world.Build([&] {
+      SceneObject* holder = world.CreateObject("HubUpgrades");
+      shop.upgrades = holder->AddComponent<HubUpgradeManager>();
+      shop.upgrades->incrementalUpgrades.push_back({});
+      shop.upgrades->incrementalUpgrades[0].hubUpgradeID = "ARENA_DAMAGE";
+      shop.swords = holder->AddComponent<ArenaSwordProgressionManager>();
+      SceneObject* panel = Ui("BlackSmithPanel", nullptr);
+      auto* view = panel->AddComponent<BlackSmithPanelView>();
+      shop.swords->blackSmithPanelView = view;
+      shop.row = Ui("Row", Ui("Frame", Ui("Block", panel)))->AddComponent<ArenaSwordUpgradeButton>();
+      shop.row->arenaSwordData = &shop.sword;
+      shop.row->isLockedButton = false;
+      shop.row->priceText = Label("Price", &shop.row->gameObject());
+      return view;
+    });
   }
   HubCurrencyPanelView* MakeBar() {
     return world.Build([&] {
@@ -57,8 +84,8 @@ class HubBarTest : public CurrencyBarTest {
       ticketText = Label("TicketText", tickets);
       auto* b = root->AddComponent<HubCurrencyPanelView>();
       b->hubManager = hub;
-      b->hubUpgradeManager = HubUpgradeManager::I();
-      b->arenaSwordProgressionManager = ArenaSwordProgressionManager::I();
+      b->hubUpgradeManager = shop.upgrades;
+      b->arenaSwordProgressionManager = shop.swords;
       b->softCurrencyCoinObject = coins;
       b->softCurrencyCoinImage = coinIcon;
       b->softCurrencyCoinText = coinText;
@@ -93,20 +120,20 @@ TEST_F(HubBarTest, CoinAndTicketChangesRefreshWhatTheHubSells) {
     std::function<void()> change;
     Text** label;
     const char* text;
-    int refreshes;
+    bool refreshes;
   } cases[] = {
-      {[&] { currencies->IncreaseCoin(1480); }, &coinText, "1.5K", 1},
-      {[&] { currencies->SetSkipIt(-1); }, &ticketText, "Limitless!", 1},
-      {[&] { currencies->DecreaseSkipIt(1); }, &ticketText, "Limitless!", 0},  // unlimited: no change made
-      {[&] { currencies->IncreaseDiamond(2); }, &diamondText, "32", 0},
-      {[&] { currencies->IncreaseSpoilsOfWar(0.5f); }, &spoilsText, "40.5", 0},
+      {[&] { currencies->IncreaseCoin(1480); }, &coinText, "1.5K", true},
+      {[&] { currencies->SetSkipIt(-1); }, &ticketText, "Limitless!", true},
+      {[&] { currencies->DecreaseSkipIt(1); }, &ticketText, "Limitless!", false},  // unlimited: no change made
+      {[&] { currencies->IncreaseDiamond(2); }, &diamondText, "32", false},
+      {[&] { currencies->IncreaseSpoilsOfWar(0.5f); }, &spoilsText, "40.5", false},
   };
   for (auto& c : cases) {
-    int before = refresh.upgrades;
+    shop.StoreNewLevels();
     c.change();
     EXPECT_EQ((*c.label)->text(), c.text);
-    EXPECT_EQ(refresh.upgrades - before, c.refreshes) << c.text;
-    EXPECT_EQ(refresh.swords, refresh.upgrades);
+    EXPECT_EQ(shop.UpgradesRefreshed(), c.refreshes) << c.text;
+    EXPECT_EQ(shop.SwordsRefreshed(), c.refreshes) << c.text;
   }
   // Money is the runner's.
   std::string before = coinText->text() + spoilsText->text() + diamondText->text() + ticketText->text();

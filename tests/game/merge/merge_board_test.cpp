@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GameSessionFixture.h"
+#include "engine/services/EventLog.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/LevelManager.h"
@@ -175,6 +177,19 @@ TEST_F(MergeBoardTest, SwordAndCapacityPurchasesArePaidInStepsAndCappedPerLevel)
   EXPECT_EQ(Get<MergedSwordGenerator>().GetUnlockedSlotCount(), 4);
 }
 
+TEST_F(MergeBoardTest, TheStartScreensMergeButtonOpensThePanelAndReportsTheClick) {
+  SkipTutorial();
+  auto& log = engine::services::EventLog::Default();
+  log.ClearMemory();
+  // The button hides itself on level 1; its click is what a later level's player presses.
+  auto* button = Get<MergeButtonView>().GetComponent<engine::ui::Button>();
+  ASSERT_TRUE(button);
+  button->onClick();
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Get<MergePanelView>().gameObject().activeInHierarchy());
+  EXPECT_EQ(log.Events("publisher", "SwordMergePanel_Show_Panel_Click").size(), 1u);
+}
+
 TEST_F(MergeBoardTest, AnUnusableFetchedBlockKeepsTheBuiltInOneAndAUsableOneReachesThePurchases) {
   SkipTutorial();
   Open();
@@ -187,9 +202,20 @@ TEST_F(MergeBoardTest, AnUnusableFetchedBlockKeepsTheBuiltInOneAndAUsableOneReac
   block = good;
   block.itemProgressList = {{1, {11}}};
   EXPECT_EQ(Get<ItemBuyController>().CurrentPrice(), 11);  // fetched after the panel was built
+  // An empty list is read as "every level is the past-the-list entry", not refused.
   block.itemProgressList.clear();
-  EXPECT_EQ(BuyProgressProblem(block), "itemProgressList");
+  block.itemInfiniteProgress = {1, {13}};
+  EXPECT_EQ(BuyProgressProblem(block), std::nullopt);
+  EXPECT_EQ(Get<ItemBuyController>().CurrentPrice(), 13);
+  Get<ItemBuyController>().IncreaseProgress();
+  EXPECT_EQ(Grid()[1], Sword(1));
+  EXPECT_EQ(Get<ItemBuyController>().CurrentPrice(), 13);
+  block.capacityProgressList.clear();
+  block.capacityInfiniteProgress = {2, {17, 18}};
+  EXPECT_EQ(Get<CapacityBuyController>().CurrentPrice(), 17);
+  SaveManager::SaveValue(Keys::MERGE_CAPACITY_BUY_TUTORIAL_DONE, false);
   Get<MergeTutorialManager>().ShowPanel();  // the tutorial reads it too, and never past a list
+  EXPECT_EQ(Get<MergeTutorialManager>().stepIndex, 1);  // the past-the-list price of 17 is affordable
 }
 
 TEST_F(MergeBoardTest, TheTutorialWaitsForTwoSwordsAndAnEarlyCloseFreesTheBoard) {

@@ -100,8 +100,9 @@ TEST_F(OutfitsTest, TheEvolveGapSpansASkinAndIsSaved) {
       {"a tenth of the gap to the next outfit", 0, 0, 0, 1.5f, 0, 0},
       {"the next outfit is a skin: the gap reaches the one after it", 4, 4, 140, 158, 4, 4},
       // Wearing a granted skin the gap runs from the included outfit to the one after it, and
-      // evolving starts from the included outfit, so its level is what gets saved.
-      {"wearing a skin", 5, 4, 140, 148, 4, 4},
+      // evolving starts from the included outfit; the granted skin stays the one worn.
+      {"wearing a skin", 5, 4, 140, 148, 5, 4},
+      {"wearing a skin, an evolution past it", 5, 4, 315, 323, 6, 6},
       {"at the last outfit the unchanged values are saved", 7, 7, 450, 450, 7, 7},
   };
   for (const Case& c : cases) {
@@ -112,6 +113,8 @@ TEST_F(OutfitsTest, TheEvolveGapSpansASkinAndIsSaved) {
     EXPECT_EQ(SaveManager::LoadValue<int>(Keys::SWORDMAN_LEVEL, -1), c.savedLevel) << c.what;
     EXPECT_EQ(SaveManager::LoadValue<int>(Keys::LAST_SAVED_INCLUDED_IN_PROGRESS_CLOTH_LEVEL, -1), c.savedIncluded)
         << c.what;
+    clothes().LoadCurrentCloth();  // the next level load wears what was saved
+    EXPECT_EQ(Shown(), c.savedLevel) << c.what;
   }
 }
 
