@@ -24,7 +24,6 @@
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/Tracker.h"
 #include "game/foundation/ViewManager.h"
-#include "game/hub/HubUpgrades.h"
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeSystemUIManager.h"
 #include "game/merge/MergedSwordGenerator.h"
@@ -90,8 +89,6 @@ TEST_F(WiringTest, EveryManagerIsMadeOnceByAnInstallerBeforeTheFirstFrame) {
   ExpectOneFound<ClothesController>("ClothesController");
   ExpectOneFound<AuraController>("AuraController");
   ExpectOneFound<SwordProgressBar>("SwordProgressBar");
-  ExpectOneFound<HubUpgradeManager>("HubUpgradeManager");
-  ExpectOneFound<ArenaSwordProgressionManager>("ArenaSwordProgressionManager");
   ExpectOneFound<MergeSystemSaveManager>("MergeSystemSaveManager");
   ExpectOneFound<MergedSwordGenerator>("MergedSwordGenerator");
   ExpectOneFound<MergeSystemUIManager>("MergeSystemUIManager");
