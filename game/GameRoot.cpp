@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/di/SceneContext.h"
 #include "game/arena/ArenaInstaller.h"
+#include "game/combat/CombatInstaller.h"
 #include "game/composition/InterfaceStates.h"
 #include "game/composition/StartScenes.h"
 #include "game/composition/TestPanelInstaller.h"
@@ -29,6 +30,7 @@ void BuildGameScene(engine::World& world) {
   FoundationInstaller::Install(scene);
   FlowInstaller::Install(scene);
   UiInstaller::Install(scene);
+  combat::CombatInstaller::Install(scene);
   RunnerInstaller::Install(scene);
   HubInstaller::Install(scene);
   ArenaInstaller::Install(scene);

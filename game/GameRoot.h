@@ -21,15 +21,16 @@ bool RegisterScenes(engine::World& world);
 //                    last the asset-mode level set-up, so the first level load and the second
 //                    remote batch come before the first frame of every later part
 //   3. ui            runner canvas with the interface kit's views
-//   4. runner        the start screen's upgrade views, the end panels, the runner player with
+//   4. combat        the hit report on the signal bus, before any fight's targets
+//   5. runner        the start screen's upgrade views, the end panels, the runner player with
 //                    its drag panel and camera rig (game/runner/RunnerInstaller)
-//   5. hub           hub driver, environment, hub canvas, hero upgrade managers
-//   6. arena         battlefield and arena camera views
-//   7. skills        (nothing yet)
-//   8. merge         merge system, button and panel
-//   9. monetisation  ads, shop, offers, their buttons and panels
-//  10. the root's own: the interface-state table and the bindings of the counter markers
-//  11. feedback      the sound, particle and haptic managers, last: the sound manager hears
+//   6. hub           hub driver, environment, hub canvas, hero upgrade managers
+//   7. arena         battlefield and arena camera views
+//   8. skills        (nothing yet)
+//   9. merge         merge system, button and panel
+//  10. monetisation  ads, shop, offers, their buttons and panels
+//  11. the root's own: the interface-state table and the bindings of the counter markers
+//  12. feedback      the sound, particle and haptic managers, last: the sound manager hears
 //                    through the flow's main camera, and the three come after the scene's
 //                    parts in the frame's order
 // data/ installs nothing: assets load on first use. Every manager is made here, by its

@@ -9,6 +9,8 @@
 // that subscribes meanwhile waits for the next fire. Unsubscribing a token that is not
 // subscribed (0, already removed) is silently accepted. Tokens are unique
 // across buses, so a token never removes someone else's subscription.
+// Connect subscribes as Subscribe does and returns a scoped Connection instead of a token:
+// the subscription ends with the connection, and a bus that went first is not touched.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,6 +52,13 @@ class SignalBus {
   }
   void Unsubscribe(Token token);
 
+  template <class T, class F>
+  Connection Connect(F&& callback) {
+    const Token token = Subscribe<T>(std::forward<F>(callback));
+    if (token == 0) return {};
+    return alive_.Bind([this, token] { Unsubscribe(token); });
+  }
+
   template <class T>
   void Fire(const T& signal = T{}) {
     if (Channel* channel = Declared(typeid(T), TypeName<T>(), "Fired")) channel->listeners.Invoke(&signal);
@@ -75,6 +84,7 @@ class SignalBus {
 
   std::unordered_map<std::type_index, Channel> channels_;
   std::unordered_map<Token, Subscription> subscriptions_;
+  detail::EventToken alive_;
 };
 
 // Binds a new signal bus in the container and returns it (the bus lives as long as the container).

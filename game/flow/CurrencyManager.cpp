@@ -29,7 +29,7 @@ void CurrencyManager::Awake() {
   if (saves) saves->SetInitialAmounts(currencies);
   levelManager = Managers::LevelManager::Find();
   if (levelManager)
-    levelLoadedSubscription_ = levelManager->OnLevelLoaded.Add([this] { LevelCurrencyReport(); });
+    levelLoadedSubscription_ = levelManager->OnLevelLoaded.Connect([this] { LevelCurrencyReport(); });
 }
 
 void CurrencyManager::Start() {
@@ -41,8 +41,7 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::OnDestroy() {
-  if (levelManager && levelLoadedSubscription_) levelManager->OnLevelLoaded.Remove(levelLoadedSubscription_);
-  levelLoadedSubscription_ = 0;
+  levelLoadedSubscription_.Disconnect();
 }
 
 bool CurrencyManager::IsCurrencySystemDisabled() const { return disableCurrencySystemInHub; }

@@ -111,7 +111,7 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
   }
   void LevelCurrencyReport();
 
-  engine::Event<>::Id levelLoadedSubscription_ = 0;
+  engine::Connection levelLoadedSubscription_;
 };
 
 }  // namespace CurrencySystem

@@ -18,12 +18,12 @@ void TarnwickUIButtonNextLevel::GoOn(IHubPass* hub, PlaySceneCycleController* cy
 
 void TarnwickUIButtonNextLevel::Start() {
   if (!button) button = GetComponent<engine::ui::Button>();
-  if (button) click_ = button->onClick.Add([this] { OnClick(); });
+  if (button) click_ = button->onClick.Connect([this] { OnClick(); });
 }
 
 void TarnwickUIButtonNextLevel::OnDestroy() {
   // Only our own listener: others may listen to the same button.
-  if (button) button->onClick.Remove(click_);
+  click_.Disconnect();
 }
 
 void TarnwickUIButtonReloadLevel::Start() {

@@ -29,7 +29,7 @@ class TarnwickUIButtonNextLevel : public engine::Component, public engine::di::I
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id click_ = 0;
+  engine::Connection click_;
 };
 
 class TarnwickUIButtonReloadLevel : public engine::Component {

@@ -7,14 +7,12 @@
 void RateUsManager::Awake() { levelManager = Managers::LevelManager::Find(); }
 
 void RateUsManager::OnEnable() {
-  if (levelManager && !afterLevelLoadedSubscription_)
-    afterLevelLoadedSubscription_ = levelManager->OnAfterLevelLoaded.Add([this] { RateUsPopup(); });
+  if (levelManager && !afterLevelLoadedSubscription_.connected())
+    afterLevelLoadedSubscription_ = levelManager->OnAfterLevelLoaded.Connect([this] { RateUsPopup(); });
 }
 
 void RateUsManager::OnDisable() {
-  if (levelManager && afterLevelLoadedSubscription_)
-    levelManager->OnAfterLevelLoaded.Remove(afterLevelLoadedSubscription_);
-  afterLevelLoadedSubscription_ = 0;
+  afterLevelLoadedSubscription_.Disconnect();
 }
 
 void RateUsManager::RateUsPopup() {

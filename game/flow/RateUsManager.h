@@ -33,5 +33,5 @@ class RateUsManager : public Singleton<RateUsManager> {
  private:
   engine::Routine RequestReview();
 
-  engine::Event<>::Id afterLevelLoadedSubscription_ = 0;
+  engine::Connection afterLevelLoadedSubscription_;
 };

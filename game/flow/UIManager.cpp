@@ -24,14 +24,14 @@ int UIManager::LevelNumber() const { return levelManager ? levelManager->LevelNu
 ViewManager* UIManager::Views() { return viewManager ? viewManager.get() : ViewManager::I(); }
 
 void UIManager::Awake() {
-  stateSubscription_ = OnStateChange().Add([this] { OnStateChanged(); });
+  stateSubscription_ = OnStateChange().Connect([this] { OnStateChanged(); });
   levelManager = LevelManager::Find();
-  if (levelManager) levelSubscription_ = levelManager->OnLevelLoaded.Add([this] { OnLevelLoaded(); });
+  if (levelManager) levelSubscription_ = levelManager->OnLevelLoaded.Connect([this] { OnLevelLoaded(); });
 }
 
 void UIManager::OnDestroy() {
-  OnStateChange().Remove(stateSubscription_);
-  if (auto* lm = LevelManager::Peek(); lm && lm == levelManager) lm->OnLevelLoaded.Remove(levelSubscription_);
+  stateSubscription_.Disconnect();
+  levelSubscription_.Disconnect();
 }
 
 void UIManager::Start() {

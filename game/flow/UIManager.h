@@ -84,8 +84,8 @@ class UIManager : public ManagerBase<UIManager, UIState>, public engine::di::Inj
   void OpenMergePanel();
   ViewManager* Views();
   int LevelNumber() const;
-  engine::Event<>::Id stateSubscription_ = 0;
-  engine::Event<>::Id levelSubscription_ = 0;
+  engine::Connection stateSubscription_;
+  engine::Connection levelSubscription_;
 };
 
 }  // namespace Managers

@@ -22,13 +22,13 @@ void HubCharacterUpgPanelView::Inject(engine::di::Injector& in) {
 
 void HubCharacterUpgPanelView::Awake() {
   if (hubUpgradeManager)
-    upgradeListener_ = hubUpgradeManager->onHubUpgrade.Add([this] { LoadCharacterUpgradeTextsFromUpgrades(); });
-  if (engine::ui::Button* close = closeButton.get()) closeListener_ = close->onClick.Add([this] { Hide(); });
+    upgradeListener_ = hubUpgradeManager->onHubUpgrade.Connect([this] { LoadCharacterUpgradeTextsFromUpgrades(); });
+  if (engine::ui::Button* close = closeButton.get()) closeListener_ = close->onClick.Connect([this] { Hide(); });
 }
 
 void HubCharacterUpgPanelView::OnDestroy() {
-  if (hubUpgradeManager) hubUpgradeManager->onHubUpgrade.Remove(upgradeListener_);
-  if (engine::ui::Button* close = closeButton.get()) close->onClick.Remove(closeListener_);
+  upgradeListener_.Disconnect();
+  closeListener_.Disconnect();
 }
 
 void HubCharacterUpgPanelView::OnEnable() {

@@ -35,6 +35,6 @@ class HubCharacterUpgPanelView : public ViewBase, public engine::di::Injectable 
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id upgradeListener_ = 0;
-  engine::Event<>::Id closeListener_ = 0;
+  engine::Connection upgradeListener_;
+  engine::Connection closeListener_;
 };

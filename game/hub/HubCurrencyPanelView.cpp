@@ -29,12 +29,12 @@ void HubCurrencyPanelView::Inject(engine::di::Injector& in) {
 
 void HubCurrencyPanelView::Awake() {
   if (hubManager) currencyManager = hubManager->currencyManager.get();
-  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySO& so, float amount) { OnCurrencyChanged(so, amount); });
 }
 
 void HubCurrencyPanelView::OnDestroy() {
-  CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencySubscription_);
+  currencySubscription_.Disconnect();
 }
 
 void HubCurrencyPanelView::Start() {

@@ -55,5 +55,5 @@ class HubCurrencyPanelView : public ViewBase, public engine::di::Injectable {
 
  private:
   void RefreshHubPurchases();
-  engine::Event<const CurrencySystem::CurrencySO&, float>::Id currencySubscription_ = 0;
+  engine::Connection currencySubscription_;
 };

@@ -49,11 +49,11 @@ engine::ui::Button* BuyControllerBase::BuyButton() const { return GetComponentIn
 void BuyControllerBase::Awake() { SetProgress(); }
 
 void BuyControllerBase::OnEnable() {
-  currencyListener_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  currencyListener_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySystem::CurrencySO&, float) { CheckButton(); });
 }
 
-void BuyControllerBase::OnDisable() { CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencyListener_); }
+void BuyControllerBase::OnDisable() { currencyListener_.Disconnect(); }
 
 void BuyControllerBase::CheckButton() {
   if (auto* button = BuyButton()) button->SetInteractable(DollarAmount() >= static_cast<float>(CurrentPrice()));

@@ -72,7 +72,7 @@ class BuyControllerBase : public engine::Component {
  private:
   BuyProgressSo Block() const;
   void PaintPips(bool passiveOnly);
-  std::uint64_t currencyListener_ = 0;
+  engine::Connection currencyListener_;
 };
 
 class ItemBuyController : public BuyControllerBase {

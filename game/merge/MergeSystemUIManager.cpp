@@ -20,14 +20,14 @@ void MergeSystemUIManager::SetDollarText() {
 }
 
 void MergeSystemUIManager::OnEnable() {
-  currencyListener_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  currencyListener_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySystem::CurrencySO& so, float amount) {
         if (so.SoftCurrencyType != CurrencySystem::SoftCurrencyType::Dollar) return;
         if (auto* text = dollarText.get()) text->SetText("$" + AbbrevationUtility::KFormatNumber(amount));
       });
 }
 
-void MergeSystemUIManager::OnDisable() { CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencyListener_); }
+void MergeSystemUIManager::OnDisable() { currencyListener_.Disconnect(); }
 
 void MergeSystemUIManager::ShowPanel() {
   LogHelper::Log("MergeSystemUIManager.ShowPanel()", engine::Color{1, 1, 1, 1});

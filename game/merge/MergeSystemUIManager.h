@@ -43,5 +43,5 @@ class MergeSystemUIManager : public Singleton<MergeSystemUIManager>,
   void OnDisable() override;
 
  private:
-  std::uint64_t currencyListener_ = 0;
+  engine::Connection currencyListener_;
 };

@@ -10,11 +10,11 @@
 
 void MergedSwordGenerator::Start() {
   if (auto* swerve = SwerveTouchController::Peek())
-    startedSubscription_ = swerve->OnGameIsStarted.Add([this] { CollectMergedSwords(); });
+    startedSubscription_ = swerve->OnGameIsStarted.Connect([this] { CollectMergedSwords(); });
 }
 
 void MergedSwordGenerator::OnDestroy() {
-  if (auto* swerve = SwerveTouchController::Peek()) swerve->OnGameIsStarted.Remove(startedSubscription_);
+  startedSubscription_.Disconnect();
 }
 
 void MergedSwordGenerator::GenerateMergedSword(int level) {

@@ -33,5 +33,5 @@ class MergedSwordGenerator : public Singleton<MergedSwordGenerator>, public IMer
 
  private:
   void GenerateMergedSword(int level);
-  engine::Event<>::Id startedSubscription_ = 0;
+  engine::Connection startedSubscription_;
 };

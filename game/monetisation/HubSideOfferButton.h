@@ -25,5 +25,5 @@ class HubSideOfferButton : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id clickListener_ = 0;
+  engine::Connection clickListener_;
 };

@@ -14,11 +14,11 @@ bool WasShownBefore(IAPItemType type) {
 void HubSideOfferButton::Awake() {
   sideOfferButton = GetComponentInChildren<engine::ui::Button>(true);
   if (engine::ui::Button* b = sideOfferButton.get())
-    clickListener_ = b->onClick.Add([this] { SideOfferButtonOnClick(); });
+    clickListener_ = b->onClick.Connect([this] { SideOfferButtonOnClick(); });
 }
 
 void HubSideOfferButton::OnDestroy() {
-  if (engine::ui::Button* b = sideOfferButton.get(); b && clickListener_) b->onClick.Remove(clickListener_);
+  clickListener_.Disconnect();
 }
 
 void HubSideOfferButton::SideOfferButtonOnClick() {

@@ -56,9 +56,9 @@ void RewardedAdButtonBase::Awake() {
   SetIfRwIsRunnerIncrementalUpgButton();
   button = GetComponent<engine::ui::Button>();
   if (engine::ui::Button* b = button.get(); b && !dontListenTheRwOnClick)
-    clickListener_ = b->onClick.Add([this] { OnButtonClick(); });
+    clickListener_ = b->onClick.Connect([this] { OnButtonClick(); });
   SetButtonInteractable();
-  loadedListener_ = Network(world()).onRewardedLoaded.Add(
+  loadedListener_ = Network(world()).onRewardedLoaded.Connect(
       [this](const std::string& unit) { EnableWhenRewardedReady(unit); });
   if (rewardedButtonType == RewardedButtonType::Multiple) UpdateRewardedButtonText();
   if (rwID.empty()) {
@@ -85,8 +85,8 @@ void RewardedAdButtonBase::OnDisable() {
 void RewardedAdButtonBase::OnDestroy() {
   StopListening();
   ticketListener_.Disconnect();
-  if (engine::ui::Button* b = button.get(); b && clickListener_) b->onClick.Remove(clickListener_);
-  if (auto* ads = world().FindService<engine::services::AdNetwork>()) ads->onRewardedLoaded.Remove(loadedListener_);
+  clickListener_.Disconnect();
+  loadedListener_.Disconnect();
 }
 
 void RewardedAdButtonBase::SetAnimationEnabled(bool enabled) {
@@ -289,7 +289,7 @@ bool RewardedAdButtonBase::HandleResult(RewardedAdResult result) {
 
 void RewardedAdButtonBase::ListenForResult(engine::services::AdNetwork::RequestId request) {
   pendingRequest_ = request;
-  resultListener_ = Network(world()).onRewardedResult.Add(
+  resultListener_ = Network(world()).onRewardedResult.Connect(
       [this](RewardedAdResult result, engine::services::AdNetwork::RequestId answered) {
         if (answered == pendingRequest_) RewardedAdResultCallback(result);  // another button's ad: not ours
       });
@@ -297,9 +297,8 @@ void RewardedAdButtonBase::ListenForResult(engine::services::AdNetwork::RequestI
 
 void RewardedAdButtonBase::StopListening() {
   pendingRequest_ = 0;
-  if (!resultListener_) return;
-  if (auto* ads = world().FindService<engine::services::AdNetwork>()) ads->onRewardedResult.Remove(resultListener_);
-  resultListener_ = 0;
+  if (!resultListener_.connected()) return;
+  resultListener_.Disconnect();
 }
 
 int RewardedAdButtonBase::LoadWatchedRewardedCount() const {

@@ -152,10 +152,10 @@ class RewardedAdButtonBase : public engine::Component, public engine::di::Inject
   void SetAnimationEnabled(bool enabled);
   void TrackPress(const std::string& eventName, const std::string& placement);
 
-  engine::Event<RewardedAdResult, engine::services::AdNetwork::RequestId>::Id resultListener_ = 0;
+  engine::Connection resultListener_;
   engine::services::AdNetwork::RequestId pendingRequest_ = 0;
-  engine::Event<>::Id clickListener_ = 0;
-  engine::Event<const std::string&>::Id loadedListener_ = 0;
+  engine::Connection clickListener_;
+  engine::Connection loadedListener_;
   engine::Connection ticketListener_;
 };
 

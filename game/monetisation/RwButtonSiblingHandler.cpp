@@ -30,24 +30,22 @@ void SetSetterPressable(RewardedAdButtonBase* rewardedButton, bool pressable) {
 }  // namespace
 
 void RwButtonSiblingHandler::Awake() {
-  if (HubManager* hub = hubManager.get()) hubLoaded_ = hub->onHubLoaded.Add([this] { OnHubLoaded(); });
+  if (HubManager* hub = hubManager.get()) hubLoaded_ = hub->onHubLoaded.Connect([this] { OnHubLoaded(); });
   RegisterMethod("SetSkipItButtonAsNonInteractable", [this] { SetSkipItButtonAsNonInteractable(); });
 }
 
 void RwButtonSiblingHandler::OnDestroy() {
-  if (HubManager* hub = hubManager.get()) hub->onHubLoaded.Remove(hubLoaded_);
+  hubLoaded_.Disconnect();
 }
 
 void RwButtonSiblingHandler::OnEnable() {
   if (RewardedAdButtonBase* tickets = skipItOnlyRwButton.get())
-    limitReached_ = tickets->onSkipItConsecutiveLimitReached.Add([this] { ForceTheRwButtonToFront(); });
+    limitReached_ = tickets->onSkipItConsecutiveLimitReached.Connect([this] { ForceTheRwButtonToFront(); });
   CheckTheSiblingStatus();
 }
 
 void RwButtonSiblingHandler::OnDisable() {
-  if (RewardedAdButtonBase* tickets = skipItOnlyRwButton.get())
-    tickets->onSkipItConsecutiveLimitReached.Remove(limitReached_);
-  limitReached_ = 0;
+  limitReached_.Disconnect();
 }
 
 bool RwButtonSiblingHandler::CurrencySystemOff() const {
@@ -109,11 +107,11 @@ void RwButtonSiblingHandler::SetSiblingObjectsEnabledOnSkipItCameFront() {
 
 void SiblingSetterButton::Awake() {
   if (!siblingSetterButton.get()) siblingSetterButton = GetComponent<engine::ui::Button>();
-  if (engine::ui::Button* b = siblingSetterButton.get()) click_ = b->onClick.Add([this] { OnClick(); });
+  if (engine::ui::Button* b = siblingSetterButton.get()) click_ = b->onClick.Connect([this] { OnClick(); });
 }
 
 void SiblingSetterButton::OnDestroy() {
-  if (engine::ui::Button* b = siblingSetterButton.get()) b->onClick.Remove(click_);
+  click_.Disconnect();
 }
 
 void SiblingSetterButton::OnClick() {

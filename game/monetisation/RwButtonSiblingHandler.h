@@ -40,8 +40,8 @@ class RwButtonSiblingHandler : public engine::Component {
 
  private:
   bool CurrencySystemOff() const;
-  engine::Event<>::Id hubLoaded_ = 0;
-  engine::Event<>::Id limitReached_ = 0;
+  engine::Connection hubLoaded_;
+  engine::Connection limitReached_;
 };
 
 // The tab on the back button of a pair that brings that button to the front.
@@ -55,7 +55,7 @@ class SiblingSetterButton : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id click_ = 0;
+  engine::Connection click_;
 };
 
 }  // namespace AdIntegration

@@ -14,12 +14,12 @@
 
 void TotalRevenueSaveHandler::Awake() {
   // One event carries the interstitial, rewarded and banner impressions alike.
-  revenueListener_ = world().Service<engine::services::AdNetwork>().onRevenuePaid.Add(
+  revenueListener_ = world().Service<engine::services::AdNetwork>().onRevenuePaid.Connect(
       [this](const std::string& unit, double revenue) { OnImpressionTracked(unit, revenue); });
 }
 
 void TotalRevenueSaveHandler::OnDestroy() {
-  if (auto* ads = world().FindService<engine::services::AdNetwork>()) ads->onRevenuePaid.Remove(revenueListener_);
+  revenueListener_.Disconnect();
 }
 
 void TotalRevenueSaveHandler::OnImpressionTracked(const std::string&, double revenue) {

@@ -33,5 +33,5 @@ class TotalRevenueSaveHandler : public Singleton<TotalRevenueSaveHandler> {
   void OnDestroy() override;
 
  private:
-  engine::Event<const std::string&, double>::Id revenueListener_ = 0;
+  engine::Connection revenueListener_;
 };

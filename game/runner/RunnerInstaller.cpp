@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/ComboTexts.h"
 #include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelButtons.h"
@@ -19,6 +20,7 @@
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/PlayerSword.h"
 #include "game/runner/player/RunnerCam.h"
+#include "game/runner/player/RunnerDamageNumbers.h"
 #include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/runner/player/SwordController.h"
@@ -123,6 +125,9 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     parts.player = body->AddComponent<PlayerController>();
     parts.swords = body->AddComponent<SwordController>();
     parts.combo = body->AddComponent<ComboManager>();
+    // Subscribed in this order: the total first, then the number, then the combo count.
+    parts.numbers = body->AddComponent<RunnerDamageNumbers>();
+    parts.comboTexts = body->AddComponent<combat::ComboTexts>();
     auto* upgrades = body->AddComponent<PlayerUpgradeController>();
     auto* clothes = body->AddComponent<ClothesController>();
     auto* auras = body->AddComponent<AuraController>();
@@ -209,9 +214,9 @@ RunnerPlayerParts BuildRunnerPlayer(World& world) {
     swords->doubledSwordCustomTrail = secondTrail;
     swords->levelEndSwordCollectTarget = Empty(world, "LevelEndSwordCollectTarget", body, {0, 4.5f, 1.5f});
 
-    parts.combo->textConfig = &AssetLibrary::Shipped().Load<DamageTextConfig>(GameAssets::DamageTexts);
-    parts.combo->textFeedback = runner_templates::kTextFeedback;
-    parts.combo->damageFeedback = runner_templates::kDamageFeedback;
+    parts.comboTexts->textConfig = &AssetLibrary::Shipped().Load<DamageTextConfig>(GameAssets::DamageTexts);
+    parts.comboTexts->textFeedback = runner_templates::kTextFeedback;
+    parts.numbers->damageFeedback = runner_templates::kDamageFeedback;
 
     // The drag input: a full-screen image that receives the touches behind every button.
     auto* swerveObj = world.CreateObject("SwerveTouchPanel");

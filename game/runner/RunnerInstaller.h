@@ -21,6 +21,10 @@ class MovementController;
 class SwerveTouchController;
 class SwordController;
 class ComboManager;
+class RunnerDamageNumbers;
+namespace combat {
+class ComboTexts;
+}
 
 struct RunnerPlayerParts {
   engine::SceneObject* root = nullptr;  // the player's parent object
@@ -29,6 +33,8 @@ struct RunnerPlayerParts {
   PlayerController* player = nullptr;
   SwordController* swords = nullptr;
   ComboManager* combo = nullptr;
+  RunnerDamageNumbers* numbers = nullptr;
+  combat::ComboTexts* comboTexts = nullptr;
 };
 
 RunnerPlayerParts BuildRunnerPlayer(engine::World& world);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/combat/ComboTexts.h"
 #include "game/runner/levelend/LevelEndReport.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
@@ -30,7 +31,8 @@ void FillRunnerReport(nlohmann::json& report) {
   }
   ComboManager* combo = player->GetComboManager();
   r["totalDamage"] = combo ? combo->totalDamage : 0;
-  r["comboCount"] = combo ? combo->hitCount : 0;
+  combat::ComboTexts* texts = player->gameObject().GetComponent<combat::ComboTexts>();
+  r["comboCount"] = texts ? texts->hitCount : 0;
   r["levelEnd"] = LevelEndReport();
   report["runner"] = r;
 }

@@ -16,12 +16,12 @@ using CurrencyText::SetIcon;
 using CurrencyText::SetLabel;
 
 void RunnerCurrencyPanelView::Awake() {
-  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  currencySubscription_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySO& so, float amount) { OnCurrencyChanged(so, amount); });
 }
 
 void RunnerCurrencyPanelView::OnDestroy() {
-  CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencySubscription_);
+  currencySubscription_.Disconnect();
 }
 
 void RunnerCurrencyPanelView::OnEnable() {

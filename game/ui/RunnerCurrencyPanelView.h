@@ -32,5 +32,5 @@ class RunnerCurrencyPanelView : public ViewBase {
 
  private:
   void SetDollarText(float amount);
-  engine::Event<const CurrencySystem::CurrencySO&, float>::Id currencySubscription_ = 0;
+  engine::Connection currencySubscription_;
 };

@@ -1,17 +1,26 @@
 #pragma once
 // The runner player on a stepped world with a fresh save store, the merge board's capacity
-// set by the test, and helpers to lay swords and read the event log.
+// set by the test, and helpers to lay swords and read the event log. The world has the game
+// scene's context: the signal bus with the game signals and the hit report, so targets
+// report their hits as in the game.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Templates.h"
+#include "engine/di/SceneContext.h"
+#include "engine/di/SignalBus.h"
 #include "engine/services/EventLog.h"
+#include "game/combat/CombatInstaller.h"
+#include "game/combat/ComboTexts.h"
+#include "game/combat/HitReport.h"
+#include "game/foundation/EventInstaller.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/runner/RunnerInstaller.h"
 #include "game/runner/RunnerTemplates.h"
@@ -39,11 +48,16 @@ class RunnerTest : public ::testing::Test {
   engine::World world;
   RunnerPlayerParts runner;
   FakeMergeBoard* board = nullptr;
+  engine::di::SignalBus* bus = nullptr;
   int laid_ = 0;
   static constexpr float kDt = 1.0f / 60.0f;
 
   void SetUp() override {
     engine::services::EventLog::Default().ClearMemory();
+    auto* context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
+    context->Install<EventInstaller>();
+    context->Install<combat::CombatInstaller>();
+    bus = context->container().TryResolve<engine::di::SignalBus>();
     // What the game's installers make before the runner: the foundation's and the flow's
     // managers, the feedback managers and the course's part pools.
     MakeFoundationManagers(world);
@@ -75,6 +89,11 @@ class RunnerTest : public ::testing::Test {
     auto* sword = obj->GetComponentInChildren<CollectableSword>(true);
     Step();
     return sword;
+  }
+  // Every hit report fired while the connection lives.
+  template <class F>
+  engine::Connection ListenHits(F&& fn) {
+    return bus->Connect<combat::HitReport>(std::forward<F>(fn));
   }
   SwordController& swords() { return *runner.swords; }
   PlayerController& player() { return *runner.player; }

@@ -15,7 +15,6 @@
 #include "game/foundation/SaveManager.h"
 #include "game/runner/course/CoursePartPool.h"
 #include "game/runner/course/SwordSkillDamageEffect.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
 
@@ -57,12 +56,11 @@ void FlyToBar(engine::SceneObject& part, float exp, float time, float shrink, co
 }  // namespace
 
 void TowerGenerator::OnEnable() {
-  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { GenerateTowerFloors(); });
+  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Connect([this] { GenerateTowerFloors(); });
 }
 
 void TowerGenerator::OnDisable() {
-  if (offerManager) offerManager->OfferClaimEvent().Remove(offerSubscription_);
-  offerSubscription_ = 0;
+  offerSubscription_.Disconnect();
 }
 
 void TowerGenerator::Start() { GenerateTowerFloors(); }
@@ -231,10 +229,10 @@ void FloorDamageDetector::TakeDamage(int damageAmount) {
     if (auto* vfx = VFXManager::I())
       vfx->PlayParticle(ParticleType::FreezingSkillDestroyParticle, transform().position() + Vec3(0, 1, -1),
                         engine::Euler(-90, 0, 0), nullptr);
-  PlayerController* player = PlayerController::Peek();
-  ComboManager* combo = player ? player->GetComboManager() : nullptr;
-  if (combo && combo->OnTakeDamage.HasListeners())
-    combo->OnTakeDamage.Invoke(damageAmount, GetDamageFeedbackPos(), color, true, overTime);
+  ReportHit([&] {
+    return combat::HitReport{.amount = damageAmount, .position = GetDamageFeedbackPos(), .color = color,
+                             .combo = true, .overTime = overTime, .source = &gameObject()};
+  });
 }
 
 Vec3 FloorDamageDetector::GetDamageFeedbackPos() {

@@ -12,8 +12,9 @@
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/CourseAssets.h"
-#include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class Health;
@@ -48,7 +49,7 @@ class TowerGenerator : public engine::Component, public engine::di::Injectable {
   void OnDisable() override;
 
  private:
-  engine::Event<>::Id offerSubscription_ = 0;
+  engine::Connection offerSubscription_;
 };
 
 class TowerFloor : public engine::Component {
@@ -87,7 +88,10 @@ class TowerFloor : public engine::Component {
   void Start() override;
 };
 
-class FloorDamageDetector : public engine::Component, public IDamageable, public ISwordSkillDamageable {
+class FloorDamageDetector : public engine::Component,
+                            public IDamageable,
+                            public ISwordSkillDamageable,
+                            public combat::HitReporter {
  public:
   engine::Handle<TowerFloor> towerFloor;
   engine::Handle<SwordSkillDamageEffect> swordSkillDamageEffect;

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/TargetContracts.h"
 
 class CountObstacleBase : public engine::Component, public IDamageable {
  public:

@@ -11,8 +11,6 @@
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/PatrolObject.h"
-#include "game/runner/player/ComboManager.h"
-#include "game/runner/player/PlayerController.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;
@@ -96,9 +94,10 @@ void Enemy::TakeDamage(int damageAmount) {
   HapticManager::I()->Haptic("SwordHit");
   SFXManager::I()->PlaySound(SoundType::ShieldEnemyHit, GetInstanceID());
   BodyPunch();
-  PlayerController* player = PlayerController::I();
-  if (ComboManager* combo = player ? player->GetComboManager() : nullptr; combo && combo->OnTakeDamage.HasListeners())
-    combo->OnTakeDamage.Invoke(damageAmount, GetDamageFeedbackPos(), color, true, overTime);
+  ReportHit([&] {
+    return combat::HitReport{.amount = damageAmount, .position = GetDamageFeedbackPos(), .color = color,
+                             .combo = true, .overTime = overTime, .source = &gameObject()};
+  });
   if (enemyType != RunnerEnemyType::SwordAndShield) return;
   if (health == 1) {
     ShieldShatter();

@@ -7,6 +7,7 @@
 // collectableSwordDamageValue and its money pickup, and is gone 5 s later.
 #include "engine/anim/Animator.h"
 #include "engine/core/MeshRenderer.h"
+#include "game/combat/HitReport.h"
 #include "game/foundation/EnumTable.h"
 #include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/EnemySword.h"
@@ -22,7 +23,7 @@ struct EnumTable<RunnerEnemyType> {
   static constexpr std::array<std::string_view, 3> names = {"SwordAndShield", "Spear", "Spinning"};
 };
 
-class Enemy : public CountObstacleBase, public ISwordSkillDamageable {
+class Enemy : public CountObstacleBase, public ISwordSkillDamageable, public combat::HitReporter {
  public:
   RunnerEnemyType enemyType = RunnerEnemyType::SwordAndShield;
   engine::Handle<engine::Animator> enemyAC;

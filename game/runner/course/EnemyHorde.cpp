@@ -13,7 +13,6 @@
 #include "game/foundation/RigidbodyExt.h"
 #include "game/runner/course/CoursePartPool.h"
 #include "game/runner/player/CollectableSword.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/PlayerController.h"
 
 namespace tween = engine::tween;
@@ -25,14 +24,14 @@ void HordSpawnTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void EnemyHord::Start() {
   if (auto* trigger = startTrigger.get())
-    triggerSubscription_ = trigger->onStartTriggerEnter.Add([this] { StartMoving(); });
+    triggerSubscription_ = trigger->onStartTriggerEnter.Connect([this] { StartMoving(); });
   enemies.clear();
   for (auto& child : gameObject().children())
     if (auto* enemy = child->GetComponent<MovingEnemy>()) enemies.push_back(enemy);
 }
 
 void EnemyHord::OnDestroy() {
-  if (auto* trigger = startTrigger.get()) trigger->onStartTriggerEnter.Remove(triggerSubscription_);
+  triggerSubscription_.Disconnect();
 }
 
 void EnemyHord::StartMoving() {
@@ -61,9 +60,7 @@ void MovingEnemy::TakeDamage(int damageAmount) {
   const Vec3 lower = lowerBody ? lowerBody->transform().position() : transform().position();
   ThrowHalf(upperBodyPrefab, upper, upBodyUpForceMultiplier, upBodyForwardForceMultiplier);
   ThrowHalf(lowerBodyPrefab, lower, lowBodyUpForceMultiplier, lowBodyForwardForceMultiplier);
-  PlayerController* player = PlayerController::Peek();
-  ComboManager* combo = player ? player->GetComboManager() : nullptr;
-  if (combo && combo->onHit.HasListeners()) combo->onHit.Invoke(damageAmount);
+  ReportHit([&] { return combat::HitReport{.amount = damageAmount, .number = false, .source = &gameObject()}; });
   if (auto* money = CurrencySystem::CurrencyManager::I()) money->IncreaseMoney(static_cast<float>(moneyAmount), true);
   if (auto* haptics = HapticManager::I()) haptics->Haptic("EnemySliced");
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::EnemySlice, gameObject().GetInstanceID());

@@ -14,7 +14,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 
 class CollectableSword;
 
@@ -24,7 +25,7 @@ class HordSpawnTrigger : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-class MovingEnemy : public engine::Component, public IDamageable {
+class MovingEnemy : public engine::Component, public IDamageable, public combat::HitReporter {
  public:
   float moveSpeed = 2;
   int moneyAmount = 1;
@@ -57,7 +58,7 @@ class EnemyHord : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id triggerSubscription_ = 0;
+  engine::Connection triggerSubscription_;
 };
 
 class SpinnerTarget : public engine::Component, public IDamageable {

@@ -12,7 +12,6 @@
 #include "game/foundation/SaveManager.h"
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/IncrementalGate.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/RunnerSeams.h"
 
@@ -45,12 +44,11 @@ int GateObstacleArea::CurrentPieceCount() const {
 
 void GateObstacle::Awake() {
   if (!offerManager) offerManager = world().FindObjectOfType<IOfferClaimSource>(true);
-  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { Rebuild(); });
+  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Connect([this] { Rebuild(); });
 }
 
 void GateObstacle::OnDestroy() {
-  if (offerManager) offerManager->OfferClaimEvent().Remove(offerSubscription_);
-  offerSubscription_ = 0;
+  offerSubscription_.Disconnect();
 }
 
 void GateObstacle::Start() {
@@ -91,9 +89,7 @@ void GateObstacle::BuildPieces(int level, int height) {
 void GateObstacle::TakeDamage(int damageAmount) {
   if (obstacleParts.empty()) return;
   currentHealth -= static_cast<float>(damageAmount);
-  PlayerController* player = PlayerController::I();
-  if (ComboManager* combo = player ? player->GetComboManager() : nullptr; combo && combo->onHit.HasListeners())
-    combo->onHit.Invoke(damageAmount);
+  ReportHit([&] { return combat::HitReport{.amount = damageAmount, .number = false, .source = &gameObject()}; });
   HapticManager::I()->Haptic("EnemySliced");
   if (currentHealth > 0) return;
   currentHealth = health;

@@ -11,8 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/CourseAssets.h"
-#include "game/runner/course/TargetContracts.h"
 
 class IncrementalGate;
 class IOfferClaimSource;
@@ -37,7 +38,7 @@ class GateObstacleArea : public engine::Component {
   void Start() override;
 };
 
-class GateObstacle : public engine::Component, public IDamageable {
+class GateObstacle : public engine::Component, public IDamageable, public combat::HitReporter {
  public:
   const BambooConfig* bambooConfig = nullptr;
   GateObstacleArea* gateObstacleArea = nullptr;
@@ -61,5 +62,5 @@ class GateObstacle : public engine::Component, public IDamageable {
 
  private:
   void ThrowPiece(engine::SceneObject& piece);
-  engine::Event<>::Id offerSubscription_ = 0;
+  engine::Connection offerSubscription_;
 };

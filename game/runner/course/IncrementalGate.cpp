@@ -22,7 +22,6 @@
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/PatrolObject.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/RunnerNames.h"
@@ -35,10 +34,6 @@ using engine::Vec3;
 namespace {
 void SetActive(const engine::Handle<engine::SceneObject>& obj, bool active) {
   if (auto* o = obj.get()) o->SetActive(active);
-}
-ComboManager* Combo() {
-  PlayerController* player = PlayerController::I();
-  return player ? player->GetComboManager() : nullptr;
 }
 }  // namespace
 
@@ -65,12 +60,11 @@ void IncrementalGate::OnEnable() {
   SetUp();
   // An aura or orb gate may have switched its parent off: it is gone from the run.
   if (!gameObject().activeInHierarchy()) return;
-  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { LoadGateCapacity(); });
+  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Connect([this] { LoadGateCapacity(); });
 }
 
 void IncrementalGate::OnDisable() {
-  if (offerManager) offerManager->OfferClaimEvent().Remove(offerSubscription_);
-  offerSubscription_ = 0;
+  offerSubscription_.Disconnect();
 }
 
 void IncrementalGate::SetUp() {
@@ -206,7 +200,7 @@ void IncrementalGate::TakeDamage(int bulletHitAmount) {
   }
   SFXManager::I()->PlaySound(SoundType::GateHit, gameObject().GetInstanceID());
   HapticManager::I()->Haptic("GateHit");
-  if (ComboManager* combo = Combo(); combo && combo->onHit.HasListeners()) combo->onHit.Invoke(bulletHitAmount);
+  ReportHit([&] { return combat::HitReport{.amount = bulletHitAmount, .number = false, .source = &gameObject()}; });
   Punch();
   bulletCounter += 1;
   if (isGateBreakable) {

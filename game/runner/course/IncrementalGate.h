@@ -16,9 +16,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/AuraAssets.h"
 #include "game/data/CourseAssets.h"
-#include "game/runner/course/TargetContracts.h"
 
 class Health;
 class IOfferClaimSource;
@@ -50,7 +51,7 @@ class MrColorChanger : public engine::Component {
   void ChangeColor(engine::Color color);
 };
 
-class IncrementalGate : public engine::Component, public IDamageable {
+class IncrementalGate : public engine::Component, public IDamageable, public combat::HitReporter {
  public:
   GateType gateType = GateType::Range;
   GateType mysteriousGateType = GateType::Range;
@@ -148,7 +149,7 @@ class IncrementalGate : public engine::Component, public IDamageable {
   void SetAreaColor(engine::Color c);
   void SetMeshColor(engine::Color c);
 
-  engine::Event<>::Id offerSubscription_ = 0;
+  engine::Connection offerSubscription_;
   bool passed_ = false;
   bool maxed_ = false;  // for a gate without a cap marker
 };

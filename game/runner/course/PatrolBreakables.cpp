@@ -14,8 +14,6 @@
 #include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/ExplosiveObj.h"
 #include "game/runner/course/PatrolObject.h"
-#include "game/runner/player/ComboManager.h"
-#include "game/runner/player/PlayerController.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;
@@ -80,9 +78,7 @@ void PatrolBreakable::TakeDamage(int damageAmount) {
   AfterLabel();
   HapticManager::I()->Haptic(style.haptic);
   if (style.playSound) SFXManager::I()->PlaySound(style.sound, GetInstanceID());
-  PlayerController* player = PlayerController::I();
-  if (ComboManager* combo = player ? player->GetComboManager() : nullptr; combo && combo->OnTakeDamage.HasListeners())
-    combo->OnTakeDamage.Invoke(damageAmount, GetDamageFeedbackPos(), engine::Color::White(), false, false);
+  ReportHit([&] { return combat::HitReport{.amount = damageAmount, .position = GetDamageFeedbackPos(), .source = &gameObject()}; });
   if (style.playParticle) {
     const Vec3 at = (animatingBody ? animatingBody->transform().position() : transform().position()) + Vec3(0, 1, 0);
     VFXManager::I()->PlayParticle(style.particle, at, engine::Quat(1, 0, 0, 0), nullptr);

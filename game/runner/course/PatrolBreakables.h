@@ -13,12 +13,13 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/CourseAssets.h"
 #include "game/feedback/HapticManager.h"
 #include "game/foundation/Health.h"
 #include "game/foundation/ParticleType.h"
 #include "game/foundation/SoundType.h"
-#include "game/runner/course/TargetContracts.h"
 
 enum class ChestType { ChainedChest = 0, LootBox = 1 };
 enum class ChestDropItem { Money = 0, CollectableSword = 1 };
@@ -39,7 +40,7 @@ struct EnumTable<ExtractionOption> {
 };
 
 // What the four share: the body, the health and its label, the patrol trigger, the money.
-class PatrolBreakable : public engine::Component, public IDamageable {
+class PatrolBreakable : public engine::Component, public IDamageable, public combat::HitReporter {
  public:
   engine::Handle<engine::SceneObject> animatingBody;
   engine::Handle<Health> health;

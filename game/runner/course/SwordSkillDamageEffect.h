@@ -5,8 +5,8 @@
 // damagePeriod seconds deals damageOverTimeValue, until damageEffectTime has passed.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/SwordAssets.h"
-#include "game/runner/course/TargetContracts.h"
 
 class SwordSkillDamageEffect : public engine::Component {
  public:

@@ -48,17 +48,16 @@ void SendCurrencyGathered(const std::string& type, const std::string& amount) {
 
 void CollectableMultiplierBar::Awake() {
   minMoneyRwAmount = RemoteConfigData::I()->runnerMultiplierPanelConfig.value.runnerMultiplierMinDollarAmount;
-  if (auto* levels = Managers::LevelManager::Peek()) levelLoaded_ = levels->OnLevelLoaded.Add([this] { OnLevelLoad(); });
+  if (auto* levels = Managers::LevelManager::Peek()) levelLoaded_ = levels->OnLevelLoaded.Connect([this] { OnLevelLoad(); });
   auto& ads = world().Service<engine::services::AdNetwork>();
-  displayed_ = ads.onInterstitialDisplayed.Add([this](const std::string&) { CheckSwordClaimState(); });
-  clicked_ = ads.onInterstitialClicked.Add([this](const std::string&) { CheckSwordClaimState(); });
+  displayed_ = ads.onInterstitialDisplayed.Connect([this](const std::string&) { CheckSwordClaimState(); });
+  clicked_ = ads.onInterstitialClicked.Connect([this](const std::string&) { CheckSwordClaimState(); });
 }
 
 void CollectableMultiplierBar::OnDestroy() {
-  if (auto* levels = Managers::LevelManager::Peek()) levels->OnLevelLoaded.Remove(levelLoaded_);
-  auto& ads = world().Service<engine::services::AdNetwork>();
-  ads.onInterstitialDisplayed.Remove(displayed_);
-  ads.onInterstitialClicked.Remove(clicked_);
+  levelLoaded_.Disconnect();
+  displayed_.Disconnect();
+  clicked_.Disconnect();
   loadNextLevelTween.Kill();
   cursorTween.Kill();
 }
@@ -70,7 +69,7 @@ void CollectableMultiplierBar::OnEnable() {
                     skipMultipliedDollarRewardTextParent.get(), skipMultipliedDiamondRewardTextParent.get()})
     if (row) row->SetActive(true);
   SetClaimButtons(true);
-  if (auto* b = claimButton.get()) stopClick_ = b->onClick.Add([this] { StopCursorAnim(); });
+  if (auto* b = claimButton.get()) stopClick_ = b->onClick.Connect([this] { StopCursorAnim(); });
   canCalculateMoney = true;
   cursorDataList = level_end::SortedZones(cursorDataList);
   SetBarTexts();
@@ -80,8 +79,7 @@ void CollectableMultiplierBar::OnEnable() {
 }
 
 void CollectableMultiplierBar::OnDisable() {
-  if (auto* b = claimButton.get(); b && stopClick_) b->onClick.Remove(stopClick_);
-  stopClick_ = 0;
+  stopClick_.Disconnect();
   cursorTween.Kill();
   isCursorWaving = false;
   canCalculateMoney = false;

@@ -86,7 +86,7 @@ class CollectableMultiplierBar : public engine::Component, public engine::di::In
   void MoveCursor();
   void SetClaimButtons(bool interactable);
   void Burst(engine::SceneObject* to, engine::Color color);
-  engine::Event<>::Id levelLoaded_ = 0;
-  engine::Event<const std::string&>::Id displayed_ = 0, clicked_ = 0;
-  engine::Event<>::Id stopClick_ = 0;
+  engine::Connection levelLoaded_;
+  engine::Connection displayed_, clicked_;
+  engine::Connection stopClick_;
 };

@@ -17,7 +17,6 @@
 #include "game/runner/course/ExplosiveObj.h"
 #include "game/runner/levelend/HighScoreManager.h"
 #include "game/runner/levelend/LevelEndRoad.h"
-#include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
 
@@ -25,12 +24,6 @@ namespace tween = engine::tween;
 using engine::Vec3;
 
 namespace {
-
-void ReportHit(int damage, Vec3 at) {
-  PlayerController* player = PlayerController::Peek();
-  ComboManager* combo = player ? player->GetComboManager() : nullptr;
-  if (combo && combo->OnTakeDamage.HasListeners()) combo->OnTakeDamage.Invoke(damage, at, engine::Color::White(), false, false);
-}
 
 bool DiamondsApply() {
   if (SaveManager::LoadValue<bool>(Keys::PORTAL_GENERATED_AFTER_FIRST_LEVEL_END_SWORD, false)) return true;
@@ -140,7 +133,7 @@ void HexObstacle::TakeDamage(int bulletHitAmount) {
   DecrementObstacleValue(bulletHitAmount);
   if (auto* haptics = HapticManager::I()) haptics->Haptic("HexHit");
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::LevelEndHexHit, gameObject().GetInstanceID());
-  ReportHit(bulletHitAmount, GetDamageFeedbackPos());
+  ReportHit([&] { return combat::HitReport{.amount = bulletHitAmount, .position = GetDamageFeedbackPos(), .source = &gameObject()}; });
   if (obstacleValue > 0) {
     Punch();
     return;
@@ -223,7 +216,9 @@ void LevelEndEnemy::TakeDamage(int damageAmount) {
   tween::DOPunchScale(transform(), scale * 0.15f, 0.25f, 1, 0).OnComplete([self, scale] {
     if (auto* s = self.get()) s->transform().SetLocalScale(scale);
   });
-  ReportHit(damageAmount, transform().position() + Vec3(0, 6, 0));
+  ReportHit([&] {
+    return combat::HitReport{.amount = damageAmount, .position = transform().position() + Vec3(0, 6, 0), .source = &gameObject()};
+  });
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::EnemySlice, gameObject().GetInstanceID());
   if (auto* vfx = VFXManager::I())
     vfx->PlayParticle(ParticleType::MovingEnemy, transform().position() + Vec3(0, 3, 0), engine::Identity(), nullptr);

@@ -10,7 +10,9 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/HitReport.h"
+#include "game/combat/TargetContracts.h"
+#include "game/runner/course/PickupContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ExplosiveObj;
@@ -40,7 +42,7 @@ class CollectableDiamond : public engine::Component, public ICollectable {
   engine::Vec3 initialEuler_{0};
 };
 
-class HexObstacle : public engine::Component, public IDamageable, public ILevelEndTarget {
+class HexObstacle : public engine::Component, public IDamageable, public ILevelEndTarget, public combat::HitReporter {
  public:
   int levelEndRowIndex = 0;
   int obstacleValue = 50;
@@ -85,7 +87,7 @@ class EndlessRoadSpawnerTrigger : public engine::Component {
 
 }  // namespace TarnwickPackages::HighScoreLevelEnding
 
-class LevelEndEnemy : public engine::Component, public IDamageable, public ILevelEndTarget {
+class LevelEndEnemy : public engine::Component, public IDamageable, public ILevelEndTarget, public combat::HitReporter {
  public:
   int levelEndRowIndex = 0;
   int health = 10;

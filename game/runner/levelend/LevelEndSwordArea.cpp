@@ -123,7 +123,7 @@ void LevelEndSwordArea::IncreaseLevelEndSwordIndex() {
 // --- the collect view ---
 
 void CollectLevelEndSwordView::OnEnable() {
-  if (auto* b = claimButton.get()) click_ = b->onClick.Add([this] { TaskOnClick(); });
+  if (auto* b = claimButton.get()) click_ = b->onClick.Connect([this] { TaskOnClick(); });
   LevelEndSwordArea* area = levelEndSwordArea.get();
   const LevelEndSwordConfig* config = area ? area->GetLevelEndSwordConfig() : nullptr;
   if (!config) return;
@@ -143,8 +143,7 @@ void CollectLevelEndSwordView::OnEnable() {
 }
 
 void CollectLevelEndSwordView::OnDisable() {
-  if (auto* b = claimButton.get(); b && click_) b->onClick.Remove(click_);
-  click_ = 0;
+  click_.Disconnect();
 }
 
 void CollectLevelEndSwordView::TaskOnClick() {
@@ -164,10 +163,10 @@ RunnerToHubPortal* PortalGeneratorBase::InstantiatePortal() {
 }
 
 void RunnerToHubPortalGenerator::Awake() {
-  listener_ = SwordController::OnLevelEndSwordCollected().Add([this] { GeneratePortal(); });
+  listener_ = SwordController::OnLevelEndSwordCollected().Connect([this] { GeneratePortal(); });
 }
 
-void RunnerToHubPortalGenerator::OnDestroy() { SwordController::OnLevelEndSwordCollected().Remove(listener_); }
+void RunnerToHubPortalGenerator::OnDestroy() { listener_.Disconnect(); }
 
 void RunnerToHubPortalGenerator::OnEnable() {
   if (!hubManager) hubManager = world().FindObjectOfType<IRunnerHub>(true);

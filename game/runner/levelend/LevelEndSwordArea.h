@@ -73,7 +73,7 @@ class CollectLevelEndSwordView : public ViewBase {
   void OnDisable() override;
 
  private:
-  engine::Event<>::Id click_ = 0;
+  engine::Connection click_;
 };
 
 namespace sword::portals {
@@ -111,7 +111,7 @@ class RunnerToHubPortalGenerator : public PortalGeneratorBase {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  engine::Event<>::Id listener_ = 0;
+  engine::Connection listener_;
 };
 
 }  // namespace sword::portals

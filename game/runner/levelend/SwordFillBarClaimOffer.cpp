@@ -54,11 +54,11 @@ const SkinConfig& SkinConfig::Shipped() {
 
 void SwordFillBarClaimOffer::Awake() {
   if (!skinConfig) skinConfig = &SkinConfig::Shipped();
-  if (auto* levels = Managers::LevelManager::Peek()) levelLoaded_ = levels->OnLevelLoaded.Add([this] { OnLevelLoaded(); });
+  if (auto* levels = Managers::LevelManager::Peek()) levelLoaded_ = levels->OnLevelLoaded.Connect([this] { OnLevelLoaded(); });
 }
 
 void SwordFillBarClaimOffer::OnDestroy() {
-  if (auto* levels = Managers::LevelManager::Peek()) levels->OnLevelLoaded.Remove(levelLoaded_);
+  levelLoaded_.Disconnect();
 }
 
 void SwordFillBarClaimOffer::OnLevelLoaded() {

@@ -67,5 +67,5 @@ class SwordFillBarClaimOffer : public engine::Component, public engine::di::Inje
   void ShowMultiplierBar();
   void RunnerCurrencyPanel(bool shown);
   engine::Routine FillImage();
-  engine::Event<>::Id levelLoaded_ = 0;
+  engine::Connection levelLoaded_;
 };

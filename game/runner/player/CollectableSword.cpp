@@ -48,12 +48,11 @@ engine::SceneObject* CollectableSword::Container() const {
 void CollectableSword::Awake() { EnsureDataList(); }
 
 void CollectableSword::OnEnable() {
-  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Add([this] { SetMaxLevel(); });
+  if (offerManager) offerSubscription_ = offerManager->OfferClaimEvent().Connect([this] { SetMaxLevel(); });
 }
 
 void CollectableSword::OnDisable() {
-  if (offerManager) offerManager->OfferClaimEvent().Remove(offerSubscription_);
-  offerSubscription_ = 0;
+  offerSubscription_.Disconnect();
 }
 
 void CollectableSword::EnsureDataList() {

@@ -16,8 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/TargetContracts.h"
 #include "game/data/SwordAssets.h"
-#include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 #include "game/runner/player/SwordBase.h"
 
@@ -97,5 +97,5 @@ class CollectableSword : public SwordBase, public IDamageable, public engine::di
   void SetLevelData(int index);
   int ListCount() const { return static_cast<int>(collectableSwordDataList.size()); }
   void EnsureDataList();
-  engine::Event<>::Id offerSubscription_ = 0;
+  engine::Connection offerSubscription_;
 };

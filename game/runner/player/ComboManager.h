@@ -1,53 +1,38 @@
 #pragma once
-// The run's damage total and best, the floating damage numbers and the combo texts. Every
-// course target reports its hits here: OnTakeDamage (a number at the hit; combo hits also
-// count toward the combo texts) or onHit (total only). The combo count falls back to 0
-// after comboResetTime seconds without a combo hit. Hits after the win do not count.
-#include <string>
-
+// The run's damage total and best, a subscriber of the combat layer's hit report: every hit
+// a course target reports adds to the total (hits after the win do not), and a total past
+// the best shows as the best at once; the best is stored at the win. The floating numbers and
+// combo texts are the combat layer's subscribers beside it (RunnerDamageNumbers, ComboTexts).
+// It listens while enabled: the player's hierarchy is disabled in the hub and the arena.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Math.h"
-#include "game/data/DamageTextConfig.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
 
 namespace Managers {
 class LevelManager;
 }
 
-class ComboManager : public engine::Component {
+class ComboManager : public engine::Component, public engine::di::Injectable {
  public:
-  engine::Event<int, engine::Vec3, engine::Color, bool, bool> OnTakeDamage;
-  engine::Event<int> onHit;
-  std::string textFeedback = "TextFeedback";      // template name
-  const DamageTextConfig* textConfig = nullptr;
-  std::string damageFeedback = "DamageFeedback";  // template name; empty: no numbers
-  engine::RoutineId comboResetRoutine = 0;
-  float waitForSeconds = 0;
-  int hitCount = 0;
   int totalDamage = 0;
   int bestDamage = 0;
   engine::Handle<Managers::LevelManager> levelManager;
+  engine::di::SignalBus* signalBus = nullptr;
 
-  void IncreaseHitCount(int damageValue, engine::Vec3 spawnPos, engine::Color feedbackTextColor, bool combo,
-                        bool isDamageOverTime);
   void IncreaseTotalDamage(int damageValue);
-  void SpawnDamageFeedback(float damageValue, engine::Vec3 spawnPos, engine::Color feedbackColor,
-                           bool isDamageOverTime);
-  void SpawnDamageText();
-  void StartComboResetRoutine();
-  void StopComboResetRoutine();
   void SetHighScoreText();
   void SaveBestDamage();
 
+  void Inject(engine::di::Injector& in) override { in.OptionalField(signalBus); }
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  engine::Routine ComboResetRoutine();
-  engine::Event<>::Id afterLoaded_ = 0;
-  engine::Event<int, engine::Vec3, engine::Color, bool, bool>::Id takeDamage_ = 0;
-  engine::Event<int>::Id hit_ = 0;
+  engine::Connection afterLoaded_;
+  engine::Connection hits_;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/combat/TargetContracts.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
 
@@ -17,13 +17,11 @@ void MainSword::Start() {
   SetSwordDamage();
   PlayerController* player = playerController.get();
   if (auto* clothes = player ? player->GetClothesController() : nullptr)
-    evolveSubscription_ = clothes->onEvolve.Add([this] { SetSwordDamage(); });
+    evolveSubscription_ = clothes->onEvolve.Connect([this] { SetSwordDamage(); });
 }
 
 void MainSword::OnDisable() {
-  PlayerController* player = playerController.get();
-  if (auto* clothes = player ? player->GetClothesController() : nullptr) clothes->onEvolve.Remove(evolveSubscription_);
-  evolveSubscription_ = 0;
+  evolveSubscription_.Disconnect();
 }
 
 void MainSword::SetSwordDamage() {

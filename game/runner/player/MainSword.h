@@ -34,5 +34,5 @@ class MainSword : public SwordBase {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  engine::Event<>::Id evolveSubscription_ = 0;
+  engine::Connection evolveSubscription_;
 };

@@ -13,12 +13,11 @@ void MovementController::Awake() {
 
 void MovementController::OnEnable() {
   if (auto* swerve = swerveTouchController.get())
-    startedSubscription_ = swerve->OnGameIsStarted.Add([this] { EnableMovement(); });
+    startedSubscription_ = swerve->OnGameIsStarted.Connect([this] { EnableMovement(); });
 }
 
 void MovementController::OnDisable() {
-  if (auto* swerve = swerveTouchController.get()) swerve->OnGameIsStarted.Remove(startedSubscription_);
-  startedSubscription_ = 0;
+  startedSubscription_.Disconnect();
 }
 
 void MovementController::Start() { isMovementEnabled = false; }

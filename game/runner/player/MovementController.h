@@ -37,5 +37,5 @@ class MovementController : public Singleton<MovementController> {
   void OnDisable() override;
 
  private:
-  engine::Event<>::Id startedSubscription_ = 0;
+  engine::Connection startedSubscription_;
 };

@@ -16,7 +16,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
 #include "game/runner/course/CountObstacleBase.h"
-#include "game/runner/course/TargetContracts.h"
+#include "game/runner/course/PickupContracts.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/RunnerNames.h"
@@ -57,19 +57,18 @@ void PlayerController::Awake() {
   RegisterMethod("LevelCompleted", [this] { LevelCompleted(); });
   if (signalBus) {
     using namespace sword::events;
-    hubToken_ = signalBus->Subscribe<EnteredHubEvent>([this] { OnPlayerLeaveRunnerToHub(); });
-    arenaToken_ = signalBus->Subscribe<EnteredArenaEvent>([this] { OnPlayerLeaveRunnerToArena(); });
-    runnerToken_ = signalBus->Subscribe<EnteredRunnerEvent>([this] { PassToRunner(); });
+    hubToken_ = signalBus->Connect<EnteredHubEvent>([this] { OnPlayerLeaveRunnerToHub(); });
+    arenaToken_ = signalBus->Connect<EnteredArenaEvent>([this] { OnPlayerLeaveRunnerToArena(); });
+    runnerToken_ = signalBus->Connect<EnteredRunnerEvent>([this] { PassToRunner(); });
   }
   if (!playerCollider) playerCollider = GetComponent<engine::Collider>();
   if (!swordmanRb && swordmanTr) swordmanRb = swordmanTr->GetComponent<engine::Rigidbody>();
 }
 
 void PlayerController::OnDestroy() {
-  if (!signalBus) return;
-  signalBus->Unsubscribe(hubToken_);
-  signalBus->Unsubscribe(arenaToken_);
-  signalBus->Unsubscribe(runnerToken_);
+  hubToken_.Disconnect();
+  arenaToken_.Disconnect();
+  runnerToken_.Disconnect();
 }
 
 void PlayerController::Start() {

@@ -117,5 +117,5 @@ class PlayerController : public Singleton<PlayerController>, public engine::di::
   TextFeedback* MakeTextFeedback();
   engine::Routine JumpToPortal(engine::Handle<engine::SceneObject> target,
                                const BattlefieldConfigSO* battlefieldConfigSO);
-  engine::di::SignalBus::Token hubToken_ = 0, arenaToken_ = 0, runnerToken_ = 0;
+  engine::Connection hubToken_, arenaToken_, runnerToken_;
 };

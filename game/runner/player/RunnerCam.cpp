@@ -8,11 +8,11 @@
 
 void RunnerCam::Awake() {
   if (!levelManager) levelManager = Managers::LevelManager::Find();
-  if (auto* lm = levelManager.get()) loaded_ = lm->OnLevelLoaded.Add([this] { SetCameraZoom(); });
+  if (auto* lm = levelManager.get()) loaded_ = lm->OnLevelLoaded.Connect([this] { SetCameraZoom(); });
 }
 
 void RunnerCam::OnDestroy() {
-  if (auto* lm = levelManager.get()) lm->OnLevelLoaded.Remove(loaded_);
+  loaded_.Disconnect();
 }
 
 void RunnerCam::SetCameraZoom() {

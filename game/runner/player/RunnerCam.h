@@ -22,5 +22,5 @@ class RunnerCam : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Id loaded_ = 0;
+  engine::Connection loaded_;
 };

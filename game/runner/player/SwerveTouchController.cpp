@@ -28,12 +28,11 @@ void SwerveTouchController::Awake() {
 }
 
 void SwerveTouchController::OnEnable() {
-  if (auto* lm = levelManager.get()) levelSubscription_ = lm->OnLevelLoaded.Add([this] { OnLevelLoaded(); });
+  if (auto* lm = levelManager.get()) levelSubscription_ = lm->OnLevelLoaded.Connect([this] { OnLevelLoaded(); });
 }
 
 void SwerveTouchController::OnDisable() {
-  if (auto* lm = levelManager.get()) lm->OnLevelLoaded.Remove(levelSubscription_);
-  levelSubscription_ = 0;
+  levelSubscription_.Disconnect();
 }
 
 void SwerveTouchController::Start() { OnLevelLoaded(); }

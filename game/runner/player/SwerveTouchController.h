@@ -77,5 +77,5 @@ class SwerveTouchController : public Singleton<SwerveTouchController>,
 
  private:
   void TweenClampsToDynamicPoints();
-  engine::Event<>::Id levelSubscription_ = 0;
+  engine::Connection levelSubscription_;
 };

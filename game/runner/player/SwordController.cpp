@@ -40,25 +40,22 @@ void SwordController::Awake() {
 
 void SwordController::OnEnable() {
   if (auto* lm = levelManager.get()) {
-    loaded_ = lm->OnLevelLoaded.Add([this] {
+    loaded_ = lm->OnLevelLoaded.Connect([this] {
       AllCustomTrailsToggle(false);
       MainSwordCustomTrailToggle(true);
       // The stat upgrades reload the swords on the same notification.
       LoadCurrentSword();
     });
-    afterLoaded_ = lm->OnAfterLevelLoaded.Add([this] { EnablePurchasedDoubleSword(); });
+    afterLoaded_ = lm->OnAfterLevelLoaded.Connect([this] { EnablePurchasedDoubleSword(); });
   }
   if (auto* swerve = swerveTouchController.get())
-    started_ = swerve->OnGameIsStarted.Add([this] { EnablePurchasedDoubleSword(); });
+    started_ = swerve->OnGameIsStarted.Connect([this] { EnablePurchasedDoubleSword(); });
 }
 
 void SwordController::OnDisable() {
-  if (auto* lm = levelManager.get()) {
-    lm->OnLevelLoaded.Remove(loaded_);
-    lm->OnAfterLevelLoaded.Remove(afterLoaded_);
-  }
-  if (auto* swerve = swerveTouchController.get()) swerve->OnGameIsStarted.Remove(started_);
-  loaded_ = afterLoaded_ = started_ = 0;
+  loaded_.Disconnect();
+  afterLoaded_.Disconnect();
+  started_.Disconnect();
 }
 
 int SwordController::Capacity() const {

@@ -114,5 +114,5 @@ class SwordController : public engine::Component {
   // The holder at position i of the fill order, or null when the order names none.
   SwordHolder* HolderInOrder(std::size_t i) const;
   void PunchCapacity(engine::SceneObject* target);
-  engine::Event<>::Id loaded_ = 0, afterLoaded_ = 0, started_ = 0;
+  engine::Connection loaded_, afterLoaded_, started_;
 };

@@ -75,11 +75,11 @@ void ClothesController::Awake() {
 void ClothesController::OnEnable() { LoadCurrentCloth(); }
 
 void ClothesController::Start() {
-  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Add([this] { LoadCurrentCloth(); });
+  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Connect([this] { LoadCurrentCloth(); });
 }
 
 void ClothesController::OnDestroy() {
-  if (auto* lm = levelManager.get()) lm->OnLevelLoaded.Remove(levelLoaded_);
+  levelLoaded_.Disconnect();
 }
 
 const ClothesConfig* ClothesController::ConfigAt(int level) const {

@@ -95,5 +95,5 @@ class ClothesController : public Singleton<ClothesController> {
   bool IsPlaying() const;
   void ChangeRotateSpeed(float delta);
   void SaveIncludedIfStatOutfit(int level);
-  engine::Event<>::Id levelLoaded_ = 0;
+  engine::Connection levelLoaded_;
 };

@@ -7,11 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/TargetContracts.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/VFXManager.h"
 #include "game/foundation/CollidableObject.h"
 #include "game/foundation/LogHelper.h"
-#include "game/runner/course/TargetContracts.h"
 
 namespace tween = engine::tween;
 

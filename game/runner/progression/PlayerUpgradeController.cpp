@@ -17,22 +17,20 @@ void PlayerUpgradeController::Awake() {
   if (!playerController) playerController = GetComponent<PlayerController>();
   if (!upgradeManager) upgradeManager = UpgradeManager::Find();
   upgradeCountForEvolve = 10;
-  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Add([this] { LoadUpgrades(); });
-  if (auto* swerve = swerveTouchController.get()) started_ = swerve->OnGameIsStarted.Add([this] { SetRotateSpeed(); });
+  if (auto* lm = levelManager.get()) levelLoaded_ = lm->OnLevelLoaded.Connect([this] { LoadUpgrades(); });
+  if (auto* swerve = swerveTouchController.get()) started_ = swerve->OnGameIsStarted.Connect([this] { SetRotateSpeed(); });
   if (auto* upgrades = upgradeManager.get()) {
-    upgraded_ = upgrades->onUpgrade.Add([this](std::string id) { BuyUpgrade(id); });
-    reloaded_ = upgrades->onUpgradesLoaded.Add([this] { SyncLengthBoost(); });
+    upgraded_ = upgrades->onUpgrade.Connect([this](std::string id) { BuyUpgrade(id); });
+    reloaded_ = upgrades->onUpgradesLoaded.Connect([this] { SyncLengthBoost(); });
   }
   SyncLengthBoost();
 }
 
 void PlayerUpgradeController::OnDestroy() {
-  if (auto* lm = Managers::LevelManager::Peek(); lm && lm == levelManager.get()) lm->OnLevelLoaded.Remove(levelLoaded_);
-  if (auto* swerve = swerveTouchController.get()) swerve->OnGameIsStarted.Remove(started_);
-  if (auto* upgrades = upgradeManager.get()) {
-    upgrades->onUpgrade.Remove(upgraded_);
-    upgrades->onUpgradesLoaded.Remove(reloaded_);
-  }
+  levelLoaded_.Disconnect();
+  started_.Disconnect();
+  upgraded_.Disconnect();
+  reloaded_.Disconnect();
 }
 
 const SwordmanData* PlayerUpgradeController::Limits() const {

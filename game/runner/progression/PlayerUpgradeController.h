@@ -50,6 +50,5 @@ class PlayerUpgradeController : public engine::Component {
   const SwordmanData* Limits() const;
   float Boost(const char* id) const;
   void SyncLengthBoost();
-  engine::Event<>::Id levelLoaded_ = 0, started_ = 0, reloaded_ = 0;
-  engine::Event<std::string>::Id upgraded_ = 0;
+  engine::Connection levelLoaded_, started_, reloaded_, upgraded_;
 };

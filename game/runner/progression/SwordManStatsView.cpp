@@ -15,18 +15,18 @@ void SwordManStatsView::Awake() {
   if (!levelManager) levelManager = Managers::LevelManager::Find();
   if (!upgradeManager) upgradeManager = UpgradeManager::Find();
   if (!clothesController) clothesController = ClothesController::Find();
-  if (auto* lm = levelManager.get()) afterLoaded_ = lm->OnAfterLevelLoaded.Add([this] { LoadDefaultBarStats(); });
+  if (auto* lm = levelManager.get()) afterLoaded_ = lm->OnAfterLevelLoaded.Connect([this] { LoadDefaultBarStats(); });
   if (auto* upgrades = upgradeManager.get())
-    upgraded_ = upgrades->onUpgrade.Add([this](std::string id) { UpdateStatsBars(id); });
-  if (auto* clothes = clothesController.get()) evolve_ = clothes->onEvolve.Add([this] { UpdateEvolveStats(); });
+    upgraded_ = upgrades->onUpgrade.Connect([this](std::string id) { UpdateStatsBars(id); });
+  if (auto* clothes = clothesController.get()) evolve_ = clothes->onEvolve.Connect([this] { UpdateEvolveStats(); });
 }
 
 void SwordManStatsView::Start() { TotalLengthWithIncrementalUpgrade(); }
 
 void SwordManStatsView::OnDestroy() {
-  if (auto* lm = Managers::LevelManager::Peek(); lm && lm == levelManager.get()) lm->OnAfterLevelLoaded.Remove(afterLoaded_);
-  if (auto* upgrades = upgradeManager.get()) upgrades->onUpgrade.Remove(upgraded_);
-  if (auto* clothes = clothesController.get()) clothes->onEvolve.Remove(evolve_);
+  afterLoaded_.Disconnect();
+  upgraded_.Disconnect();
+  evolve_.Disconnect();
 }
 
 void SwordManStatsView::TotalLengthWithIncrementalUpgrade() {

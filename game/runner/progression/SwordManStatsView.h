@@ -44,6 +44,5 @@ class SwordManStatsView : public ViewBase {
   float LengthRatio() const;
   static void TweenBar(engine::ui::Image* bar, float to);
   void ShowClothName();
-  engine::Event<>::Id afterLoaded_ = 0, evolve_ = 0;
-  engine::Event<std::string>::Id upgraded_ = 0;
+  engine::Connection afterLoaded_, evolve_, upgraded_;
 };

@@ -38,20 +38,20 @@ void SwordProgressBar::Awake() {
   if (auto* shine = crrShineVfx.get()) currShineVfxInitPos = shine->transform().localPosition();
   if (auto* shine = nextShineVfx.get()) nextShineVfxInitPos = shine->transform().localPosition();
   if (auto* lm = levelManager.get())
-    afterLoaded1_ = lm->OnAfterLevelLoaded.Add([this] {
+    afterLoaded1_ = lm->OnAfterLevelLoaded.Connect([this] {
       SetBarFillAmountOnLevelLoaded();
       SetSwordImagesOnLevelLoad();
     });
-  if (auto* clothes = clothesController.get()) increase_ = clothes->OnIncreaseExp.Add([this] { FillBar(); });
-  sprites1_ = OnUpdateBarSprites().Add([this] { SetSwordImagesOnLevelLoad(); });
-  sprites2_ = OnUpdateBarSprites().Add([this] { ResetBar(); });
+  if (auto* clothes = clothesController.get()) increase_ = clothes->OnIncreaseExp.Connect([this] { FillBar(); });
+  sprites1_ = OnUpdateBarSprites().Connect([this] { SetSwordImagesOnLevelLoad(); });
+  sprites2_ = OnUpdateBarSprites().Connect([this] { ResetBar(); });
 }
 
 void SwordProgressBar::OnDestroy() {
-  if (auto* lm = Managers::LevelManager::Peek(); lm && lm == levelManager.get()) lm->OnAfterLevelLoaded.Remove(afterLoaded1_);
-  if (auto* clothes = clothesController.get()) clothes->OnIncreaseExp.Remove(increase_);
-  OnUpdateBarSprites().Remove(sprites1_);
-  OnUpdateBarSprites().Remove(sprites2_);
+  afterLoaded1_.Disconnect();
+  increase_.Disconnect();
+  sprites1_.Disconnect();
+  sprites2_.Disconnect();
 }
 
 float SwordProgressBar::FillAmount() const {

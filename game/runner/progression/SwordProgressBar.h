@@ -62,5 +62,5 @@ class SwordProgressBar : public Singleton<SwordProgressBar> {
   bool AtLastCloth() const;
   int fillGeneration_ = 0;
   void ShowOutfit(engine::ui::Image* image, const ClothesConfig* c, bool silhouette);
-  engine::Event<>::Id afterLoaded1_ = 0, increase_ = 0, sprites1_ = 0, sprites2_ = 0;
+  engine::Connection afterLoaded1_, increase_, sprites1_, sprites2_;
 };

@@ -48,15 +48,14 @@ void UpgradeManager::Awake() {
 }
 
 void UpgradeManager::OnEnable() {
-  if (auto* lm = levelManagerSoMode.get()) levelLoaded_ = lm->OnLevelLoaded.Add([this] { LoadAllUpgrades(); });
-  currencyChanged_ = CurrencySystem::EventManager::OnCurrencyChanged().Add(
+  if (auto* lm = levelManagerSoMode.get()) levelLoaded_ = lm->OnLevelLoaded.Connect([this] { LoadAllUpgrades(); });
+  currencyChanged_ = CurrencySystem::EventManager::OnCurrencyChanged().Connect(
       [this](const CurrencySystem::CurrencySO&, float) { SetAllButtonsOnIncreaseMoney(); });
 }
 
 void UpgradeManager::OnDisable() {
-  if (auto* lm = levelManagerSoMode.get()) lm->OnLevelLoaded.Remove(levelLoaded_);
-  CurrencySystem::EventManager::OnCurrencyChanged().Remove(currencyChanged_);
-  levelLoaded_ = currencyChanged_ = 0;
+  levelLoaded_.Disconnect();
+  currencyChanged_.Disconnect();
 }
 
 void UpgradeManager::Start() {

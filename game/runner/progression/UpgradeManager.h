@@ -56,7 +56,7 @@ class UpgradeManager : public Singleton<UpgradeManager>, public IIncomeBoost {
 
  private:
   const IncrementalUpgrade* FindLast(const std::string& id) const;
-  engine::Event<>::Id levelLoaded_ = 0;
-  engine::Event<>::Id currencyChanged_ = 0;
+  engine::Connection levelLoaded_;
+  engine::Connection currencyChanged_;
   std::vector<engine::Event<>::Id> clicks_;
 };

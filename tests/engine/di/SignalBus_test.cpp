@@ -90,6 +90,27 @@ TEST_F(SignalBusTest, FiringWithoutSubscribersIsFine) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(SignalBusTest, AConnectionEndsItsSubscriptionAndOutlivesTheBusSafely) {
+  {
+    engine::Connection scoped = bus.Connect<EnteredHub>([&] { calls.push_back("scoped"); });
+    engine::Connection undeclared = bus.Connect<NeverDeclared>([&] { calls.push_back("never"); });
+    EXPECT_FALSE(undeclared.connected());
+    bus.Fire<EnteredHub>();
+  }
+  bus.Fire<EnteredHub>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"scoped"}));
+  EXPECT_EQ(bus.SubscriberCount<EnteredHub>(), 0u);
+
+  engine::Connection late;
+  {
+    SignalBus gone;
+    gone.DeclareSignal<EnteredHub>();
+    late = gone.Connect<EnteredHub>([] {});
+  }
+  late.Disconnect();  // the bus went first: nothing to touch
+  EXPECT_FALSE(late.connected());
+}
+
 TEST(SignalBusInstaller, BindsOneBusInTheContainer) {
   engine::di::Container c;
   SignalBus& bus = engine::di::SignalBusInstaller::Install(c);

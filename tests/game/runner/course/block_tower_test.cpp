@@ -123,8 +123,8 @@ TEST_F(BlockTowerTest, ASkillAddsItsBonusAndColourAndOnlyTheFirstSkillCounts) {
   Step(2);
   auto* detector = tower->generatedFloors[0]->GetComponent<FloorDamageDetector>();
   std::vector<std::tuple<int, engine::Color, bool, bool>> reports;
-  player().GetComboManager()->OnTakeDamage.Add(
-      [&](int d, engine::Vec3, engine::Color c, bool combo, bool dot) { reports.emplace_back(d, c, combo, dot); });
+  engine::Connection hits =
+      ListenHits([&](const combat::HitReport& r) { reports.emplace_back(r.amount, r.color, r.combo, r.overTime); });
   SwordSkillConfig fire, ice;
   fire.swordSkillType = SwordSkillType::Firing;
   fire.bonusSkillDamage = 3;

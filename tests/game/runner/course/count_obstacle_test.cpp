@@ -54,7 +54,7 @@ TEST_F(CountObstacleTest, AnEnemyReportsTheHitsItSurvivesAsComboHitsButNotTheKil
   auto* enemy = Make<Enemy>(runner_templates::kRoadEnemy, 10, 1);
   enemy->TakeDamage(4);
   enemy->TakeDamage(4);
-  EXPECT_EQ(runner.combo->hitCount, 2);
+  EXPECT_EQ(runner.comboTexts->hitCount, 2);
   EXPECT_EQ(runner.combo->totalDamage, 8);
   enemy->TakeDamage(4);
   EXPECT_TRUE(enemy->isDead);

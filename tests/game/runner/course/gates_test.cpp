@@ -230,6 +230,21 @@ TEST_F(GateTest, OfferClaimsRebuildTheBambooAndRaiseTheCap) {
   EXPECT_EQ(gate->gateValue, 1 + 3);  // level 2 pieces add 3
 }
 
+// The gate and its bamboo keep a raw pointer to the offer source; gone first, it must never be
+// reached again when the pieces leave the run.
+TEST_F(GateTest, PiecesOutlivingTheOfferSourceLeaveTheRunWithoutTouchingIt) {
+  IncrementalGate* gate =
+      MakeGate({{"value", 0}, {"bamboo", {{"row", 2}, {"column", 1}, {"height", 3}, {"health", 10}}}});
+  Step();
+  ASSERT_EQ(gate->offerManager, static_cast<IOfferClaimSource*>(offers));
+  world.Destroy(&offers->gameObject());
+  Step();
+  world.Destroy(gate->gameObject().root());
+  Step();
+  EXPECT_EQ(world.FindObjectOfType<GateObstacle>(), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<IncrementalGate>(), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -17,7 +17,9 @@ class HordeTest : public RunnerTest {
   void SetUp() override {
     RunnerTest::SetUp();
     runner_templates::Register();
-    player().GetComboManager()->onHit.Add([this](int d) { hits.push_back(d); });
+    totalOnly = ListenHits([this](const combat::HitReport& r) {
+      if (!r.number) hits.push_back(r.amount);
+    });
   }
   engine::SceneObject* Place(const char* name, nlohmann::json fields, engine::Vec3 at) {
     auto* obj = engine::Templates::Instantiate(world, name, nullptr, fields);
@@ -30,6 +32,7 @@ class HordeTest : public RunnerTest {
            CoursePartPool::I()->CountActive("MovingEnemyLowerHalf");
   }
   std::vector<int> hits;
+  engine::Connection totalOnly;
 };
 
 TEST_F(HordeTest, ThePlayersBodySlicesAnEnemyExactlyAsACutWouldWithDamageOne) {

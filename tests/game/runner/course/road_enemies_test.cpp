@@ -49,10 +49,10 @@ TEST_F(RoadEnemyTest, TheShieldBreaksShrinksAndShattersAtHealthOneThenTheEnemyDr
     EXPECT_EQ(p->layer(), course_debris::kDebrisLayer);
     EXPECT_FALSE(p->GetComponent<engine::Rigidbody>()->isKinematic());
   }
-  EXPECT_EQ(runner.combo->hitCount, 3);
+  EXPECT_EQ(runner.comboTexts->hitCount, 3);
   enemy->TakeDamage(1);
   EXPECT_TRUE(enemy->isDead);
-  EXPECT_EQ(runner.combo->hitCount, 3);  // the killing hit is not reported
+  EXPECT_EQ(runner.comboTexts->hitCount, 3);  // the killing hit is not reported
   EXPECT_EQ(DroppedSwords(), 1);
   StepSeconds(5.1f);
   for (auto& p : pieces) EXPECT_FALSE(p);
@@ -72,7 +72,7 @@ TEST_F(RoadEnemyTest, AnOverkillDiesAtOnceWithoutShatterOrReport) {
   enemy->TakeDamage(10);
   EXPECT_TRUE(enemy->isDead);
   EXPECT_FALSE(enemy->shieldShattered);
-  EXPECT_EQ(runner.combo->hitCount, 0);
+  EXPECT_EQ(runner.comboTexts->hitCount, 0);
   EXPECT_EQ(DroppedSwords(), 1);
 }
 
@@ -90,11 +90,10 @@ TEST_F(RoadEnemyTest, OnlyTheShieldFighterTakesTheSkillBonusAndColour) {
   for (const Case& c : {Case{"SwordAndShield", 100 - 2 - 5}, Case{"Spear", 98}, Case{"Spinning", 98}}) {
     Enemy* enemy = MakeEnemy({{"enemyType", c.type}, {"health", 100}});
     std::vector<engine::Color> colours;
-    auto id = runner.combo->OnTakeDamage.Add(
-        [&](int, engine::Vec3, engine::Color col, bool, bool) { colours.push_back(col); });
+    engine::Connection hits = ListenHits([&](const combat::HitReport& r) { colours.push_back(r.color); });
     enemy->SetSwordSkillDamageEffect(&fire);
     enemy->TakeDamage(2);
-    runner.combo->OnTakeDamage.Remove(id);
+    hits.Disconnect();
     EXPECT_EQ(enemy->health, c.expectedHealth) << c.type;
     ASSERT_EQ(colours.size(), 1u);
     EXPECT_EQ(colours[0] == fire.damageFeedbackColor, std::string(c.type) == "SwordAndShield") << c.type;

@@ -1,10 +1,10 @@
-// The combo counter and damage numbers: the run's total and best, combo texts on exact hit
-// counts, the reset after a quiet spell, totals without numbers, nothing after the win.
+// The runner's subscribers of the hit report: the run's total and best, combo texts on exact
+// hit counts, the reset after a quiet spell, totals without numbers, nothing after the win.
 #include "RunnerFixture.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
-#include "game/runner/player/DamageFeedback.h"
+#include "game/combat/DamageFeedback.h"
 #include "game/ui/TextFeedback.h"
 
 namespace {
@@ -19,14 +19,23 @@ class ComboManagerTest : public RunnerTest {
     config.comboResetTime = 1;
     config.indicatorTexts = {{"GOOD!", 5, {0, 1, 0, 1}, engine::Vec3(1), 0.3f, engine::Vec3(0)},
                              {"GREAT!", 10, {0, 0, 1, 1}, engine::Vec3(1), 0.3f, engine::Vec3(0)}};
-    combo().textConfig = &config;
-    combo().waitForSeconds = config.comboResetTime;
+    texts().textConfig = &config;
+    texts().waitForSeconds = config.comboResetTime;
     auto* ui = Managers::UIManager::I();
     ui->totalDamageText = world.CreateObject("TotalDamageText")->AddComponent<engine::ui::Text>();
     ui->highScoreText = world.CreateObject("HighScoreText")->AddComponent<engine::ui::Text>();
   }
   ComboManager& combo() { return *runner.combo; }
-  void ComboHit(int damage = 3) { combo().OnTakeDamage.Invoke(damage, engine::Vec3(0, 1, 5), engine::Color::White(), true, false); }
+  combat::ComboTexts& texts() { return *runner.comboTexts; }
+  void Report(int damage, bool comboHit, bool number = true) {
+    combat::HitReport hit;
+    hit.amount = damage;
+    hit.position = engine::Vec3(0, 1, 5);
+    hit.combo = comboHit;
+    hit.number = number;
+    bus->Fire(hit);
+  }
+  void ComboHit(int damage = 3) { Report(damage, true); }
   int Live(auto* none) {
     using T = std::remove_pointer_t<decltype(none)>;
     int n = 0;
@@ -44,7 +53,7 @@ TEST_F(ComboManagerTest, ComboTextsShowOnTheFifthAndTenthHitOnly) {
     Step();
   }
   EXPECT_EQ(textsAfterHit, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2}));
-  EXPECT_EQ(combo().hitCount, 11);
+  EXPECT_EQ(texts().hitCount, 11);
   EXPECT_EQ(combo().totalDamage, 33);
 }
 
@@ -52,18 +61,18 @@ TEST_F(ComboManagerTest, AQuietSpellLongerThanTheResetTimeRestartsTheCountAtOne)
   for (int i = 0; i < 4; ++i) ComboHit();
   StepSeconds(0.8f);
   ComboHit();  // within the reset time: the fifth
-  EXPECT_EQ(combo().hitCount, 5);
+  EXPECT_EQ(texts().hitCount, 5);
   StepSeconds(1.2f);
-  EXPECT_EQ(combo().hitCount, 0);
+  EXPECT_EQ(texts().hitCount, 0);
   ComboHit();
-  EXPECT_EQ(combo().hitCount, 1);
+  EXPECT_EQ(texts().hitCount, 1);
 }
 
 TEST_F(ComboManagerTest, EveryReportedHitSpawnsANumberButTotalOnlyHitsDoNot) {
-  combo().OnTakeDamage.Invoke(7, engine::Vec3(0, 1, 5), engine::Color::White(), false, false);
+  Report(7, false);
   EXPECT_EQ(Live(static_cast<DamageFeedback*>(nullptr)), 1);
-  EXPECT_EQ(combo().hitCount, 0);  // not a combo hit
-  combo().onHit.Invoke(20);
+  EXPECT_EQ(texts().hitCount, 0);  // not a combo hit
+  Report(20, false, false);
   EXPECT_EQ(Live(static_cast<DamageFeedback*>(nullptr)), 1);
   EXPECT_EQ(combo().totalDamage, 27);
   StepSeconds(2);

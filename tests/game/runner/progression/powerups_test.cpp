@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "RunnerFixture.h"
+#include "game/combat/TargetContracts.h"
 #include "game/foundation/CollidableObject.h"
 #include "game/foundation/SaveManager.h"
-#include "game/runner/course/TargetContracts.h"
 #include "game/runner/player/MainSword.h"
 #include "game/runner/player/PlayerSword.h"
 #include "game/runner/progression/UpgradeManager.h"

@@ -1,6 +1,8 @@
 #pragma once
-// One floating damage number: punches, drifts toward the road's middle while it rises,
-// fades, and is destroyed when its move ends. It always faces the main camera.
+// One floating damage number: punches, drifts toward the middle while it rises, fades, and
+// is destroyed when its move ends. It always faces the main camera. Where it rides is the
+// spawner's to say (DamageNumbers): a parent and a local depth for a plain hit, the x it
+// drifts away from for a tick of damage over time.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -20,10 +22,10 @@ class DamageFeedback : public engine::Component {
   engine::Vec3 initScale{1};
   engine::Color initColor = engine::Color::White();
 
-  void Spawn(float damageValue, engine::Transform* parent, engine::Color feedBackColor);
-  void SpawnWithDamageOverTime(float damageValue, engine::Color feedbackColor);
+  void Spawn(float damageValue, engine::Transform* parent, engine::Color feedBackColor, float depth);
+  void SpawnWithDamageOverTime(float damageValue, engine::Color feedbackColor, float centreX);
   void FeedbackAnimation();
-  void FeedbackAnimationWithDamageOverTime();
+  void FeedbackAnimationWithDamageOverTime(float centreX);
   static void PunchScaleTransform(engine::Transform& tr, engine::Vec3 initScale, float punchAmount);
 
   void Start() override { FaceCamera(); }

@@ -1,4 +1,4 @@
-#include "game/runner/player/DamageFeedback.h"
+#include "game/combat/DamageFeedback.h"
 
 #include <string>
 
@@ -6,8 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/runner/player/PlayerController.h"
-#include "game/runner/player/SwerveTouchController.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;
@@ -23,22 +21,19 @@ float DamageFeedback::SideShift(float x) const {
   return x >= 0 ? engine::Random::Range(-1.5f, 0.0f) : engine::Random::Range(0.0f, 1.5f);
 }
 
-void DamageFeedback::Spawn(float damageValue, engine::Transform* parent, engine::Color color) {
+void DamageFeedback::Spawn(float damageValue, engine::Transform* parent, engine::Color color, float depth) {
   SetUp(damageValue, color);
   if (parent) gameObject().SetParent(&parent->gameObject(), true);
-  float clampZ = 0;
-  if (auto* swerve = SwerveTouchController::Peek())
-    if (auto* clamp = swerve->currentMaxClampTR.get()) clampZ = clamp->transform().localPosition().z;
   const Vec3 local = transform().localPosition();
-  transform().SetLocalPosition({local.x + spawnOffset.x, 4, clampZ + spawnOffset.z});
+  transform().SetLocalPosition({local.x + spawnOffset.x, 4, depth + spawnOffset.z});
   FeedbackAnimation();
 }
 
-void DamageFeedback::SpawnWithDamageOverTime(float damageValue, engine::Color color) {
+void DamageFeedback::SpawnWithDamageOverTime(float damageValue, engine::Color color, float centreX) {
   SetUp(damageValue, color);
   const Vec3 p = transform().position();
   transform().SetPosition({p.x + spawnOffset.x, 4, p.z + spawnOffset.z});
-  FeedbackAnimationWithDamageOverTime();
+  FeedbackAnimationWithDamageOverTime(centreX);
 }
 
 void DamageFeedback::PunchScaleTransform(engine::Transform& tr, Vec3 scale, float punchAmount) {
@@ -65,17 +60,17 @@ void DamageFeedback::FeedbackAnimation() {
   if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
 }
 
-void DamageFeedback::FeedbackAnimationWithDamageOverTime() {
+void DamageFeedback::FeedbackAnimationWithDamageOverTime(float centreX) {
   transform().SetLocalScale(initScale);
   engine::ui::Text* text = popUpText.get();
   if (text) text->SetColor(initColor);
   PunchScaleTransform(transform(), initScale, 0.25f);
-  PlayerController* player = PlayerController::Peek();
-  const float r = SideShift(player ? player->transform().position().x : 0.0f);
+  const float r = SideShift(centreX);
   if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
   const Vec3 p = transform().position();
   engine::Handle<DamageFeedback> self(this);
-  tween::DOMove(transform(), {r, p.y + ascendDistanceForDamageOverTime, p.z + ascendDistanceForDamageOverTime},
+  tween::DOMove(transform(),
+                {r, p.y + ascendDistanceForDamageOverTime, p.z + ascendDistanceForDamageOverTime},
                 verticalDuration)
       .SetEase(tween::Ease::Linear)
       .OnComplete([self] {
