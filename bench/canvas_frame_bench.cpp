@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/core/Screen.h"
@@ -104,6 +105,28 @@ void BM_WorldLabelsFrame(benchmark::State& state) {
   state.counters["labels"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_WorldLabelsFrame)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+// The same labels with one in a hundred changing every frame (a bar filling, a number going
+// up): the frame costs what changed, so it grows with the labels no faster than their count.
+void BM_WorldLabelsFrameOneInAHundredChanging(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  BuildWorldLabels(world, n);
+  world.Run(3, kDt);
+  std::vector<Text*> values = world.FindObjectsOfType<Text>();
+  std::vector<Image*> bars = world.FindObjectsOfType<Image>();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = static_cast<std::size_t>(frame % 100); i < values.size(); i += 100) {
+      values[i]->SetText("x" + std::to_string(frame % 10));
+      bars[i]->transform().SetLocalScale({static_cast<float>(frame % 7 + 1) / 7, 1, 1});
+    }
+    world.Step(kDt);
+  }
+  state.counters["labels"] = static_cast<double>(n);
+}
+BENCHMARK(BM_WorldLabelsFrameOneInAHundredChanging)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 // The canvas share of that frame: the once-a-frame layout pass alone.
 void BM_WorldLabelsLayoutPass(benchmark::State& state) {

@@ -31,6 +31,20 @@ void Component::LeavePhase(UpdatePhase phase) {
   if (owner_) world().SkipPhase(*this, phase);
 }
 
+// Likewise the contact callbacks: a type that keeps one is not called for it again.
+void Component::OnTriggerEnter(Collider&) { LeaveContact(ContactCallback::TriggerEnter); }
+void Component::OnTriggerStay(Collider&) { LeaveContact(ContactCallback::TriggerStay); }
+void Component::OnTriggerExit(Collider&) { LeaveContact(ContactCallback::TriggerExit); }
+void Component::OnCollisionEnter(Collision&) { LeaveContact(ContactCallback::CollisionEnter); }
+void Component::OnCollisionStay(Collision&) { LeaveContact(ContactCallback::CollisionStay); }
+void Component::OnCollisionExit(Collision&) { LeaveContact(ContactCallback::CollisionExit); }
+void Component::LeaveContact(ContactCallback callback) {
+  if (bucket_) bucket_->quietContacts |= ContactBit(callback);
+}
+bool Component::MayOverride(ContactCallback callback) const {
+  return !bucket_ || (bucket_->quietContacts & ContactBit(callback)) == 0;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy() && awoken_; }
 bool Component::IsBeingDestroyed() const { return destroying_ || owner_->IsBeingDestroyed(); }
 std::string Component::TypeName() const { return DemangledName(typeid(*this)); }

@@ -12,7 +12,11 @@
 //              only for components that were awoken
 // A type that keeps the base FixedUpdate/Update/LateUpdate is no longer visited in that
 // phase once the base one has run: most components use none of them, and a level holds
-// tens of thousands. An override therefore never calls the base one.
+// tens of thousands. The contact callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter/
+// Stay/Exit) work the same way: a type that keeps the base one is not called for it again,
+// so a trigger pair that lasts costs only the components that listen. An override therefore
+// never calls the base one.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +38,18 @@ struct ComponentBucket;
 enum class UpdatePhase : unsigned char { Fixed, Update, Late };
 inline constexpr std::size_t kUpdatePhases = 3;
 
+// The contact callbacks, in the order of ContactPhase (enter, stay, exit) for each kind.
+enum class ContactCallback : unsigned char {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit
+};
+inline constexpr int kContactCallbacks = 6;
+constexpr std::uint8_t ContactBit(ContactCallback c) { return static_cast<std::uint8_t>(1u << static_cast<int>(c)); }
+
 class Component : public Object {
  public:
   Component() = default;
@@ -52,6 +68,8 @@ class Component : public Object {
   bool isStarted() const { return started_; }
   // "Namespace.Type" of the concrete component.
   std::string TypeName() const;
+  // False once this type was seen to keep the base (empty) callback.
+  bool MayOverride(ContactCallback callback) const;
 
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;
@@ -91,12 +109,12 @@ class Component : public Object {
   virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(Collision&) {}
-  virtual void OnCollisionStay(Collision&) {}
-  virtual void OnCollisionExit(Collision&) {}
+  virtual void OnTriggerEnter(Collider&);
+  virtual void OnTriggerStay(Collider&);
+  virtual void OnTriggerExit(Collider&);
+  virtual void OnCollisionEnter(Collision&);
+  virtual void OnCollisionStay(Collision&);
+  virtual void OnCollisionExit(Collision&);
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
 
@@ -104,6 +122,7 @@ class Component : public Object {
   friend class World;
   friend class SceneObject;
   void LeavePhase(UpdatePhase phase);
+  void LeaveContact(ContactCallback callback);
   SceneObject* owner_ = nullptr;
   std::size_t slot_ = 0;  // index in the world's update list
   ComponentBucket* bucket_ = nullptr;  // the world's list of components of this concrete type

@@ -25,6 +25,13 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   if (activeInHierarchy_) world_.Activate(raw);
 }
 
+void SceneObject::RecountHearing() {
+  hearing_ = 0;
+  for (auto& c : components_)
+    for (int k = 0; k < kContactCallbacks; ++k)
+      if (auto callback = static_cast<ContactCallback>(k); c->MayOverride(callback)) hearing_ |= ContactBit(callback);
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -34,6 +41,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::PropagateActive(bool now) {
   activeInHierarchy_ = now;
+  transform_.NotifyListener();
   // Index loops: callbacks may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (now)
@@ -68,6 +76,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachSelf() {
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<SceneObject> self = std::move(*it);
   list.erase(it);
+  if (parent_) parent_->transform_.NotifyListener();
   return self;
 }
 
@@ -85,6 +94,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   transform_.Touch();
   if (parent) {
     parent->children_.push_back(std::move(self));
+    parent->transform_.NotifyListener();
     SetSceneRecursive(parent->scene_);
   } else {
     // A root goes to the scene its old parent was in.
@@ -116,6 +126,7 @@ void SceneObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  if (parent_) parent_->transform_.NotifyListener();
 }
 
 SceneObject* SceneObject::root() {

@@ -56,6 +56,14 @@ class SceneObject : public Object {
     return raw;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // False when none of its components overrides that contact callback (as far as is known:
+  // set when a component joins, cleared by RecountHearing once none of them turned out to).
+  bool MayHear(ContactCallback callback) const { return (hearing_ & ContactBit(callback)) != 0; }
+  std::uint8_t hearing() const { return hearing_; }
+  void RecountHearing();
+  // Grows whenever some object's hearing() gains a callback, so a copy taken at one value
+  // stays true (or errs on the side of calling) until it changes.
+  static std::uint64_t hearingEpoch() { return hearingEpoch_; }
 
   template <class T>
   T* GetComponent() const {
@@ -122,6 +130,8 @@ class SceneObject : public Object {
   static inline int dying_ = 0;
   bool AncestorDying() const;
   bool releasing_ = false;  // its memory goes in this flush
+  std::uint8_t hearing_ = 0;  // ContactBit of each contact callback a component may override
+  static inline std::uint64_t hearingEpoch_ = 1;
   Transform transform_;
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;

@@ -54,7 +54,23 @@ class Transform {
   void Touch() {
     MarkDirty();
     stamp_ = ++clock_;
+    NotifyListener();
     if (watchers_ > 0 && movedHook) movedHook(*this);
+  }
+  // Told of each change of this transform's local pose (or parent or layer), of its object's
+  // children and of its object's active state: what was built from the object (a canvas's
+  // laid-out tree) looks again, and only then.
+  class Listener {
+   public:
+    virtual void HierarchyChanged() = 0;
+
+   protected:
+    ~Listener() = default;
+  };
+  void SetListener(Listener* listener) { listener_ = listener; }
+  Listener* listener() const { return listener_; }
+  void NotifyListener() const {
+    if (listener_) listener_->HierarchyChanged();
   }
   // Adds (or with a negative count removes) watchers on this transform and its ancestors.
   void AddWatchers(int count);
@@ -119,6 +135,7 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   std::uint64_t stamp_ = ++clock_;
   int watchers_ = 0;
+  Listener* listener_ = nullptr;
   static inline std::uint64_t clock_ = 0;
   mutable WorldValues world_;
   mutable bool dirty_ = true;

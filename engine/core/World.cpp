@@ -47,6 +47,7 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     raw->scene_ = parent->scene_;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(obj));
+    parent->transform_.NotifyListener();
   } else {
     raw->scene_ = active_;
     active_->roots_.push_back(std::move(obj));
@@ -106,6 +107,11 @@ void World::Register(Component* c) {
   c->bucket_ = bucket.get();
   c->typeSlot_ = bucket->items.size();
   bucket->items.push_back(c);
+  const auto hearing = static_cast<std::uint8_t>(c->owner_->hearing_ | ~bucket->quietContacts);
+  if (hearing != c->owner_->hearing_) {
+    c->owner_->hearing_ = hearing;
+    ++SceneObject::hearingEpoch_;
+  }
   for (std::size_t p = 0; p < kUpdatePhases; ++p) {
     if (bucket->skips[p]) continue;
     c->phaseSlot_[p] = phases_[p].items.size();
@@ -384,6 +390,7 @@ void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
     SceneObject* o = h.get();
     if (!o || o->releasing_) continue;
     o->releasing_ = true;
+    if (o->parent_) o->parent_->transform_.NotifyListener();
     lists.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_->roots_);
   }
   std::sort(lists.begin(), lists.end());

@@ -38,6 +38,7 @@ struct ComponentBucket {
   std::size_t live = 0;
   bool dirty = false;  // has gaps
   bool skips[kUpdatePhases] = {};  // this type keeps the base callback of that phase
+  std::uint8_t quietContacts = 0;  // ContactBit of each contact callback this type keeps the base of
 };
 
 class World {

@@ -8,7 +8,11 @@
 //   cells, and otherwise the cells it leaves and enters; entries that do not move cost nothing.
 // Algorithm: space is cut into cubes of cellSize centred on the origin; cells are found
 // through an open-addressing hash of their integer coordinates and hold the ids of the
-// entries overlapping them. An entry found in several cells is reported only from the cell
+// entries overlapping them. Each time the number of entries has doubled the grid is fitted
+// to them again (and every entry filed anew): the cell size becomes twice their median
+// extent, and each axis's cell edges are shifted to where the fewest entries straddle one
+// (a course's rows and lanes then fall one to a cell, as in a grid laid out by hand). The
+// fit depends only on the entries, so runs repeat exactly. An entry found in several cells is reported only from the cell
 // that holds the low corner of its overlap with the query box, which every such cell can tell
 // by itself (no marks, no second pass).
 // Entries that would cover more than kMaxCells cells (a long road, a floor) sit in a short
@@ -97,11 +101,11 @@ class BroadPhase {
         }
   }
 
-  int CellOf(float v) const;
+  int CellOf(float v, int axis) const;
   // Whether cell `at` holds the low corner of the overlap of a and b (on the axes the query spans).
   bool OwnsOverlap(const int* at, const bool* spans, const Bounds& a, const Bounds& b) const {
     for (int i = 0; i < 3; ++i)
-      if (spans[i] && CellOf(std::max(a.min[i], b.min[i])) != at[i]) return false;
+      if (spans[i] && CellOf(std::max(a.min[i], b.min[i]), i) != at[i]) return false;
     return true;
   }
   CellRange RangeOf(const Bounds& b) const;
@@ -113,8 +117,13 @@ class BroadPhase {
   void ForCells(const CellRange& r, F&& f);
   void AddToCells(std::uint32_t id);
   void RemoveFromCells(std::uint32_t id);
+  void RemoveFromCell(std::uint32_t id, int x, int y, int z);
+  void Fit();
 
   float inverseCell_;
+  float shift_[3];  // added to a coordinate (in cells) before flooring: where the cell edges lie
+  std::size_t stored_ = 0;
+  std::size_t fittedAt_ = 0;  // entries stored at the last fit
   std::vector<Entry> entries_;
   std::vector<Bounds> bounds_;  // apart from the rest, packed for the queries
   std::vector<std::uint32_t> large_;

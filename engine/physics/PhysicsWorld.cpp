@@ -163,6 +163,7 @@ void PhysicsWorld::ResolveOwner(ColliderProxy& p) {
     AttachToBody(slot);
   }
   p.owner = body >= 0 ? bodies_[body].object : p.object;
+  p.hearsEpoch = 0;  // the owner may be another object now
 }
 
 void PhysicsWorld::AttachToBody(std::uint32_t slot) {
@@ -277,6 +278,11 @@ void PhysicsWorld::DetectTriggers() {
 // --- delivery ---
 
 namespace {
+ContactCallback CallbackOf(ContactPhase phase, bool trigger) {
+  const int first = trigger ? static_cast<int>(ContactCallback::TriggerEnter) : static_cast<int>(ContactCallback::CollisionEnter);
+  return static_cast<ContactCallback>(first + static_cast<int>(phase));
+}
+
 void Call(Component& c, ContactPhase phase, bool trigger, Collider& other) {
   if (trigger) {
     switch (phase) {
@@ -302,21 +308,41 @@ void PhysicsWorld::Deliver(const std::vector<PairEvent>& events, bool trigger) {
   };
   // One side: the components of the collider's object, then of its body's object. While both
   // proxies are valid both objects exist (switching off or freeing a collider frees its slot),
-  // so the objects are checked through the slots, not held.
+  // so the objects are checked through the slots, not held. Only components whose type
+  // overrides the callback hear it (most keep the empty one: a kept pair's stay would otherwise
+  // visit every component of both objects every step); an object none of whose components does
+  // is passed over without a look at them.
   auto side = [&](const PairEvent& e, SlotRef self, SlotRef other) {
-    if (!live(e)) return;
-    SceneObject* targets[2] = {proxies_[self.slot].object, proxies_[self.slot].owner};
+    if (!Valid(self)) return;
+    const ContactCallback callback = CallbackOf(e.phase, trigger);
+    ColliderProxy& p = proxies_[self.slot];
+    SceneObject* targets[2] = {p.object, p.owner};
     const int count = targets[1] != targets[0] ? 2 : 1;
+    if (p.hearsEpoch != SceneObject::hearingEpoch()) {
+      p.hearsEpoch = SceneObject::hearingEpoch();
+      p.hears[0] = targets[0]->hearing();
+      p.hears[1] = targets[1]->hearing();
+    }
+    const std::uint8_t hears[2] = {p.hears[0], count > 1 ? p.hears[1] : std::uint8_t{0}};  // callbacks may add proxies
+    if (((hears[0] | hears[1]) & ContactBit(callback)) == 0) return;  // nobody on this side listens
+    if (!live(e)) return;
+    bool first = true;
     for (int t = 0; t < count; ++t) {
       SceneObject* obj = targets[t];
+      if ((hears[t] & ContactBit(callback)) == 0) continue;
+      bool heard = false;
       const std::size_t n = obj->components().size();
       for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 || t > 0)
-          if (!live(e)) return;
         Component* c = obj->components()[i].get();
-        if (c->IsBeingDestroyed()) continue;
+        if (!c->MayOverride(callback) || c->IsBeingDestroyed()) continue;
+        if (!first && !live(e)) return;
+        first = false;
+        heard = true;
         Call(*c, e.phase, trigger, *proxies_[other.slot].collider);
       }
+      if (heard) continue;
+      obj->RecountHearing();
+      if (Valid(self)) proxies_[self.slot].hears[t] = obj->hearing();
     }
   };
   for (const PairEvent& e : events) {

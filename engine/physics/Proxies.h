@@ -43,6 +43,9 @@ struct ColliderProxy {
   bool touched = false;  // pose, shape, layer or flag changed since the last trigger pass
   bool shapeChanged = true;
   bool queued = false;  // in the list of proxies to refresh
+  // object's and owner's SceneObject::hearing() as of hearsEpoch, read without a look at them.
+  std::uint8_t hears[2] = {0, 0};
+  std::uint64_t hearsEpoch = 0;
   shapes::WorldShape shape;
   // A solid collider that is not part of a body's own shape is a static object in Bullet.
   btCollisionObject* staticObject = nullptr;

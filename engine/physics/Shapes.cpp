@@ -56,6 +56,8 @@ float SegmentSegmentDist2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 Vec3 ToBoxLocal(const WorldShape& box, Vec3 p) { return glm::transpose(box.axes) * (p - box.center); }
 
 Vec3 ClosestOnBox(const WorldShape& box, Vec3 p) {
+  // An unturned box (most course pieces): the same values without the two matrix products.
+  if (box.axes == glm::mat3(1.0f)) return box.center + glm::clamp(p - box.center, -box.halfExtents, box.halfExtents);
   Vec3 local = glm::clamp(ToBoxLocal(box, p), -box.halfExtents, box.halfExtents);
   return box.center + box.axes * local;
 }
@@ -263,6 +265,12 @@ WorldShape MakeCapsule(Vec3 p0, Vec3 p1, float radius) {
 
 WorldShape FromCollider(const Collider& collider) {
   const Transform& t = collider.transform();
+  // A sphere centred on a root object (a thrown or swinging blade, a pickup) needs neither
+  // rotation nor matrix: its local values are its world ones.
+  if (collider.shape() == ColliderShape::Sphere && collider.center() == Vec3(0) && !t.parent()) {
+    const float radius = static_cast<const SphereCollider&>(collider).radius();
+    return MakeSphere(t.localPosition(), radius * MaxComponent(glm::abs(t.localScale())));
+  }
   Vec3 scale = glm::abs(t.lossyScale());
   Quat rotation = t.rotation();
   const Vec3 local = collider.center();

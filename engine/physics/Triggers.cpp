@@ -30,23 +30,27 @@ bool Triggers::LiveBefore(std::uint64_t key, const std::vector<ColliderProxy>& p
 
 void Triggers::Update(const std::vector<ColliderProxy>& proxies, const std::vector<std::uint32_t>& touched,
                       BroadPhase& broadPhase, const std::uint32_t* ignoreMatrix, std::vector<PairEvent>& events) {
-  kept_.clear();
   begun_.clear();
   ends_.clear();
-  stays_.clear();
-
+  // Written in place: most steps keep most pairs, and a push a pair shows in a frame's cost.
+  kept_.resize(pairs_.size());
+  stays_.resize(pairs_.size());
+  std::size_t kept = 0;
   for (const Pair& p : pairs_) {
     if (!Alive(proxies, p.a) || !Alive(proxies, p.b)) continue;
     const ColliderProxy& a = proxies[p.a.slot];
     const ColliderProxy& b = proxies[p.b.slot];
     bool still = (!a.touched && !b.touched) || (Qualifies(a, b, ignoreMatrix) && shapes::Overlap(a.shape, b.shape));
     if (still) {
-      kept_.push_back(p);
-      stays_.push_back({ContactPhase::Stay, p.a, p.b});
+      kept_[kept] = p;
+      stays_[kept] = {ContactPhase::Stay, p.a, p.b};
+      ++kept;
     } else {
       ends_.push_back({ContactPhase::Exit, p.a, p.b});
     }
   }
+  kept_.resize(kept);
+  stays_.resize(kept);
 
   for (std::uint32_t s : touched) {
     const ColliderProxy& a = proxies[s];
@@ -66,13 +70,15 @@ void Triggers::Update(const std::vector<ColliderProxy>& proxies, const std::vect
   auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
   std::sort(begun_.begin(), begun_.end(), byKey);
 
-  pairs_.clear();
-  std::merge(kept_.begin(), kept_.end(), begun_.begin(), begun_.end(), std::back_inserter(pairs_), byKey);
+  if (!begun_.empty() || kept_.size() != pairs_.size()) {
+    pairs_.resize(kept_.size() + begun_.size());
+    std::merge(kept_.begin(), kept_.end(), begun_.begin(), begun_.end(), pairs_.begin(), byKey);
+  }
 
-  events.clear();
-  events.insert(events.end(), ends_.begin(), ends_.end());
-  for (const Pair& p : begun_) events.push_back({ContactPhase::Enter, p.a, p.b});
-  events.insert(events.end(), stays_.begin(), stays_.end());
+  events.resize(ends_.size() + begun_.size() + stays_.size());
+  auto out = std::copy(ends_.begin(), ends_.end(), events.begin());
+  for (const Pair& p : begun_) *out++ = {ContactPhase::Enter, p.a, p.b};
+  std::copy(stays_.begin(), stays_.end(), out);
 }
 
 }  // namespace engine

@@ -1,6 +1,13 @@
 #pragma once
 // Draws every drawn MeshRenderer of a world from its primitive mesh and colour under one
 // directional light: opaque objects first, then the translucent ones back to front.
+// Only what can show is drawn, and repeated meshes share a call:
+//   - an object whose placed mesh box lies wholly outside the camera's clip volume is left
+//     out of the picture, and one outside the shadow map's volume out of the shadow pass
+//     (neither could have put a fragment there, so the frame is the same);
+//   - the opaque objects of one mesh are one instanced call (per-instance model matrix,
+//     normal matrix and colour), in scene order within it; translucent objects keep their
+//     back-to-front order and only neighbours of the same mesh share a call.
 //
 // With a Light component in the world, per frame:
 //   1. the light is taken from it (direction = its forward, colour x intensity)
@@ -44,19 +51,51 @@ class SceneRenderer {
   // Into the current viewport and depth buffer.
   void Draw(World& world, const RenderCamera& camera, float aspect);
 
+  // What the last Draw did.
+  struct Stats {
+    int objects = 0;          // mesh renderers drawn in the picture
+    int sceneDrawCalls = 0;   // the picture's calls (sky included)
+    int shadowDrawCalls = 0;  // the shadow pass's calls
+    long triangles = 0;       // of both passes
+    int drawCalls() const { return sceneDrawCalls + shadowDrawCalls; }
+  };
+
   DirectionalLight light;
-  int drawnLastFrame() const { return drawn_; }
+  int drawnLastFrame() const { return stats_.objects; }
+  const Stats& stats() const { return stats_; }
 
  private:
+  struct LocalBounds {
+    Vec3 center{0}, half{0};
+  };
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    LocalBounds bounds;
   };
-  void DrawOne(const MeshRenderer& r, const Mat4& model);
+  struct Item {
+    const MeshRenderer* renderer;
+    Mat4 model;
+    float distance;
+  };
+  // One object as the shaders read it.
+  struct Instance {
+    Mat4 model{1};
+    glm::mat3 normal{1};
+    Vec4 color{1};
+  };
+  struct Run {
+    int mesh;
+    std::size_t first, count;  // in the instance buffer
+  };
+  const LocalBounds& BoundsOf(const Item& i) const { return meshes_[static_cast<int>(i.renderer->mesh)].bounds; }
+  void AddRuns(std::vector<const Item*>& items, bool grouped, bool withLook);
+  void PointInstances(std::size_t first);
+  void Upload(const std::vector<Instance>& instances);
+  void DrawRuns(const std::vector<Run>& runs, bool shadowPass);
   void DrawSky(const RenderCamera& camera, float aspect, const struct SkyColors& sky);
-  // Renders the shadow map; returns the light's view-projection.
-  Mat4 DrawShadowMap(const std::vector<std::pair<const MeshRenderer*, Mat4>>& casters, const RenderCamera& camera,
-                     Vec3 lightDir, float distance);
+  Mat4 LightViewProjection(const RenderCamera& camera, Vec3 lightDir, float distance) const;
+  void DrawShadowMap(const Mat4& viewProj);
   bool EnsureShadowTarget(std::string& error);
 
   Shader shader_;
@@ -65,8 +104,12 @@ class SceneRenderer {
   GLuint skyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   static constexpr int kShadowSize = 2048;
+  GLuint instanceVbo_ = 0;
   std::array<GpuMesh, kPrimitiveTypeCount> meshes_{};
-  int drawn_ = 0;
+  std::vector<Item> items_;
+  std::vector<Instance> instances_;
+  std::vector<Run> runs_;
+  Stats stats_;
 };
 
 }  // namespace engine::render

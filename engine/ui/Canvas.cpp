@@ -53,7 +53,7 @@ void Canvas::OnDestroy() {
 void Canvas::Touched() {
   if (RectTransform* rt = host_.get()) rt->MarkChanged(CanvasChange::Structure);
   if (isAwoken())
-    if (auto* canvases = world().FindService<CanvasSystem>()) canvases->CanvasesChanged();
+    if (auto* canvases = world().FindService<CanvasSystem>()) canvases->CanvasesChanged(*this);
 }
 
 void Canvas::DriveRootRect(const RectTransform& rt) const {

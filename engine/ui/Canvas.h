@@ -63,6 +63,8 @@ class Canvas : public Component {
   void DriveRootRect(const RectTransform& rt) const;
 
   void* tree_ = nullptr;  // the canvas system's cached tree while this is a root canvas
+  unsigned long joined_ = 0;  // when it registered: trees keep that order
+  bool pending_ = false;      // on the canvas system's list to be looked at again
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;

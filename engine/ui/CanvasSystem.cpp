@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint8_t kLayout = static_cast<std::uint8_t>(CanvasChange::Layout);
 constexpr std::uint8_t kStructure = static_cast<std::uint8_t>(CanvasChange::Structure);
+constexpr std::uint8_t kMoved = static_cast<std::uint8_t>(CanvasChange::Moved);
 
 // A transform's local placement. Compared value by value straight from the transform: a
 // copy compared as bytes stalls on the partial stores that built it.
@@ -96,11 +97,11 @@ struct CanvasSystem::Batch {
   std::size_t offset = 0, listed = 0;  // where its elements sit in the whole list
 };
 
-// A root canvas reports its own going (CanvasesChanged), so the tree holds it by pointer;
-// the roots are looked at again before a tree is read.
+// A root canvas reports its own going (Forget, CanvasesChanged), so the tree holds it by
+// pointer; the tree goes before anything reads it again.
 struct CanvasSystem::Tree {
-  // What the per-frame comparison reads first, together.
-  std::shared_ptr<CanvasMark> mark = std::make_shared<CanvasMark>();
+  // What the comparison reads first, together.
+  std::shared_ptr<CanvasMark> mark;
   std::vector<Node> nodes;
   SceneObject* rootParent = nullptr;  // at the last layout
   Handle<RectTransform> parentRect;   // of the root's parent object, when it has one
@@ -108,7 +109,16 @@ struct CanvasSystem::Tree {
   bool isOverlay = true;
   bool lookDirty = true;
   Canvas* root = nullptr;
-  std::size_t slot = 0;  // index in trees_ while the roots are looked at again
+  CanvasSystem* system = nullptr;
+  std::size_t slot = 0;  // index in trees_
+  bool queued = false;   // in the system's list of marked trees
+  bool dead = false;     // dropped while queued: skipped, freed once the list was read
+  // Looked at every pass: what it depends on reports no change. Overlay canvases and those
+  // under a parent's rectangle have their surroundings compared; a tree with objects without
+  // a rectangle of their own (which have no listener) has its objects compared too.
+  bool watched = false;
+  bool hasPlain = false;
+  bool inWatchList = false;
   Handle<CanvasScaler> scaler;
   std::vector<NodeState> states;  // beside nodes, index for index
   std::vector<Batch> batches;
@@ -123,9 +133,19 @@ struct CanvasSystem::Tree {
   CanvasGroupState parentGroups;
   unsigned groupEpoch = 0;
 
+  Tree(CanvasSystem& owner, Canvas& canvas) : root(&canvas), system(&owner) {
+    NewMark();
+    canvas.tree_ = this;
+  }
   ~Tree() {
     mark->live = false;
     if (root) root->tree_ = nullptr;
+  }
+  void NewMark() {
+    if (mark) mark->live = false;
+    mark = std::make_shared<CanvasMark>();
+    mark->system = system;
+    mark->tree = this;
   }
   Canvas* canvas() const { return root; }
 
@@ -149,8 +169,9 @@ struct CanvasSystem::Tree {
   }
 
   // What changed since the last layout, as CanvasChange bits.
-  std::uint8_t Compare(const ScreenState& screenState) {
-    std::uint8_t changes = mark->changes;
+  // withNodes: compare the objects too (something marked the tree, or some have no listener).
+  std::uint8_t Compare(const ScreenState& screenState, bool withNodes) {
+    std::uint8_t changes = mark->changes & static_cast<std::uint8_t>(~kMoved);
     if (!built || (changes & kStructure)) return kStructure;
     if (nodes[0].obj->parent() != rootParent) return kStructure;
     if (rootParent && parentRect.get() != nullptr) {
@@ -162,6 +183,8 @@ struct CanvasSystem::Tree {
       if (s != screen || RootScale(s) != scale) changes |= kLayout;
       if (rootParent && rootParent->transform().localToWorldMatrix() != parentWorld) changes |= kLayout;
     }
+    if (!withNodes) return changes;
+    ++system->stats_.compared;
     const std::size_t count = nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
       const Node& n = nodes[i];
@@ -182,8 +205,7 @@ struct CanvasSystem::Tree {
   }
 
   void Flatten() {
-    mark->live = false;
-    mark = std::make_shared<CanvasMark>();
+    NewMark();
     nodes.clear();
     states.clear();
     batches.clear();
@@ -195,6 +217,9 @@ struct CanvasSystem::Tree {
     parentRect = rootParent ? rootParent->GetComponent<RectTransform>() : nullptr;
     Add(top, -1, -1);
     built = true;
+    hasPlain = false;
+    for (const Node& n : nodes) hasPlain = hasPlain || n.plain;
+    watched = isOverlay || parentRect.get() != nullptr || hasPlain;
   }
 
   void Add(SceneObject& o, int parent, int batch) {
@@ -207,10 +232,12 @@ struct CanvasSystem::Tree {
     st.parent = parent;
     st.rt = o.GetComponent<RectTransform>();
     n.plain = !st.rt;
-    if (n.plain)
+    if (n.plain) {
       st.object = &o;
-    else
+    } else {
       st.rt->mark_ = mark;
+      o.transform().SetListener(st.rt);  // its pose, children and active state mark this tree
+    }
     n.active = o.activeInHierarchy();
     Canvas* c = st.rt ? st.rt->canvas() : nullptr;
     n.walked = n.active && !(c && !c->enabled());
@@ -340,71 +367,162 @@ struct CanvasSystem::Tree {
   }
 };
 
-// Called once by each canvas, when it wakes.
-void CanvasSystem::Register(Canvas* canvas) {
-  canvases_.emplace_back(canvas);
-  rootsDirty_ = true;
+void CanvasMark::Set(std::uint8_t bits) {
+  changes |= bits;
+  if (live && system) system->Queue(tree);
 }
 
 CanvasSystem::CanvasSystem(World& world) : world_(world), screen_(ScreenOf(world)) {
   hook_ = world_.lateHook.Add([this] { ForceUpdateCanvases(); });
 }
 
-CanvasSystem::~CanvasSystem() { world_.lateHook.Remove(hook_); }
-
-// Root canvases keep their trees; new roots get a tree, canvases that stopped being roots lose theirs.
-void CanvasSystem::FindRoots() {
-  rootsDirty_ = false;
-  std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h; });
-  // A root canvas points at its tree, so its tree is found without a table of all of them.
-  std::vector<std::unique_ptr<Tree>> old = std::move(trees_);
+CanvasSystem::~CanvasSystem() {
+  world_.lateHook.Remove(hook_);
   trees_.clear();
-  for (std::size_t i = 0; i < old.size(); ++i) old[i]->slot = i;
-  for (auto& h : canvases_) {
-    Canvas* c = h.get();
-    if (!c->enabled() || !c->gameObject().activeInHierarchy() || !c->isRootCanvas()) continue;
-    if (auto* t = static_cast<Tree*>(c->tree_); t && old[t->slot]) {
-      trees_.push_back(std::move(old[t->slot]));
-      continue;
-    }
-    trees_.push_back(std::make_unique<Tree>());
-    trees_.back()->root = c;
-    c->tree_ = trees_.back().get();
+}
+
+// Called once by each canvas, when it wakes.
+void CanvasSystem::Register(Canvas* canvas) {
+  canvas->joined_ = ++joined_;
+  CanvasesChanged(*canvas);
+}
+
+void CanvasSystem::CanvasesChanged(Canvas& canvas) {
+  if (canvas.pending_) return;
+  canvas.pending_ = true;
+  pending_.emplace_back(&canvas);
+}
+
+void CanvasSystem::Queue(void* tree) {
+  auto* t = static_cast<Tree*>(tree);
+  if (t->queued) return;
+  t->queued = true;
+  queue_.push_back(t);
+}
+
+void CanvasSystem::Watch(Tree& t) {
+  if (t.watched == t.inWatchList) return;
+  t.inWatchList = t.watched;
+  if (t.watched)
+    watched_.push_back(&t);
+  else
+    std::erase(watched_, &t);
+}
+
+// A new root canvas's tree goes where its canvas joined, so ties in sorting keep that order.
+void CanvasSystem::AddTree(Canvas& canvas) {
+  auto tree = std::make_unique<Tree>(*this, canvas);
+  Tree* t = tree.get();
+  Queue(t);  // never built: flattened in this pass
+  // Mostly the newest canvas: it goes last, gaps or not.
+  auto last = std::find_if(trees_.rbegin(), trees_.rend(), [](const std::unique_ptr<Tree>& x) { return x != nullptr; });
+  if (last == trees_.rend() || (*last)->root->joined_ < canvas.joined_) {
+    t->slot = trees_.size();
+    trees_.push_back(std::move(tree));
+    return;
   }
+  if (gaps_ > 0) CloseGaps();
+  auto at = std::upper_bound(trees_.begin(), trees_.end(), canvas.joined_,
+                             [](unsigned long joined, const std::unique_ptr<Tree>& x) { return joined < x->root->joined_; });
+  at = trees_.insert(at, std::move(tree));
+  for (auto it = at; it != trees_.end(); ++it) (*it)->slot = static_cast<std::size_t>(it - trees_.begin());
+}
+
+// The tree may still be on the list of marked trees (a level torn down marks every label as it
+// goes): it waits, dead, until that list was read, instead of being looked for in it.
+void CanvasSystem::DropTree(Tree& t) {
+  for (Canvas* c : t.nested) CanvasesChanged(*c);  // they may be roots now
+  if (t.inWatchList) std::erase(watched_, &t);
+  t.mark->live = false;
+  if (t.root) t.root->tree_ = nullptr;
+  t.root = nullptr;
+  t.dead = true;
+  if (t.queued)
+    dropped_.push_back(std::move(trees_[t.slot]));
+  else
+    trees_[t.slot].reset();
+  ++gaps_;
+}
+
+void CanvasSystem::FreeDropped() {
+  std::erase_if(queue_, [](const Tree* t) { return t->dead; });
+  dropped_.clear();
+}
+
+void CanvasSystem::CloseGaps() {
+  std::erase(trees_, nullptr);
+  for (std::size_t i = 0; i < trees_.size(); ++i) trees_[i]->slot = i;
+  gaps_ = 0;
+}
+
+// Only the canvases that woke, went, or were switched on or off are looked at: a root canvas
+// gets its tree, a canvas that stopped being one loses it.
+void CanvasSystem::SettleRoots() {
+  if (pending_.empty()) return;
+  std::vector<Handle<Canvas>> pending = std::move(pending_);
+  pending_.clear();
+  std::vector<SceneObject*> dropped;
+  for (auto& h : pending) {
+    Canvas* c = h.get();
+    if (!c) continue;
+    c->pending_ = false;
+    const bool root = c->enabled() && c->gameObject().activeInHierarchy() && c->isRootCanvas();
+    auto* t = static_cast<Tree*>(c->tree_);
+    if (root && !t) {
+      AddTree(*c);
+    } else if (!root && t) {
+      dropped.push_back(&c->gameObject());
+      DropTree(*t);
+    }
+  }
+  if (gaps_ * 2 >= trees_.size() && gaps_ > 0) CloseGaps();
   // A canvas that stopped being a root may now lie inside another tree whose rectangles its
   // own tree marked last: that tree looks again once the old marks are gone.
-  std::vector<SceneObject*> dropped;
-  for (auto& tree : old)
-    if (tree && tree->root) dropped.push_back(&tree->root->gameObject());
-  old.clear();
   for (SceneObject* o : dropped) RectTransform::MarkChangedAt(*o, CanvasChange::Structure);
   orderDirty_ = true;
 }
 
 void CanvasSystem::Forget(Canvas& canvas) {
-  rootsDirty_ = true;
-  if (auto* tree = static_cast<Tree*>(canvas.tree_)) tree->root = nullptr;
+  if (auto* tree = static_cast<Tree*>(canvas.tree_)) {
+    tree->root = nullptr;
+    canvas.tree_ = nullptr;
+    DropTree(*tree);
+    orderDirty_ = true;
+  }
   canvas.tree_ = nullptr;
 }
 
 void CanvasSystem::Refresh() {
   // Rebuilding a tree can find that canvases became or stopped being roots; a few rounds settle it.
   for (int round = 0; round < 4; ++round) {
-    if (rootsDirty_) FindRoots();
-    for (std::size_t k = 0; k < trees_.size(); ++k) {
-      auto& t = trees_[k];
-      if (!t->root) {
-        rootsDirty_ = true;
-        continue;
+    SettleRoots();
+    // Only the trees something marked since their last pass, and the watched ones, in the
+    // order they joined.
+    work_.swap(queue_);
+    queue_.clear();
+    for (Tree* t : watched_)
+      if (!t->queued) {
+        t->queued = true;
+        work_.push_back(t);
       }
+    if (work_.size() > 1)
+      std::sort(work_.begin(), work_.end(), [](const Tree* a, const Tree* b) { return a->slot < b->slot; });
+    for (std::size_t k = 0; k < work_.size(); ++k) {
+      Tree* t = work_[k];
+      if (t->dead) continue;
       // Many small trees (a label each) are bound by memory: fetch ahead what the next one reads.
-      if (k + 2 < trees_.size()) trees_[k + 2]->Prefetch(0);
-      if (k + 1 < trees_.size()) trees_[k + 1]->Prefetch(1);
-      std::uint8_t changes = t->Compare(screen_);
+      if (k + 2 < work_.size()) work_[k + 2]->Prefetch(0);
+      if (k + 1 < work_.size()) work_[k + 1]->Prefetch(1);
+      std::uint8_t changes = t->Compare(screen_, t->hasPlain || (t->mark->changes & kMoved) != 0);
       if (changes & kStructure) {
         std::vector<Canvas*> before = std::move(t->nested);
         t->Flatten();
-        if (before != t->nested) rootsDirty_ = true;
+        Watch(*t);
+        if (before != t->nested) {
+          // Canvases that came into this tree or left it may have become or stopped being roots.
+          for (Canvas* c : before) CanvasesChanged(*c);
+          for (Canvas* c : t->nested) CanvasesChanged(*c);
+        }
         orderDirty_ = true;
         ++stats_.rebuilt;
       }
@@ -414,8 +532,11 @@ void CanvasSystem::Refresh() {
       }
       if (changes) t->lookDirty = true;
       t->mark->changes = 0;
+      t->queued = false;
     }
-    if (!rootsDirty_) return;
+    work_.clear();
+    if (!dropped_.empty()) FreeDropped();
+    if (pending_.empty()) return;
   }
 }
 
@@ -424,7 +545,8 @@ void CanvasSystem::SortBatches() {
   listDirty_ = true;
   sorted_.clear();
   for (auto& t : trees_)
-    for (Batch& b : t->batches) sorted_.push_back(&b);
+    if (t)
+      for (Batch& b : t->batches) sorted_.push_back(&b);
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const Batch* a, const Batch* b) {
     if (a->worldSpace != b->worldSpace) return a->worldSpace;
     return a->sortingOrder < b->sortingOrder;
@@ -448,6 +570,7 @@ const std::vector<CanvasElement>& CanvasSystem::Collect() {
   if (orderDirty_) SortBatches();
   bool relist = listDirty_;
   for (auto& t : trees_) {
+    if (!t) continue;
     if (!t->lookDirty && !t->SurroundingsChanged()) continue;
     t->Emit();
     ++stats_.emitted;

@@ -7,12 +7,18 @@
 // What it guarantees and how it stays cheap when nothing changes:
 //   1. Each root canvas keeps a cached tree: its objects flattened in draw order, with
 //      what each looked like when it was last laid out (transform, children, active state).
-//   2. Every pass (the late hook, and each Collect) compares the tree with the objects.
-//      A changed child list, parent or active state, a part joining or leaving, or a new
-//      sorting rebuilds that tree; a moved transform, a rectangle setter, a new screen size
-//      or scale factor lays that tree out again; a look change (colour, group, sprite,
+//   2. Every pass (the late hook, and each Collect) compares the marked trees with their
+//      objects. A changed child list, parent or active state, a part joining or leaving, or
+//      a new sorting rebuilds that tree; a moved transform, a rectangle setter, a new screen
+//      size or scale factor lays that tree out again; a look change (colour, group, sprite,
 //      text) only marks it to be drawn again. Parts report their changes through the
-//      CanvasMark their rectangle shares with the tree; the rest is compared.
+//      CanvasMark their rectangle shares with the tree, and so do the transforms of the
+//      tree's objects (their pose, children and active state: Transform::Listener); the first
+//      mark puts the tree on the system's list for the next pass. Trees that depend on what
+//      reports nothing (the screen for overlay canvases, a parent's rectangle, objects
+//      without a rectangle) are compared every pass. A quiet world-space label costs nothing.
+//   Root canvases are kept as canvases come and go: only a canvas that woke, went, or was
+//   switched on or off, or moved into or out of another tree, is looked at again.
 //   3. The draw list is built only when Collect asks for it (the renderer, hit tests), only
 //      for trees marked since, and patched in place when their element counts stay the
 //      same. Headless, with nobody collecting, a quiet canvas costs the comparison alone.
@@ -57,6 +63,7 @@ struct CanvasStats {
   long laidOut = 0;  // trees laid out again
   long emitted = 0;  // trees whose draw elements were built again
   long listed = 0;   // whole draw lists put together again
+  long compared = 0;  // trees whose objects were compared with what they were
 };
 
 class CanvasSystem {
@@ -75,10 +82,12 @@ class CanvasSystem {
   void ForceUpdateCanvases();
   // Canvases join when they wake; ties in sorting order keep this order.
   void Register(Canvas* canvas);
-  // A canvas woke, went, or was switched on or off: which canvases are roots is looked at again.
-  void CanvasesChanged() { rootsDirty_ = true; }
+  // A canvas woke, went, or was switched on or off: whether it is a root is looked at again.
+  void CanvasesChanged(Canvas& canvas);
   // A canvas is being destroyed: its tree goes before anything reads it again.
   void Forget(Canvas& canvas);
+  // Something marked this tree (CanvasMark::Set): it is compared in the next pass.
+  void Queue(void* tree);
 
   const CanvasStats& stats() const { return stats_; }
 
@@ -86,18 +95,27 @@ class CanvasSystem {
   struct Tree;
   struct Batch;
   void Refresh();
-  void FindRoots();
+  void SettleRoots();
+  void AddTree(Canvas& canvas);
+  void DropTree(Tree& tree);
+  void CloseGaps();
+  void FreeDropped();
+  void Watch(Tree& tree);
   void SortBatches();
   void List();
 
   World& world_;
   ScreenState& screen_;
   Event<>::Id hook_ = 0;
-  std::vector<Handle<Canvas>> canvases_;
-  std::vector<std::unique_ptr<Tree>> trees_;  // root canvases, in the order they joined
+  std::vector<Handle<Canvas>> pending_;  // canvases to look at again
+  std::vector<Tree*> queue_, work_;      // marked trees, and those of the pass under way
+  std::vector<Tree*> watched_;           // compared every pass
+  std::vector<std::unique_ptr<Tree>> trees_;  // root canvases, in the order they joined; null where one went
+  std::vector<std::unique_ptr<Tree>> dropped_;  // gone while on queue_
+  std::size_t gaps_ = 0;
+  unsigned long joined_ = 0;
   std::vector<Batch*> sorted_;                // every tree's batches in draw order
   std::vector<CanvasElement> elements_;
-  bool rootsDirty_ = true;
   bool orderDirty_ = true;  // batches came or went: sort them again
   bool listDirty_ = true;   // sorted again: list every element again
   CanvasStats stats_;

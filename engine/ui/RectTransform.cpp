@@ -166,7 +166,12 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
   return c;
 }
 
-RectTransform::~RectTransform() { MarkChanged(CanvasChange::Structure); }
+RectTransform::~RectTransform() {
+  MarkChanged(CanvasChange::Structure);
+  if (transform().listener() == this) transform().SetListener(nullptr);
+}
+
+void RectTransform::HierarchyChanged() { MarkChanged(CanvasChange::Moved); }
 
 // A rectangle added to an object a canvas already walks: that canvas must look again.
 void RectTransform::Awake() {

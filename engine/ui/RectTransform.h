@@ -31,20 +31,26 @@ class RectTransform;
 
 // What changed on a rectangle or a part of it, as the canvas that draws it needs to know:
 // the look of its graphics (colours, groups, sprites, texts), its layout (anchors, size,
-// pivot, scale factor), or the structure of the canvas (parts or canvases joining and leaving).
-enum class CanvasChange : std::uint8_t { Look = 1, Layout = 2, Structure = 4 };
+// pivot, scale factor), or the structure of the canvas (parts or canvases joining and leaving);
+// Moved: the object's pose, children or active state changed, so the tree is compared again.
+enum class CanvasChange : std::uint8_t { Look = 1, Layout = 2, Structure = 4, Moved = 8 };
+
+class CanvasSystem;
 
 // Shared by a canvas's cached tree and every rectangle in it; a rectangle that changes
 // sets its bits, the canvas system reads and clears them. Orphaned once the tree is rebuilt.
 struct CanvasMark {
   std::uint8_t changes = 0;
   bool live = true;
+  CanvasSystem* system = nullptr;  // told of the first mark after a pass, while live
+  void* tree = nullptr;
+  void Set(std::uint8_t bits);
 };
 
 // The RectTransform of an object, added when missing.
 RectTransform& RequireRectTransform(SceneObject& obj);
 
-class RectTransform : public Component {
+class RectTransform : public Component, public Transform::Listener {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -102,13 +108,14 @@ class RectTransform : public Component {
   // Tells the canvas that draws this rectangle what changed (nothing to do outside a canvas:
   // a rectangle that enters one is picked up with it).
   void MarkChanged(CanvasChange change) const {
-    if (mark_) mark_->changes |= static_cast<std::uint8_t>(change);
+    if (mark_) mark_->Set(static_cast<std::uint8_t>(change));
   }
   // The same for the nearest rectangle at or above obj that a canvas draws.
   static void MarkChangedAt(const SceneObject& obj, CanvasChange change);
 
   ~RectTransform() override;
   void Awake() override;
+  void HierarchyChanged() override;
 
  private:
   friend class Canvas;

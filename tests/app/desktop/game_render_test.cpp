@@ -3,6 +3,9 @@
 // hit by the pointer exactly there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "RenderFixture.h"
@@ -29,11 +32,20 @@ class GameRenderTest : public render_test::RenderTest {
   testing_support::TempDir dir;
   std::unique_ptr<game::Game> session;
   bool onSecondLevel = true;  // where the start panel shows its merge button
+  int firstLevel = 1;          // the levels before it switched off in the remote configuration
 
   void SetUp() override {
     RenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     if (onSecondLevel) SeedSecondLevel((dir.path() / "data").string());
+    if (firstLevel > 1) {
+      std::string off = "[";
+      for (int n = 1; n < firstLevel; ++n)
+        off += (n > 1 ? "," : "") + std::string("{\"levelNumber\":") + std::to_string(n) + ",\"isEnabled\":false}";
+      std::filesystem::create_directories(dir.path() / "data");
+      std::ofstream(dir.path() / "data" / "remote-config.json")
+          << "{\"levelConfig\":{\"levelConfigs\":" << off << "],\"levelToLoopFrom\":1}}";
+    }
     game::GameSetup setup;
     setup.dataDir = (dir.path() / "data").string();
     session = std::make_unique<game::Game>(world, setup);
@@ -123,6 +135,33 @@ TEST_F(GameRenderFirstLevelTest, ARunMidLevelShowsTheSwordmanAndTheSwordHeTook) 
   const engine::Vec3 blade = sword->transform().TransformPoint({0, 1.0f, 0});
   const int brown = CountNear(img, blade, 6, [](Rgb c) { return c.r > c.b + 30 && c.r > c.g + 10; });
   EXPECT_GT(brown, 0) << "the held wooden sword";
+}
+
+// The set's finale mid-run, as the window draws it: only what the camera (or the shadow map)
+// can take in is drawn, and repeated meshes share their calls, so the frame stays within a
+// phone's budget of draw calls.
+class GameRenderLevelTenTest : public GameRenderTest {
+ protected:
+  GameRenderLevelTenTest() {
+    onSecondLevel = false;
+    firstLevel = 10;
+  }
+};
+
+TEST_F(GameRenderLevelTenTest, MidLevelTenFrameStaysWithinTheDrawCallBudget) {
+  ASSERT_TRUE(StepUntilShown(world, "StartHint"));
+  Step(60);
+  SwerveTouchController::I()->PointerDown(nullptr);
+  Step(60 * 8);  // well into the road, among its towers, swords and hordes
+  const auto img = Draw(Box());
+  EXPECT_GT(Colours(img), 40u) << "a picture was drawn";
+  const auto& scene = renderer().scene().stats();
+  const int calls = scene.drawCalls() + renderer().batch().drawCalls();
+  std::printf("mid-level 10: %d objects drawn, %d scene + %d shadow + %d canvas draw calls, %ld triangles\n",
+              scene.objects, scene.sceneDrawCalls, scene.shadowDrawCalls, renderer().batch().drawCalls(),
+              scene.triangles);
+  EXPECT_GT(scene.objects, 50);
+  EXPECT_LE(calls, 150);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -329,6 +331,85 @@ TEST_F(Triggers, MovingInsideACallbackIsSeenNextStep) {
   EXPECT_EQ(Take(), (EventLog{"Target enter Sword", "Sword enter Target"}));
   Tick();
   EXPECT_EQ(Take(), (EventLog{"Target exit Sword", "Sword exit Target"}));
+}
+
+// Stays (and the other contact callbacks) go only to types that override them, and a listener
+// that joins an object later hears from the next step on.
+struct EnterCounter : engine::Component {
+  int enters = 0;
+  void OnTriggerEnter(engine::Collider&) override { ++enters; }
+};
+struct Deaf : engine::Component {};
+
+TEST_F(Triggers, OnlyOverridingTypesHearAndALateListenerHearsFromThenOn) {
+  engine::SceneObject* gate = Place("Gate", {0, 0, 0}, false);
+  auto* counter = gate->AddComponent<EnterCounter>();
+  gate->AddComponent<Deaf>();
+  gate->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto* sword = Sphere("Sword", {0.5f, 0, 0}, 0.5f, true);
+  Tick(4);
+  EXPECT_EQ(counter->enters, 1);
+  EXPECT_EQ(Take(), (EventLog{"Sword enter Gate", "Sword stay Gate", "Sword stay Gate", "Sword stay Gate"}));
+
+  gate->AddComponent<testing_support::ContactRecorder>()->log = &log;
+  Tick();
+  EXPECT_EQ(Take(), (EventLog{"Gate stay Sword", "Sword stay Gate"}));
+
+  // Apart and back: the enter still reaches the type that overrides only it.
+  sword->transform().SetPosition({5, 0, 0});
+  Tick();
+  sword->transform().SetPosition({0.5f, 0, 0});
+  Tick();
+  EXPECT_EQ(counter->enters, 2);
+  EXPECT_EQ(Take(), (EventLog{"Gate exit Sword", "Sword exit Gate", "Gate enter Sword", "Sword enter Gate"}));
+}
+
+// The trigger grid fits itself to what it holds as that grows: whatever the fit, the pairs are
+// exactly the overlapping ones. A course of rows and lanes (boxes straddling any fixed grid's
+// edges, some long), spheres weaving through it, checked against every box each step.
+TEST_F(Triggers, PairsStayExactWhileTheGridFitsItselfToTheCourse) {
+  std::vector<engine::BoxCollider*> boxes;
+  for (int i = 0; i < 300; ++i) {
+    const float lane = static_cast<float>(i % 5) * 1.7f - 3.4f;
+    const float z = static_cast<float>(i / 5) * 2.3f;
+    const engine::Vec3 size = i % 37 == 0 ? engine::Vec3(9, 1, 0.6f) : engine::Vec3(0.8f + 0.1f * (i % 4), 1, 0.9f);
+    auto* box = Place("Box" + std::to_string(i), {lane, 0, z}, false)->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    boxes.push_back(box);
+    if (i % 60 == 0) Tick();  // the grid refits as entries double
+  }
+  std::vector<engine::SphereCollider*> spheres;
+  std::vector<std::set<engine::Collider*>> touching(6);
+  for (int s = 0; s < 6; ++s) {
+    auto* sphere = Place("S" + std::to_string(s), {0, 0, 0}, false)->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.35f + 0.1f * static_cast<float>(s));
+    sphere->SetIsTrigger(true);
+    auto* rec = sphere->gameObject().AddComponent<testing_support::ContactRecorder>();
+    rec->onEvent = [&touching, s](const std::string& event, engine::Collider& other) {
+      if (event == "enter") touching[static_cast<std::size_t>(s)].insert(&other);
+      if (event == "exit") touching[static_cast<std::size_t>(s)].erase(&other);
+    };
+    spheres.push_back(sphere);
+  }
+  for (int step = 0; step < 400; ++step) {
+    for (int s = 0; s < 6; ++s) {
+      const float t = static_cast<float>(step) * 0.02f + static_cast<float>(s);
+      spheres[static_cast<std::size_t>(s)]->transform().SetPosition(
+          {std::sin(t * 1.7f) * 4.5f, std::sin(t * 0.7f) * 0.8f, std::fmod(t * 9.0f, 120.0f)});
+    }
+    Tick();
+    for (int s = 0; s < 6; ++s) {
+      std::set<engine::Collider*> expected;
+      const engine::SphereCollider* sphere = spheres[static_cast<std::size_t>(s)];
+      const engine::Vec3 c = sphere->transform().position();
+      for (auto* box : boxes) {
+        const engine::Vec3 d = box->ClosestPoint(c) - c;
+        if (glm::dot(d, d) <= sphere->radius() * sphere->radius()) expected.insert(box);
+      }
+      ASSERT_EQ(touching[static_cast<std::size_t>(s)], expected) << "sphere " << s << " at step " << step;
+    }
+  }
 }
 
 }  // namespace

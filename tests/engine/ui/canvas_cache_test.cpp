@@ -301,4 +301,97 @@ TEST_F(CanvasCacheTest, QuietFramesDoNoCanvasWork) {
   EXPECT_EQ(after.listed, before.listed);
 }
 
+// World-space labels over many holders: only a label something happened to is looked at,
+// and every kind of change still reaches its draw elements.
+class WorldLabelsTest : public CanvasCacheTest {
+ protected:
+  static constexpr int kLabels = 40;
+  void SetUp() override {
+    CanvasCacheTest::SetUp();
+    for (int i = 0; i < kLabels; ++i) {
+      SceneObject* holder = world.CreateObject("Gate" + std::to_string(i));
+      holder->transform().SetLocalPosition({static_cast<float>(i) * 3, 0, 0});
+      SceneObject* label = CreateUIObject(world, "Label", holder);
+      label->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+      Rt(label)->SetSizeDelta({2, 1});
+      labels.push_back(label->GetComponent<Canvas>());
+      bars.push_back(MakeImage("Bar", label, {{0, 0}, {2, 1}}));
+    }
+    Quiet();
+  }
+  float Left(int bar) {
+    const CanvasElement* e = Element(bars[static_cast<std::size_t>(bar)]);
+    return e ? e->corners[0].x : -1000;
+  }
+  std::vector<Canvas*> labels;
+  std::vector<Image*> bars;
+};
+
+TEST_F(WorldLabelsTest, QuietLabelsAreNotComparedAndAChangedOneIsLookedAtAlone) {
+  const long before = canvases().stats().compared;
+  Quiet();
+  EXPECT_EQ(canvases().stats().compared, before) << "the overlay canvas has no plain objects either";
+
+  bars[7]->transform().SetLocalPosition({0.5f, 0, 0});
+  world.Step(1.0f / 60);
+  EXPECT_EQ(canvases().stats().compared, before + 1);
+  EXPECT_FLOAT_EQ(Left(7), 21 - 1 + 0.5f);
+  EXPECT_FLOAT_EQ(Left(8), 24 - 1);
+}
+
+// One change after another, each to its own label, each seen after the next frame.
+TEST_F(WorldLabelsTest, EveryKindOfChangeToOneLabelReachesItsElements) {
+  auto after = [&](const char* /*what changed*/) { world.Step(1.0f / 60); };
+  bars[3]->gameObject().SetActive(false);
+  after("child switched off");
+  EXPECT_EQ(Element(bars[3]), nullptr);
+
+  Obj(labels[0])->SetActive(false);
+  after("label switched off");
+  EXPECT_EQ(Element(bars[0]), nullptr);
+  Obj(labels[0])->SetActive(true);
+  after("label switched on again");
+  ASSERT_NE(Element(bars[0]), nullptr);
+  EXPECT_LT(Element(bars[0])->order, Element(bars[10])->order) << "its place among equals kept";
+
+  labels[5]->SetEnabled(false);
+  after("canvas disabled");
+  EXPECT_EQ(Element(bars[5]), nullptr);
+
+  bars[2]->gameObject().SetParent(Obj(labels[9]), false);
+  after("child moved to another label");
+  ASSERT_NE(Element(bars[2]), nullptr);
+  EXPECT_EQ(Element(bars[2])->canvas, labels[9]);
+  EXPECT_FLOAT_EQ(Left(2), 27 - 1);
+
+  Image* extra = MakeImage("Extra", Obj(labels[4]), {{0, 0}, {1, 1}});
+  after("child added");
+  ASSERT_NE(Element(extra), nullptr);
+  EXPECT_EQ(Element(extra)->canvas, labels[4]);
+
+  const Graphic* gone = bars[6];
+  world.Destroy(&bars[6]->gameObject());
+  after("child destroyed");
+  for (auto& e : canvases().Collect()) EXPECT_NE(e.graphic, gone);
+
+  gone = bars[8];
+  world.Destroy(&labels[8]->transform().parent()->gameObject());
+  after("holder destroyed");
+  for (auto& e : canvases().Collect()) EXPECT_NE(e.graphic, gone);
+  EXPECT_FLOAT_EQ(Left(11), 33 - 1);
+
+  world.Destroy(labels[1]);
+  after("canvas component removed");
+  EXPECT_EQ(Element(bars[1]), nullptr) << "no canvas draws its bar any more";
+
+  bars[12]->transform().SetLocalScale(engine::Vec3(2));
+  after("child scaled");
+  EXPECT_FLOAT_EQ(Left(12), 36 - 2);
+
+  labels[13]->transform().SetLocalPosition({0, 1, 0});
+  after("label moved on its holder");
+  EXPECT_FLOAT_EQ(Left(13), 39 - 1);
+  EXPECT_FLOAT_EQ(Element(bars[13])->corners[0].y, 1 - 0.5f);
+}
+
 }  // namespace
