@@ -16,6 +16,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
+#include "game/hub/HubReport.h"
 #include "game/runner/RunnerReport.h"
 
 namespace game {
@@ -64,6 +65,9 @@ void Game::Quit() {
   if (quit_) return;
   quit_ = true;
   world_.SendApplicationQuit();
+  nlohmann::json hub;
+  FillHubReport(world_, hub);
+  hubAtQuit_ = hub["hub"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -96,6 +100,10 @@ void Game::FillReport(nlohmann::json& report) const {
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
   FillRunnerReport(report);
+  if (quit_ && !hubAtQuit_.empty())
+    report["hub"] = nlohmann::json::parse(hubAtQuit_);
+  else
+    FillHubReport(world_, report);
 }
 
 }  // namespace game

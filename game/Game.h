@@ -34,6 +34,8 @@ class Game {
   bool quitRequested_ = false;
   bool quit_ = false;
   bool progressKept_ = false;
+  // The report's hub part as it was before the store closed (it reads saved values).
+  std::string hubAtQuit_;
 };
 
 }  // namespace game

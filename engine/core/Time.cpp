@@ -21,6 +21,7 @@ float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float step) { C().fixedDeltaTime = step; }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
 std::int64_t Time::frameCount() { return C().frameCount; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(C().time - C().sceneLoadTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(C().unscaledTime); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct Clock {
   float maximumDeltaTime = 1.0f / 3.0f;
   float fixedAccumulator = 0;
   std::int64_t frameCount = 0;
+  double sceneLoadTime = 0;  // scaled time at which the active scene was loaded
   bool inFixedStep = false;
 };
 
@@ -31,6 +32,8 @@ class Time {
   static float fixedTime();
   static std::int64_t frameCount();
   static float realtimeSinceStartup();
+  // Scaled seconds since the active scene was loaded.
+  static float timeSinceLevelLoad();
 };
 
 }  // namespace engine

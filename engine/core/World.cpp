@@ -284,6 +284,7 @@ void World::LoadSceneNow(int buildIndex) {
   std::erase_if(scenes_, [this](auto& s) { return s.get() != persistent_; });
   auto scene = std::make_unique<Scene>(buildIndex, it->second.first);
   active_ = scene.get();
+  clock_.sceneLoadTime = clock_.time;
   scenes_.push_back(std::move(scene));
   auto builder = it->second.second;  // the builder may register scenes
   Build([&] { builder(*this, *active_); });

@@ -44,7 +44,9 @@ void CurrencyManager::OnDestroy() {
   levelLoadedSubscription_.Disconnect();
 }
 
-bool CurrencyManager::IsCurrencySystemDisabled() const { return disableCurrencySystemInHub; }
+bool CurrencyManager::IsCurrencySystemDisabled() const {
+  return disableCurrencySystemInHub || (hubCurrencySwitch && hubCurrencySwitch->IsCurrencySystemDisabledInHub());
+}
 
 // --- lookups ---
 

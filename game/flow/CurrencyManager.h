@@ -29,6 +29,9 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
   // The hub driver's switch, copied in by the hub's part of the scene before creation: when
   // set, creation does nothing and tickets are never enough.
   bool disableCurrencySystemInHub = false;
+  // From the container: the hub driver's switch, read at each question (a developer may
+  // flip it while the game runs).
+  IHubCurrencySwitch* hubCurrencySwitch = nullptr;
   // From the container: the runner's "INCOME" upgrade boost added to every money gain; none adds 0.
   IIncomeBoost* incomeBoost = nullptr;
   engine::Event<> onSkipItPurchased;  // tickets raised or set
@@ -99,7 +102,10 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
   // The two "level_currency_data" events (dollar, then diamond) of what the level before earned.
   void SendLevelCurrencyData(int levelCounter, PlaySceneType playSceneType) const;
 
-  void Inject(engine::di::Injector& in) override { in.OptionalField(incomeBoost); }
+  void Inject(engine::di::Injector& in) override {
+    in.OptionalField(incomeBoost);
+    in.OptionalField(hubCurrencySwitch);
+  }
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -38,10 +38,12 @@ class IAdService {
   ~IAdService() = default;
 };
 
-// The shop: opens itself when it is due (the hub, once its fade-in ends).
+// The shop: opens itself when it is due (the hub, once its fade-in ends), or on the hub's
+// shop button.
 class IShopService {
  public:
   virtual void AutoShowShop() = 0;
+  virtual void OpenShopPanel() = 0;
 
  protected:
   ~IShopService() = default;
@@ -94,4 +96,14 @@ class ISwerveClampPoint {
 
  protected:
   ~ISwerveClampPoint() = default;
+};
+
+// The hub driver's development switch that makes the currency pieces stand down, read at the
+// moment of each question (the currency manager, the currency bar, the sell areas).
+class IHubCurrencySwitch {
+ public:
+  virtual bool IsCurrencySystemDisabledInHub() const = 0;
+
+ protected:
+  ~IHubCurrencySwitch() = default;
 };

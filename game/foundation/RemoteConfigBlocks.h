@@ -371,9 +371,10 @@ struct CollectableSwordConfig {
   std::vector<int> collectableSwordMinDamages;  // minimum damage per collectable sword level, level 1 first
 };
 
+// Read as numbers, so a rate of 1.5 arrives whole.
 struct CurrencyConfig {
-  int gemToCoinRate = 0;
-  int spoilToCoinRate = 0;
+  float gemToCoinRate = 0;
+  float spoilToCoinRate = 0;
 };
 
 struct RunnerMultiplierPanelConfig {

@@ -35,6 +35,12 @@ class SaveManager : public Singleton<SaveManager>, public engine::di::Injectable
   static T LoadValue(std::string_view key, T defaultValue);
   template <class T>
   static void SaveValue(std::string_view key, const T& value);
+  // Whether anything was ever stored under the key (the onboarding's saved enum, stored as
+  // an int, is read only when it exists).
+  static bool HasKey(std::string_view key) {
+    engine::KeyedStore* store = engine::KeyedStore::Default();
+    return store && store->HasKey(key);
+  }
   // Values that belong together: the saves made while it lives are one commit, so a killed
   // game keeps all of them or none.
   class Batch {

@@ -43,6 +43,9 @@ class Tracker : public Singleton<Tracker>, public engine::di::Injectable {
   ILevelCounter* levelCounter = nullptr;
   void Inject(engine::di::Injector& in) override { in.OptionalField(levelCounter); }
 
+  // The level number of the reports: the level counter + 1, read now.
+  int LevelNumber() const { return LevelCounter() + 1; }
+
   // "Forest", "Mountain", "Island"; an undefined value reads as its number.
   static std::string ArenaTypeName(ArenaType type);
 

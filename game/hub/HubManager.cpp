@@ -19,16 +19,25 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/Tracker.h"
+#include "game/hub/HubCharacterController.h"
 #include "game/hub/HubCurrencyPanelView.h"
+#include "game/hub/HubPanelSeams.h"
+#include "game/hub/NavMeshBasedCharacterController.h"
 
 using Managers::GameManager;
 using Managers::UIManager;
 using Managers::UIState;
 
+using TarnwickPackages::NavMeshBasedCharacterControl::NavMeshBasedCharacterController;
+
 void HubManager::Inject(engine::di::Injector& in) {
   in.OptionalField(signalBus);
   in.OptionalField(playSceneCycleController);
   in.OptionalField(shopService);
+  in.OptionalField(arenaController);
+  in.OptionalField(arenaSwordState);
+  in.OptionalField(heroStats);
+  in.OptionalField(hubOffers);
 }
 
 int HubManager::LevelNumber() const {
@@ -79,9 +88,32 @@ void HubManager::HubCanvasSetActiveToggle(bool status) {
   if (hubCanvas) hubCanvas->SetActive(status);
 }
 
+void HubManager::JoystickActiveToggle(bool status) {
+  if (hubJoystick) hubJoystick->gameObject().SetActive(status);
+}
+
+void HubManager::ResetCharacterContact() {
+  if (hubCharacterController) hubCharacterController->ResetCharacterCollisionDetection();
+}
+
+void HubManager::ReleaseJoystick() {
+  if (navMeshBasedCharacterController) navMeshBasedCharacterController->TriggerOnJoyStickPointerUp();
+}
+
+void HubManager::ResetCharacterPosition() {
+  if (navMeshBasedCharacterController) navMeshBasedCharacterController->ResetAgentPosition();
+}
+
+// One second after a hub entry (real time): the offers' part of it.
+engine::Routine HubManager::ShowHubEntryOffer() {
+  co_await engine::WaitForSecondsRealtime{1};
+  if (hubOffers) hubOffers->ShowRandomShownBeforeBundleOfferOnFirstHubSession();
+}
+
 void HubManager::PassToHub() {
   GameManager* gm = GameManager::I();
   if (gm->IsOnPlayScene(PlaySceneType::Hub)) return;
+  ResetCharacterContact();
   CameraCut("HubCam");
   if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
   UIManager::I()->SetState(UIState::HubView);
@@ -113,6 +145,7 @@ void HubManager::OnHubEnabled() {
   if (battleFieldArena) battleFieldArena->SetActive(false);
   if (hubCurrencyPanelView) hubCurrencyPanelView->SetUIElementsActiveForHub();
   onHubLoaded.Invoke();
+  StartRoutine(ShowHubEntryOffer());
 }
 
 void HubManager::PassToRunner() {
@@ -129,6 +162,7 @@ void HubManager::PassToRunner() {
     HapticManager::I()->Haptic("Warning");
     GameManager::I()->SetPlaySceneType(PlaySceneType::Runner);
     if (self->signalBus) self->signalBus->Fire(sword::events::EnteredRunnerEvent{});
+    self->ResetCharacterPosition();
     if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
     if (self->battleFieldArena) self->battleFieldArena->SetActive(false);
     self->FadeTo(0, 0, 0.5f, [self] {
@@ -156,22 +190,37 @@ void HubManager::PassToArena(const BattlefieldConfigSO* arenaConfig, PassToArena
   if (!arenaConfig) arenaConfig = forestBattleFieldSo;
   if (!config.isFirstTimeInArena) HubCanvasSetActiveToggle(true);
   CameraCut("ArenaCharacterJumpOutOfThePortalCam");
+  if (hubCharacterController) hubCharacterController->CharacterCollisionToggle(false);
+  ReleaseJoystick();
   UIManager::I()->SetState(UIState::ArenaView);
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::PortalTransport, GetInstanceID());
   int level = LevelNumber();
   if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
   engine::Handle<HubManager> self(this);
   ArenaType arenaType = arenaConfig ? arenaConfig->arenaType : ArenaType::Forest;
-  FadeTo(1, 0, 0.5f, [self, config, arenaType] {
+  FadeTo(1, 0, 0.5f, [self, config, arenaType, arenaConfig, level] {
     if (!self) return;
     HapticManager::I()->Haptic("Warning");
     Tracker::I()->TrackedEnteredArena(arenaType, self->hubElapsedSeconds);
+    StatisticsManager* stats = StatisticsManager::I();
+    if (stats && stats->IsFirstTimePlayerEnteredArena()) {
+      // The equipped sword's damage from its data: on the very first entry no arena sword
+      // exists yet to read it from.
+      const int totalDamage = self->arenaSwordState ? self->arenaSwordState->GetEquippedSwordArenaDamage() : 0;
+      Tracker::I()->Track("first_time_spawn_on_arena", level,
+                          {{"total_damage", totalDamage},
+                           {"collectable_sword_level", SaveManager::LoadValue<int>("collectableSwordLevel", 0)},
+                           {"gate_capacity_level", SaveManager::LoadValue<int>("gateCapacity", 0)},
+                           {"block_level", SaveManager::LoadValue<int>("blockLevel", 0)}});
+    }
     if (self->signalBus) self->signalBus->Fire(sword::events::EnteredArenaEvent{arenaType});
     GameManager::I()->SetPlaySceneType(PlaySceneType::Arena);
     if (self->hubEnvironmentParent) self->hubEnvironmentParent->SetActive(false);
     if (self->battleFieldArena) self->battleFieldArena->SetActive(true);
+    if (self->arenaController) self->arenaController->SetupArenaLevel(arenaConfig);
     if (config.isFirstTimeInArena) self->HubCanvasSetActiveToggle(true);
     if (self->hubCurrencyPanelView) self->hubCurrencyPanelView->SetUIElementsActivesForArena();
+    self->ResetCharacterPosition();
     self->FadeTo(0, 0, 0.5f, [self] {
       if (self && self->fadePanelCanvas) self->fadePanelCanvas->SetActive(false);
     });
@@ -191,6 +240,8 @@ void HubManager::OnSessionBeganPassToHub() {
   if (fadePanelCanvas) fadePanelCanvas->SetActive(true);
   if (fadePassPanel) fadePassPanel->SetColor(engine::Color::Black());
   UIManager::I()->SetState(UIState::HubView);
+  ResetCharacterContact();
+  ReleaseJoystick();
   CameraCut("HubCam");
   OnHubEnabled();
   engine::Handle<HubManager> self(this);

@@ -3,7 +3,9 @@
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/Tracker.h"
+#include "game/foundation/ViewManager.h"
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/MonetisationViews.h"
 
 void ShopManager::AutoShowShop() {
   RemoteConfigData* remote = RemoteConfigData::I();
@@ -26,4 +28,9 @@ void ShopManager::ShowShopContainer() {
   if (Tracker* tracker = Tracker::I())
     tracker->Track("shop_tapped", IMonetisationHost::Or(host).LevelCounter() + 1,
                    {{"play_scene_type", std::string(PlaySceneTypeName(scene))}});
+}
+
+void ShopManager::OpenShopPanel() {
+  if (auto* views = ViewManager::I())
+    if (auto* panel = views->GetView<ShopPanelView>()) panel->Show();
 }

@@ -24,4 +24,6 @@ class ShopManager : public Singleton<ShopManager>, public engine::di::Injectable
   void AutoShowShop() override;
   // Opens the runner shop.
   void ShowShopContainer();
+  // The hub's shop button: the shop panel view over the hub.
+  void OpenShopPanel() override;
 };

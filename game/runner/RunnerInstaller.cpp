@@ -49,8 +49,32 @@ engine::SceneObject* Empty(World& w, const char* name, engine::SceneObject* pare
   return obj;
 }
 
-// The swordman of coloured primitives, facing +Z. Joint objects carry the limbs so the
-// animator's poses can turn them.
+// Holder i of the ring faces outward at i x 45 degrees (offset for the double-sword layout).
+void BuildHolderRing(World& w, engine::SceneObject* parent, float offsetDegrees, std::vector<SwordHolder*>* out) {
+  for (int i = 0; i < kHolderCount; ++i) {
+    const float a = glm::radians(offsetDegrees + 45.0f * static_cast<float>(i));
+    auto* obj = Empty(w, "SwordHolder", parent, {std::sin(a), 0, std::cos(a)});
+    obj->transform().SetLocalEulerAngles({90, glm::degrees(a), 0});
+    auto* holder = obj->AddComponent<SwordHolder>();
+    auto* trail = Prim(w, "Trail", obj, PrimitiveType::Box, {0, 1.0f, 0}, {0.02f, 1.4f, 0.5f}, {1, 1, 1, 0.25f});
+    trail->SetActive(false);
+    holder->swordTrail = trail;
+    if (out) out->push_back(holder);
+  }
+}
+
+PlayerSword* BuildHand(World& w, engine::SceneObject* holder, const char* name) {
+  auto* obj = Empty(w, name, holder);
+  auto* hand = obj->AddComponent<PlayerSword>();
+  const auto& mains = AssetLibrary::Shipped().LoadList<MainSwordData>(GameAssets::MainSwords);
+  for (std::size_t i = 0; i < mains.size(); ++i) hand->swordList.push_back(runner_templates::MainSwordTemplate(static_cast<int>(i)));
+  hand->mainSwordDataList = &mains;
+  hand->levelEndSwordAreaData = &AssetLibrary::Shipped().Load<LevelEndSwordAreaData>(GameAssets::LevelEndSwords);
+  return hand;
+}
+
+}  // namespace
+
 engine::SceneObject* BuildSwordmanModel(World& w, engine::SceneObject* parent) {
   const Color suit{0.18f, 0.42f, 0.86f, 1};
   const Color dark{0.12f, 0.16f, 0.3f, 1};
@@ -78,32 +102,6 @@ engine::SceneObject* BuildSwordmanModel(World& w, engine::SceneObject* parent) {
   }
   return model;
 }
-
-// Holder i of the ring faces outward at i x 45 degrees (offset for the double-sword layout).
-void BuildHolderRing(World& w, engine::SceneObject* parent, float offsetDegrees, std::vector<SwordHolder*>* out) {
-  for (int i = 0; i < kHolderCount; ++i) {
-    const float a = glm::radians(offsetDegrees + 45.0f * static_cast<float>(i));
-    auto* obj = Empty(w, "SwordHolder", parent, {std::sin(a), 0, std::cos(a)});
-    obj->transform().SetLocalEulerAngles({90, glm::degrees(a), 0});
-    auto* holder = obj->AddComponent<SwordHolder>();
-    auto* trail = Prim(w, "Trail", obj, PrimitiveType::Box, {0, 1.0f, 0}, {0.02f, 1.4f, 0.5f}, {1, 1, 1, 0.25f});
-    trail->SetActive(false);
-    holder->swordTrail = trail;
-    if (out) out->push_back(holder);
-  }
-}
-
-PlayerSword* BuildHand(World& w, engine::SceneObject* holder, const char* name) {
-  auto* obj = Empty(w, name, holder);
-  auto* hand = obj->AddComponent<PlayerSword>();
-  const auto& mains = AssetLibrary::Shipped().LoadList<MainSwordData>(GameAssets::MainSwords);
-  for (std::size_t i = 0; i < mains.size(); ++i) hand->swordList.push_back(runner_templates::MainSwordTemplate(static_cast<int>(i)));
-  hand->mainSwordDataList = &mains;
-  hand->levelEndSwordAreaData = &AssetLibrary::Shipped().Load<LevelEndSwordAreaData>(GameAssets::LevelEndSwords);
-  return hand;
-}
-
-}  // namespace
 
 RunnerPlayerParts BuildRunnerPlayer(World& world) {
   RunnerLayers::Register();

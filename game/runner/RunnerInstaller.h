@@ -38,6 +38,9 @@ struct RunnerPlayerParts {
 };
 
 RunnerPlayerParts BuildRunnerPlayer(engine::World& world);
+// The swordman of coloured primitives, facing +Z, with joint objects the poses turn (Hips,
+// LeftLeg, RightLeg, Spine, Head, LeftArm, RightArm); the hub's character is the same man.
+engine::SceneObject* BuildSwordmanModel(engine::World& w, engine::SceneObject* parent);
 struct RunnerInstaller {
   static void Install(GamePart& scene);
 };

@@ -310,20 +310,26 @@ void RegisterTemplates() {
   engine::Templates::Register("OrbitalOrb", BuildOrb);
 }
 
-void SetUpCompanions(World& world, SceneObject& body, SceneObject& model, ClothesController& clothes,
-                     AuraController& auras) {
-  RegisterTemplates();
+std::vector<Clothes*> DressOutfits(World& world, SceneObject& model, const std::string& prefix) {
   RemoveDefaultLook(world, model);
+  std::vector<Clothes*> out;
   const auto& configs = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
   const auto& looks = AssetLibrary::Shipped().LoadList<ClothesLook>(GameAssets::ClothesLooks);
   for (std::size_t i = 0; i < configs.size() && i < looks.size(); ++i) {
-    SceneObject* obj = world.CreateObject(configs[i].name, &model);
+    SceneObject* obj = world.CreateObject(prefix + configs[i].name, &model);
     obj->SetActive(false);
     auto* outfit = obj->AddComponent<Clothes>();
     outfit->config = &configs[i];
     OutfitMaker(world, model, looks[i], *outfit).Make();
-    clothes.clothes.emplace_back(outfit);
+    out.push_back(outfit);
   }
+  return out;
+}
+
+void SetUpCompanions(World& world, SceneObject& body, SceneObject& model, ClothesController& clothes,
+                     AuraController& auras) {
+  RegisterTemplates();
+  for (Clothes* outfit : DressOutfits(world, model, "")) clothes.clothes.emplace_back(outfit);
   clothes.playerMesh = &model;
   auras.auraTarget = &body;
   for (const AuraConfig& config : AssetLibrary::Shipped().LoadList<AuraConfig>(GameAssets::Auras))

@@ -171,7 +171,7 @@ TEST_F(RemoteConfigTest, ValueThatDoesNotFitKeepsTheBlockAndTheBatchGoesOn) {
        {{"firstOfferLevel", "3"}},
        "firstOfferLevel: expected an integer, found string"},
       {"lengthAuraOfferConfig", {{"firstOfferLevel", 2.5}}, "firstOfferLevel: expected a whole number"},
-      {"currencyConfig", {{"gemToCoinRate", 1e300}}, "gemToCoinRate: 1e+300 is out of the int range"},
+      {"currencyConfig", {{"gemToCoinRate", 1e300}}, "gemToCoinRate: 1e+300 is out of the float range"},
       {"mergePanelConfig",
        {{"mergeSwordItemPrice", 1e300}},
        "mergeSwordItemPrice: 1e+300 is out of the float range"},
