@@ -9,17 +9,17 @@
 #include <string>
 
 #include "app/Session.h"
-#include "engine/anim/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/render/AudioOutput.h"
-#include "engine/render/DebugConsole.h"
-#include "engine/render/DesktopInput.h"
+#include "engine/platform/AudioOutput.h"
+#include "engine/platform/DebugConsole.h"
+#include "engine/platform/DesktopInput.h"
+#include "engine/platform/SdlAudio.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/SdlAudio.h"
-#include "engine/render/Window.h"
 #include "engine/services/Ads.h"
 #include "engine/ui/EventSystem.h"
 
@@ -27,6 +27,7 @@ namespace app {
 namespace {
 
 namespace render = engine::render;
+namespace platform = engine::platform;
 
 constexpr float kMaxFrameTime = 0.1f;  // a stall never jumps the game further than this
 // Frames never come faster than this: some drivers (offscreen, Xvfb) accept vsync and
@@ -63,8 +64,8 @@ bool RunOver(const Options& o, long frames, double seconds, bool scripted) {
 }
 
 // The window as the player sees it, the console included when it is open.
-bool Screenshot(const std::string& path, render::Renderer& renderer, render::DebugConsole& console,
-                render::Window& window, engine::World& world, const render::Letterbox& box) {
+bool Screenshot(const std::string& path, render::Renderer& renderer, platform::DebugConsole& console,
+                platform::Window& window, engine::World& world, const render::Letterbox& box) {
   renderer.DrawFrame(world, box);
   console.Draw();
   engine::Vec2 d = window.drawableSize();
@@ -88,12 +89,12 @@ void TypeIntoSelectedField(engine::World& world, const SDL_Event& e) {
 
 int RunDesktop(const Options& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to quit properly
-  if (std::string missing = render::Window::MissingDisplay(); !missing.empty()) {
+  if (std::string missing = platform::Window::MissingDisplay(); !missing.empty()) {
     std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", missing.c_str());
     return 2;
   }
   std::string error;
-  auto window = render::Window::Open({}, error);
+  auto window = platform::Window::Open({}, error);
   if (!window) {
     std::fprintf(stderr, "tarnwick: %s; to run without a window use --headless\n", error.c_str());
     return 1;
@@ -103,8 +104,8 @@ int RunDesktop(const Options& options) {
     std::fprintf(stderr, "tarnwick: %s\n", error.c_str());
     return 1;
   }
-  render::DebugConsole console(*window);
-  auto audio = render::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
+  platform::DebugConsole console(*window);
+  auto audio = platform::SdlAudio::Open(TARNWICK_ASSETS_DIR "/sounds", error);
   if (!audio) engine::Log::Warning("Playing without sound: " + error);
 
   // A scripted run plays exactly as it does headless: fixed steps of 1/60 game second fed by the
@@ -118,7 +119,7 @@ int RunDesktop(const Options& options) {
   }
   Session run(windowOptions);
   // Sounds of the boot already go to the speakers.
-  if (audio) run.world().Service<engine::AudioSystem>().SetDevice(render::MakeAudioDevice(audio->mixer()));
+  if (audio) run.world().Service<engine::AudioSystem>().SetDevice(platform::MakeAudioDevice(audio->mixer()));
   int exitCode = 0;
   if (!run.Start(exitCode)) return exitCode;
   engine::World& world = run.world();
@@ -126,21 +127,21 @@ int RunDesktop(const Options& options) {
     return render::Letterbox(engine::ScreenOf(world).size(), window->drawableSize(), window->size());
   };
   // The mouse is the finger: the same pointer path the headless input script takes.
-  render::DesktopInput input(world, [&world](const render::PointerInput& p) {
+  platform::DesktopInput input(world, [&world](const platform::PointerInput& p) {
     // A full-screen ad takes the pointer: a press on it is a click on the ad, not the game.
     if (auto* ads = world.FindService<engine::services::AdNetwork>(); ads && ads->isShowingAd()) {
-      if (p.phase == render::PointerPhase::Down) ads->ClickAd();
+      if (p.phase == platform::PointerPhase::Down) ads->ClickAd();
       return;
     }
     auto& events = world.Service<engine::ui::EventSystem>();
     switch (p.phase) {
-      case render::PointerPhase::Down:
+      case platform::PointerPhase::Down:
         events.PointerDown(p.screen);
         break;
-      case render::PointerPhase::Move:
+      case platform::PointerPhase::Move:
         events.PointerMove(p.screen);
         break;
-      case render::PointerPhase::Up:
+      case platform::PointerPhase::Up:
         events.PointerUp(p.screen);
         break;
     }

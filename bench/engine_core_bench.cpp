@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/anim/ObjectPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

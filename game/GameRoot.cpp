@@ -16,8 +16,8 @@
 #include "game/hub/HubInstaller.h"
 #include "game/merge/MergeInstaller.h"
 #include "game/monetisation/MonetisationInstaller.h"
+#include "game/runner/LevelTemplates.h"
 #include "game/runner/RunnerInstaller.h"
-#include "game/runner/course/LevelTemplates.h"
 #include "game/ui/CurrencyTextPointers.h"
 #include "game/ui/UiInstaller.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInside.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!owner_->activeInHierarchy()) return;
   if (enabled)
-    world().Activate(this);
+    world().in_->Activate(this);
   else if (enableDelivered_) {
     enableDelivered_ = false;
     Guarded("OnDisable", [this] { OnDisable(); });
@@ -28,7 +29,7 @@ void Component::FixedUpdate() { LeavePhase(UpdatePhase::Fixed); }
 void Component::Update() { LeavePhase(UpdatePhase::Update); }
 void Component::LateUpdate() { LeavePhase(UpdatePhase::Late); }
 void Component::LeavePhase(UpdatePhase phase) {
-  if (owner_) world().SkipPhase(*this, phase);
+  if (owner_) world().in_->SkipPhase(*this, phase);
 }
 
 // Likewise the contact callbacks: a type that keeps one is not called for it again.
@@ -54,11 +55,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
     return 0;
   }
-  return world().routines_.Start(this, std::move(routine), world().routineClock());
+  return world().in_->routines_.Start(this, std::move(routine), world().routineClock());
 }
-void Component::StopRoutine(RoutineId id) { world().routines_.Stop(id); }
-void Component::StopAllRoutines() { world().routines_.StopAll(this); }
-bool Component::IsRoutineRunning(RoutineId id) const { return world().routines_.IsRunning(id); }
+void Component::StopRoutine(RoutineId id) { world().in_->routines_.Stop(id); }
+void Component::StopAllRoutines() { world().in_->routines_.StopAll(this); }
+bool Component::IsRoutineRunning(RoutineId id) const { return world().in_->routines_.IsRunning(id); }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
   for (auto& [n, m] : methods_) {
@@ -81,7 +82,7 @@ void Component::Invoke(const std::string& name, float delay) {
     Log::Error("Trying to Invoke method: " + TypeName() + "." + name + " couldn't be called.");
     return;
   }
-  world().invocations_.push_back({this, name, world().clock().time + delay, 0, false});
+  world().in_->invocations_.push_back({this, name, world().clock().time + delay, 0, false});
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate) {
@@ -89,27 +90,27 @@ void Component::InvokeRepeating(const std::string& name, float delay, float rate
     Log::Error("Trying to Invoke method: " + TypeName() + "." + name + " couldn't be called.");
     return;
   }
-  world().invocations_.push_back({this, name, world().clock().time + delay, rate, true});
+  world().in_->invocations_.push_back({this, name, world().clock().time + delay, rate, true});
 }
 
 void Component::CancelInvoke(const std::string& name) {
-  for (auto& inv : world().invocations_)
+  for (auto& inv : world().in_->invocations_)
     if (inv.owner.get() == this && inv.name == name) inv.owner.reset();
 }
 
 void Component::CancelInvoke() {
-  for (auto& inv : world().invocations_)
+  for (auto& inv : world().in_->invocations_)
     if (inv.owner.get() == this) inv.owner.reset();
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-  for (auto& inv : world().invocations_)
+  for (auto& inv : world().in_->invocations_)
     if (inv.owner.get() == this && inv.name == name) return true;
   return false;
 }
 
 bool Component::IsInvoking() const {
-  for (auto& inv : world().invocations_)
+  for (auto& inv : world().in_->invocations_)
     if (inv.owner.get() == this) return true;
   return false;
 }

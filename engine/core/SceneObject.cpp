@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInside.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ SceneObject::SceneObject(World& world, std::string name)
 SceneObject::~SceneObject() {
   if (destroying_) --dying_;
   children_.clear();
-  for (auto& c : components_) world_.Unregister(c.get());
+  for (auto& c : components_) world_.in_->Unregister(c.get());
   components_.clear();
 }
 
@@ -21,8 +22,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
-  world_.Register(raw);
-  if (activeInHierarchy_) world_.Activate(raw);
+  world_.in_->Register(raw);
+  if (activeInHierarchy_) world_.in_->Activate(raw);
 }
 
 void SceneObject::RecountHearing() {
@@ -45,9 +46,9 @@ void SceneObject::PropagateActive(bool now) {
   // Index loops: callbacks may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (now)
-      world_.Activate(components_[i].get());
+      world_.in_->Activate(components_[i].get());
     else
-      world_.Deactivate(components_[i].get());
+      world_.in_->Deactivate(components_[i].get());
     if (activeInHierarchy_ != now) return;  // a callback flipped us back
   }
   if (children_.empty()) return;

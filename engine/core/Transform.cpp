@@ -5,8 +5,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+void Transform::TellWatch() {
+  const World::TransformWatch& watch = owner_.world().transformWatch;
+  if (watch.moved) watch.moved(watch.watcher, *this);
+}
 
 Mat4 Transform::localMatrix() const {
   Mat4 m = glm::translate(Mat4(1), localPosition_);

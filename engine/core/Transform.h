@@ -7,9 +7,9 @@
 // of one process-wide counter, so WorldStamp() (the largest stamp on the way to the root)
 // grows whenever the world pose may have changed. Watchers (the physics world) count
 // themselves on the transforms they follow and on every ancestor; a change of a transform
-// with a watcher at or below it calls movedHook, so a watcher hears of every change that may
-// move what it follows and never has to look at the transforms that stayed put. Changes of
-// unwatched transforms cost one test.
+// with a watcher at or below it tells its world's transform watch (World::transformWatch),
+// so a watcher hears of every change that may move what it follows and never has to look
+// at the transforms that stayed put. Changes of unwatched transforms cost one test.
 #include <cstdint>
 //
 // World values (position, rotation, lossy scale, the local-to-world matrix) are cached
@@ -55,7 +55,7 @@ class Transform {
     MarkDirty();
     stamp_ = ++clock_;
     NotifyListener();
-    if (watchers_ > 0 && movedHook) movedHook(*this);
+    if (watchers_ > 0) TellWatch();
   }
   // Told of each change of this transform's local pose (or parent or layer), of its object's
   // children and of its object's active state: what was built from the object (a canvas's
@@ -75,7 +75,6 @@ class Transform {
   // Adds (or with a negative count removes) watchers on this transform and its ancestors.
   void AddWatchers(int count);
   int watchersBelow() const { return watchers_; }
-  static inline void (*movedHook)(Transform&) = nullptr;
 
   Vec3 position() const { return Vec3(Cached().matrix[3]); }
   Quat rotation() const { return Cached().rotation; }
@@ -126,6 +125,7 @@ class Transform {
     return world_;
   }
   void Recompute() const;
+  void TellWatch();
   // This transform and every descendant.
   void MarkDirty();
 

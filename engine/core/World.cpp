@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/WorldInside.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,30 +16,85 @@ std::vector<World*>& Worlds() {
 }
 }  // namespace
 
-World::World() {
+World::World() : in_(std::make_unique<Inside>(*this)) {
   auto persistent = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
   persistent_ = persistent.get();
-  scenes_.push_back(std::move(persistent));
+  in_->scenes_.push_back(std::move(persistent));
   auto first = std::make_unique<Scene>(-2, "Untitled");
   active_ = first.get();
-  scenes_.push_back(std::move(first));
+  in_->scenes_.push_back(std::move(first));
   Worlds().push_back(this);
 }
 
 World::~World() {
-  for (auto& s : scenes_)
+  for (auto& s : in_->scenes_)
     for (auto& r : s->roots_) Destroy(r.get());
-  FlushDestruction();
-  routines_.Clear();
-  invocations_.clear();
-  scenes_.clear();
+  in_->FlushDestruction();
+  in_->routines_.Clear();
+  in_->invocations_.clear();
+  in_->scenes_.clear();
   // Services go in reverse order of creation.
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  services_.clear();
+  while (!in_->serviceOrder_.empty()) in_->serviceOrder_.pop_back();
+  in_->services_.clear();
   std::erase(Worlds(), this);
 }
 
 World* World::Current() { return Worlds().empty() ? nullptr : Worlds().back(); }
+
+RoutineScheduler& World::routines() { return in_->routines_; }
+
+std::size_t World::phaseCalls(UpdatePhase phase) const { return in_->phases_[Inside::Index(phase)].calls; }
+
+bool World::Inside::Findable(const Component* c, bool includeInactive) {
+  return c && !c->destroying_ && !c->owner_->IsBeingDestroyed() && (includeInactive || c->owner_->activeInHierarchy());
+}
+
+Component* World::FindFirst(std::type_index type, TypeTest test, bool includeInactive) const {
+  Component* first = nullptr;
+  for (const ComponentBucket* b : in_->Matching(type, test)) {
+    for (Component* c : b->items) {
+      if (!Inside::Findable(c, includeInactive)) continue;
+      if (!first || c->slot_ < first->slot_) first = c;
+      break;
+    }
+  }
+  return first;
+}
+
+std::vector<Component*> World::FindAll(std::type_index type, TypeTest test, bool includeInactive) const {
+  std::vector<Component*> found;
+  int lists = 0;
+  for (const ComponentBucket* b : in_->Matching(type, test)) {
+    std::size_t before = found.size();
+    for (Component* c : b->items)
+      if (Inside::Findable(c, includeInactive)) found.push_back(c);
+    lists += found.size() > before ? 1 : 0;
+  }
+  if (lists > 1) Inside::SortByAddition(found);
+  return found;
+}
+
+void* World::ServiceOf(std::type_index type) const {
+  auto it = in_->services_.find(type);
+  return it == in_->services_.end() ? nullptr : it->second.get();
+}
+
+void World::AddService(std::type_index type, std::shared_ptr<void> service) {
+  in_->serviceOrder_.push_back(service);
+  in_->services_.emplace(type, std::move(service));
+}
+
+template <class F>
+void World::Inside::ForEachRunning(UpdatePhase phase, F&& f) {
+  PhaseList& list = phases_[Index(phase)];
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    Component* c = list.items[i];
+    if (c && c->started_ && c->enableDelivered_ && !c->destroying_) {
+      ++list.calls;
+      f(c);
+    }
+  }
+}
 
 SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
   auto obj = std::make_unique<SceneObject>(*this, std::move(name));
@@ -58,24 +115,24 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 void World::Destroy(SceneObject* obj, float delay) {
   if (!obj) return;
   if (delay > 0) {
-    timedDestroys_.push_back({obj, nullptr, clock_.time + delay});
+    in_->timedDestroys_.push_back({obj, nullptr, clock_.time + delay});
     return;
   }
   if (obj->destroying_) return;
   obj->destroying_ = true;
   ++SceneObject::dying_;
-  destroyObjects_.push_back(obj);
+  in_->destroyObjects_.push_back(obj);
 }
 
 void World::Destroy(Component* comp, float delay) {
   if (!comp) return;
   if (delay > 0) {
-    timedDestroys_.push_back({nullptr, comp, clock_.time + delay});
+    in_->timedDestroys_.push_back({nullptr, comp, clock_.time + delay});
     return;
   }
   if (comp->destroying_) return;
   comp->destroying_ = true;
-  destroyComponents_.push_back(comp);
+  in_->destroyComponents_.push_back(comp);
 }
 
 void World::DontDestroyOnLoad(SceneObject* obj) {
@@ -90,16 +147,16 @@ void World::DontDestroyOnLoad(SceneObject* obj) {
 void World::EndConstruction() {
   if (--constructing_ > 0) return;
   // Awake/OnEnable in the order components were added; callbacks may queue more.
-  for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-    Component* c = pendingAwake_[i].get();
+  for (std::size_t i = 0; i < in_->pendingAwake_.size(); ++i) {
+    Component* c = in_->pendingAwake_[i].get();
     if (!c) continue;
     c->queuedAwake_ = false;
-    if (c->owner_->activeInHierarchy()) Activate(c);
+    if (c->owner_->activeInHierarchy()) in_->Activate(c);
   }
-  pendingAwake_.clear();
+  in_->pendingAwake_.clear();
 }
 
-void World::Register(Component* c) {
+void World::Inside::Register(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
   auto& bucket = buckets_[typeid(*c)];
@@ -126,7 +183,7 @@ void World::Register(Component* c) {
   }
 }
 
-void World::Unregister(Component* c) {
+void World::Inside::Unregister(Component* c) {
   components_[c->slot_] = nullptr;
   ++deadComponents_;
   for (std::size_t p = 0; p < kUpdatePhases; ++p) {
@@ -144,7 +201,7 @@ void World::Unregister(Component* c) {
   }
 }
 
-const std::vector<ComponentBucket*>& World::AddQuery(std::type_index type, TypeTest test) const {
+const std::vector<ComponentBucket*>& World::Inside::AddQuery(std::type_index type, TypeTest test) const {
   TypeQuery query{test, {}};
   for (auto& [t, bucket] : buckets_) {
     if (bucket->live == 0) continue;  // tested when its type comes back
@@ -154,13 +211,13 @@ const std::vector<ComponentBucket*>& World::AddQuery(std::type_index type, TypeT
   return queries_.emplace(type, std::move(query)).first->second.buckets;
 }
 
-void World::SortByAddition(std::vector<Component*>& list) {
+void World::Inside::SortByAddition(std::vector<Component*>& list) {
   std::sort(list.begin(), list.end(), [](const Component* a, const Component* b) { return a->slot_ < b->slot_; });
 }
 
-void World::Activate(Component* c) {
+void World::Inside::Activate(Component* c) {
   if (c->destroying_) return;
-  if (constructing_ > 0) {
+  if (world.constructing_ > 0) {
     if (!c->queuedAwake_) {
       c->queuedAwake_ = true;
       pendingAwake_.push_back(c);
@@ -170,7 +227,7 @@ void World::Activate(Component* c) {
   Handle<Component> alive(c);
   if (!c->awoken_) {
     c->awoken_ = true;
-    Guarded("beforeAwake", [&] { beforeAwake.Invoke(*c); });
+    Guarded("beforeAwake", [&] { world.beforeAwake.Invoke(*c); });
     Guarded("Awake", [&] { c->Awake(); });
     if (!alive || !c->owner_->activeInHierarchy()) return;
   }
@@ -184,7 +241,7 @@ void World::Activate(Component* c) {
   }
 }
 
-void World::Deactivate(Component* c) {
+void World::Inside::Deactivate(Component* c) {
   if (c->enableDelivered_) {
     c->enableDelivered_ = false;
     Guarded("OnDisable", [&] { c->OnDisable(); });
@@ -192,7 +249,7 @@ void World::Deactivate(Component* c) {
   routines_.StopAll(c);
 }
 
-void World::RunPendingStarts() {
+void World::Inside::RunPendingStarts() {
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
@@ -209,7 +266,7 @@ void World::RunPendingStarts() {
 
 SceneObject* World::Find(std::string_view name) const {
   auto slash = name.find('/');
-  for (auto& s : scenes_) {
+  for (auto& s : in_->scenes_) {
     for (auto& r : s->roots_) {
       if (!r->activeInHierarchy() || r->IsBeingDestroyed()) continue;
       if (slash != std::string_view::npos) {
@@ -233,7 +290,7 @@ SceneObject* World::Find(std::string_view name) const {
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
-  for (auto& s : scenes_) {
+  for (auto& s : in_->scenes_) {
     for (auto& r : s->roots_) {
       std::vector<SceneObject*> stack{r.get()};
       while (!stack.empty()) {
@@ -249,52 +306,52 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 }
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
-  sceneBuilders_[buildIndex] = {std::move(name), std::move(builder)};
+  in_->sceneBuilders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool World::HasScene(int buildIndex) const { return sceneBuilders_.count(buildIndex) > 0; }
+bool World::HasScene(int buildIndex) const { return in_->sceneBuilders_.count(buildIndex) > 0; }
 
 void World::LoadScene(int buildIndex) {
   if (!HasScene(buildIndex)) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
     return;
   }
-  pendingLoad_ = buildIndex;
+  in_->pendingLoad_ = buildIndex;
 }
 
 std::vector<Scene*> World::loadedScenes() const {
   std::vector<Scene*> out;
-  for (auto& s : scenes_) out.push_back(s.get());
+  for (auto& s : in_->scenes_) out.push_back(s.get());
   return out;
 }
 
-void World::UnloadScene(Scene* scene) {
-  for (auto& r : scene->roots_) Destroy(r.get());
+void World::Inside::UnloadScene(Scene* scene) {
+  for (auto& r : scene->roots_) world.Destroy(r.get());
   FlushDestruction();
 }
 
 void World::LoadSceneNow(int buildIndex) {
-  auto it = sceneBuilders_.find(buildIndex);
-  if (it == sceneBuilders_.end()) {
+  auto it = in_->sceneBuilders_.find(buildIndex);
+  if (it == in_->sceneBuilders_.end()) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
     return;
   }
-  for (auto& s : scenes_)
-    if (s.get() != persistent_) UnloadScene(s.get());
-  std::erase_if(scenes_, [this](auto& s) { return s.get() != persistent_; });
+  for (auto& s : in_->scenes_)
+    if (s.get() != persistent_) in_->UnloadScene(s.get());
+  std::erase_if(in_->scenes_, [this](auto& s) { return s.get() != persistent_; });
   auto scene = std::make_unique<Scene>(buildIndex, it->second.first);
   active_ = scene.get();
   clock_.sceneLoadTime = clock_.time;
-  scenes_.push_back(std::move(scene));
+  in_->scenes_.push_back(std::move(scene));
   auto builder = it->second.second;  // the builder may register scenes
   Build([&] { builder(*this, *active_); });
   sceneLoaded.Invoke(*active_);
 }
 
-void World::RunInvocations() {
+void World::Inside::RunInvocations() {
   const std::size_t n = invocations_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!invocations_[i].owner || invocations_[i].at > clock_.time) continue;
+    if (!invocations_[i].owner || invocations_[i].at > world.clock_.time) continue;
     Component* c = invocations_[i].owner.get();
     std::string name = invocations_[i].name;
     if (invocations_[i].repeating)
@@ -310,9 +367,9 @@ void World::RunInvocations() {
   std::erase_if(invocations_, [](const Invocation& inv) { return !inv.owner; });
 
   for (auto& td : timedDestroys_) {
-    if (td.at > clock_.time) continue;
-    if (auto* o = td.obj.get()) Destroy(o);
-    if (auto* c = td.comp.get()) Destroy(c);
+    if (td.at > world.clock_.time) continue;
+    if (auto* o = td.obj.get()) world.Destroy(o);
+    if (auto* c = td.comp.get()) world.Destroy(c);
     td.obj.reset();
     td.comp.reset();
     td.at = -1;
@@ -320,13 +377,13 @@ void World::RunInvocations() {
   std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return td.at < 0; });
 }
 
-void World::DisableTree(SceneObject* obj) {
+void World::Inside::DisableTree(SceneObject* obj) {
   if (obj->activeInHierarchy_)
     for (std::size_t i = 0; i < obj->components_.size(); ++i) Deactivate(obj->components_[i].get());
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DisableTree(obj->children_[i].get());
 }
 
-void World::DestroyCallbacks(SceneObject* obj) {
+void World::Inside::DestroyCallbacks(SceneObject* obj) {
   for (std::size_t i = 0; i < obj->components_.size(); ++i) {
     Component* c = obj->components_[i].get();
     c->destroying_ = true;
@@ -337,7 +394,7 @@ void World::DestroyCallbacks(SceneObject* obj) {
   for (std::size_t i = 0; i < obj->children_.size(); ++i) DestroyCallbacks(obj->children_[i].get());
 }
 
-void World::DestroyNow(Component* comp) {
+void World::Inside::DestroyNow(Component* comp) {
   SceneObject* owner = comp->owner_;
   if (comp->enableDelivered_) {
     comp->enableDelivered_ = false;
@@ -354,7 +411,7 @@ void World::DestroyNow(Component* comp) {
   list.erase(it);
 }
 
-void World::FlushDestruction() {
+void World::Inside::FlushDestruction() {
   // Callbacks may destroy more; loop until nothing is pending.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     auto comps = std::move(destroyComponents_);
@@ -383,7 +440,7 @@ void World::FlushDestruction() {
   }
 }
 
-void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
+void World::Inside::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
   // One pass over each list they leave: taken out one by one, every object would cost
   // all of its siblings (a course torn down object by object).
   std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
@@ -405,14 +462,14 @@ void World::ReleaseObjects(const std::vector<Handle<SceneObject>>& roots) {
   dead.clear();  // the memory goes once every list is whole again
 }
 
-void World::SkipPhase(Component& c, UpdatePhase phase) {
+void World::Inside::SkipPhase(Component& c, UpdatePhase phase) {
   const std::size_t p = Index(phase);
   if (!c.bucket_ || c.bucket_->skips[p]) return;
   c.bucket_->skips[p] = true;
   phases_[p].dirty = true;
 }
 
-void World::CompactPhase(std::size_t p) {
+void World::Inside::CompactPhase(std::size_t p) {
   PhaseList& list = phases_[p];
   std::size_t kept = 0;
   for (Component* c : list.items) {
@@ -433,7 +490,7 @@ void World::CompactPhase(std::size_t p) {
 // and drops a few components does not pay for every other one.
 static bool WorthClosing(std::size_t gaps, std::size_t size) { return gaps * 2 >= size; }
 
-void World::CompactComponents() {
+void World::Inside::CompactComponents() {
   for (std::size_t p = 0; p < kUpdatePhases; ++p)
     if (phases_[p].dirty) CompactPhase(p);
   std::erase_if(dirtyBuckets_, [](ComponentBucket* b) {
@@ -449,7 +506,7 @@ void World::CompactComponents() {
   deadComponents_ = 0;
 }
 
-std::size_t World::componentCount() const { return components_.size() - deadComponents_; }
+std::size_t World::componentCount() const { return in_->components_.size() - in_->deadComponents_; }
 
 void World::Step(float dt) {
   if (dt < 0) dt = 0;
@@ -458,7 +515,7 @@ void World::Step(float dt) {
   clock_.unscaledTime += dt;
   clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
-  for (PhaseList& list : phases_) list.calls = 0;
+  for (Inside::PhaseList& list : in_->phases_) list.calls = 0;
 
   Guarded("input", [&] { inputHook.Invoke(); });
 
@@ -470,35 +527,35 @@ void World::Step(float dt) {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
-    RunPendingStarts();
-    ForEachRunning(UpdatePhase::Fixed, [](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
+    in_->RunPendingStarts();
+    in_->ForEachRunning(UpdatePhase::Fixed, [](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
     Guarded("fixed step", [&] { fixedStepHook.Invoke(); });
-    routines_.Step(RoutineScheduler::Phase::Fixed, routineClock());
+    in_->routines_.Step(RoutineScheduler::Phase::Fixed, routineClock());
     clock_.inFixedStep = false;
     ++steps;
   }
   if (steps == maxSteps) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
 
-  RunPendingStarts();
-  ForEachRunning(UpdatePhase::Update, [](Component* c) { Guarded("Update", [c] { c->Update(); }); });
-  routines_.Step(RoutineScheduler::Phase::Update, routineClock());
-  RunInvocations();
+  in_->RunPendingStarts();
+  in_->ForEachRunning(UpdatePhase::Update, [](Component* c) { Guarded("Update", [c] { c->Update(); }); });
+  in_->routines_.Step(RoutineScheduler::Phase::Update, routineClock());
+  in_->RunInvocations();
   Guarded("after update", [&] { afterUpdateHook.Invoke(); });
 
-  RunPendingStarts();
-  ForEachRunning(UpdatePhase::Late, [](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
+  in_->RunPendingStarts();
+  in_->ForEachRunning(UpdatePhase::Late, [](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
   Guarded("late", [&] { lateHook.Invoke(); });
 
-  routines_.Step(RoutineScheduler::Phase::EndOfFrame, routineClock());
+  in_->routines_.Step(RoutineScheduler::Phase::EndOfFrame, routineClock());
   Guarded("end of frame", [&] { endOfFrameHook.Invoke(); });
 
-  FlushDestruction();
-  CompactComponents();
-  if (pendingLoad_ >= 0) {
-    int index = pendingLoad_;
-    pendingLoad_ = -1;
+  in_->FlushDestruction();
+  in_->CompactComponents();
+  if (in_->pendingLoad_ >= 0) {
+    int index = in_->pendingLoad_;
+    in_->pendingLoad_ = -1;
     LoadSceneNow(index);
-    CompactComponents();
+    in_->CompactComponents();
   }
 }
 
@@ -507,14 +564,14 @@ void World::Run(int frames, float dt) {
 }
 
 void World::SendApplicationPause(bool paused) {
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->awoken_ && c->owner_->activeInHierarchy())
+  for (std::size_t i = 0; i < in_->components_.size(); ++i)
+    if (Component* c = in_->components_[i]; c && c->awoken_ && c->owner_->activeInHierarchy())
       Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->awoken_) Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  for (std::size_t i = 0; i < in_->components_.size(); ++i)
+    if (Component* c = in_->components_[i]; c && c->awoken_) Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@
 // order of addition) and, per type asked for, the cached set of concrete types that are
 // one (updated when a concrete type gains its first live component). A lookup costs the
 // components of the matching types it has to pass over, not the whole world.
+//
+// This header is the world as the rest of the engine and the game use it. What only the
+// world's own code reads (the registries, the phase lists, the queues of pending callbacks
+// and destructions, the routine scheduler, the services) is World::Inside, in
+// WorldInside.h, so a change to it rebuilds the core, not everything that finds an object.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,17 +34,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 
-struct ComponentBucket {
-  std::vector<Component*> items;  // null where one was removed, until the gaps are many
-  std::size_t live = 0;
-  bool dirty = false;  // has gaps
-  bool skips[kUpdatePhases] = {};  // this type keeps the base callback of that phase
-  std::uint8_t quietContacts = 0;  // ContactBit of each contact callback this type keeps the base of
-};
+class RoutineScheduler;
 
 class World {
  public:
@@ -79,27 +78,11 @@ class World {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    Component* first = nullptr;
-    for (const ComponentBucket* b : Matching<T>()) {
-      for (Component* c : b->items) {
-        if (!Findable(c, includeInactive)) continue;
-        if (!first || c->slot_ < first->slot_) first = c;
-        break;
-      }
-    }
-    return first ? dynamic_cast<T*>(first) : nullptr;
+    return dynamic_cast<T*>(FindFirst(typeid(T), &IsA<T>, includeInactive));
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<Component*> found;
-    int lists = 0;
-    for (const ComponentBucket* b : Matching<T>()) {
-      std::size_t before = found.size();
-      for (Component* c : b->items)
-        if (Findable(c, includeInactive)) found.push_back(c);
-      lists += found.size() > before ? 1 : 0;
-    }
-    if (lists > 1) SortByAddition(found);
+    std::vector<Component*> found = FindAll(typeid(T), &IsA<T>, includeInactive);
     std::vector<T*> out;
     out.reserve(found.size());
     for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
@@ -127,7 +110,7 @@ class World {
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
-  RoutineScheduler& routines() { return routines_; }
+  RoutineScheduler& routines();
   RoutineClock routineClock() const { return {clock_.time, clock_.unscaledTime, clock_.frameCount}; }
 
   // Hooks for engine systems that live outside core (physics, tweens, cameras, input, drawing).
@@ -138,120 +121,53 @@ class World {
   Event<> endOfFrameHook;
   // Called for each component just before its Awake (field injection).
   Event<Component&> beforeAwake;
+  // Told of every change of a transform with a watcher at or below it (Transform.h): the
+  // world's physics, which follows the colliders' transforms. One per world.
+  struct TransformWatch {
+    void* watcher = nullptr;
+    void (*moved)(void* watcher, Transform& t) = nullptr;
+  };
+  TransformWatch transformWatch;
 
   // One instance per type, created on first use, destroyed after the world's objects.
   template <class T>
   T& Service() {
-    auto it = services_.find(typeid(T));
-    if (it == services_.end()) {
-      auto p = std::make_shared<T>(*this);
-      serviceOrder_.push_back(p);
-      it = services_.emplace(typeid(T), p).first;
-    }
-    return *static_cast<T*>(it->second.get());
+    if (void* found = ServiceOf(typeid(T))) return *static_cast<T*>(found);
+    auto p = std::make_shared<T>(*this);  // may itself ask for services, which come first
+    T& service = *p;
+    AddService(typeid(T), std::move(p));
+    return service;
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return static_cast<T*>(ServiceOf(typeid(T)));
   }
 
   std::size_t componentCount() const;
   // Callbacks of this phase made during the last Step.
-  std::size_t phaseCalls(UpdatePhase phase) const { return phases_[Index(phase)].calls; }
+  std::size_t phaseCalls(UpdatePhase phase) const;
 
  private:
   friend class SceneObject;
   friend class Component;
-  struct Invocation {
-    Handle<Component> owner;
-    std::string name;
-    double at;
-    float rate;
-    bool repeating;
-  };
-  struct TimedDestroy {
-    Handle<SceneObject> obj;
-    Handle<Component> comp;
-    double at;
-  };
-
-  struct PhaseList {
-    std::vector<Component*> items;  // null where one was removed, until the end of the frame
-    bool dirty = false;
-    std::size_t calls = 0;
-  };
-  static constexpr std::size_t Index(UpdatePhase phase) { return static_cast<std::size_t>(phase); }
-  void SkipPhase(Component& c, UpdatePhase phase);
-  void CompactPhase(std::size_t p);
+  struct Inside;  // WorldInside.h
 
   using TypeTest = bool (*)(Component*);
-  struct TypeQuery {
-    TypeTest test;
-    std::vector<ComponentBucket*> buckets;
-  };
   template <class T>
-  const std::vector<ComponentBucket*>& Matching() const {
-    auto it = queries_.find(typeid(T));
-    if (it != queries_.end()) return it->second.buckets;
-    return AddQuery(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+  static bool IsA(Component* c) {
+    return dynamic_cast<T*>(c) != nullptr;
   }
-  const std::vector<ComponentBucket*>& AddQuery(std::type_index type, TypeTest test) const;
-  static void SortByAddition(std::vector<Component*>& list);
-  void Unregister(Component* c);
-  static bool Findable(const Component* c, bool includeInactive) {
-    return c && !c->destroying_ && !c->owner_->IsBeingDestroyed() &&
-           (includeInactive || c->owner_->activeInHierarchy());
-  }
-  void Register(Component* c);
-  void Activate(Component* c);
-  void Deactivate(Component* c);
-  void RunPendingStarts();
-  void RunInvocations();
-  void FlushDestruction();
-  void DestroyNow(Component* comp);
-  void DisableTree(SceneObject* obj);
-  void DestroyCallbacks(SceneObject* obj);
-  void ReleaseObjects(const std::vector<Handle<SceneObject>>& roots);
-  void UnloadScene(Scene* scene);
-  void CompactComponents();
-  // Components added meanwhile join the list but have not started, so wait for the next phase.
-  template <class F>
-  void ForEachRunning(UpdatePhase phase, F&& f) {
-    PhaseList& list = phases_[Index(phase)];
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-      Component* c = list.items[i];
-      if (c && c->started_ && c->enableDelivered_ && !c->destroying_) {
-        ++list.calls;
-        f(c);
-      }
-    }
-  }
+  // The first (in the order of addition) or every findable component that passes the test.
+  Component* FindFirst(std::type_index type, TypeTest test, bool includeInactive) const;
+  std::vector<Component*> FindAll(std::type_index type, TypeTest test, bool includeInactive) const;
+  void* ServiceOf(std::type_index type) const;
+  void AddService(std::type_index type, std::shared_ptr<void> service);
 
   Clock clock_;
-  std::vector<std::unique_ptr<Scene>> scenes_;  // persistent scene first
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
-  std::unordered_map<int, std::pair<std::string, SceneBuilder>> sceneBuilders_;
-  int pendingLoad_ = -1;
-
-  std::vector<Component*> components_;  // null where one was removed, until the gaps are many
-  std::size_t deadComponents_ = 0;
-  PhaseList phases_[kUpdatePhases];
-  std::unordered_map<std::type_index, std::unique_ptr<ComponentBucket>> buckets_;
-  std::vector<ComponentBucket*> dirtyBuckets_;
-  mutable std::unordered_map<std::type_index, TypeQuery> queries_;
-  std::vector<Handle<Component>> pendingAwake_;
-  std::vector<Handle<Component>> pendingStart_;
-  std::vector<Handle<SceneObject>> destroyObjects_;
-  std::vector<Handle<Component>> destroyComponents_;
-  std::vector<Invocation> invocations_;
-  std::vector<TimedDestroy> timedDestroys_;
   int constructing_ = 0;
-  RoutineScheduler routines_;
-
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> serviceOrder_;
+  std::unique_ptr<Inside> in_;
 };
 
 }  // namespace engine

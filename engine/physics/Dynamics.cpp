@@ -74,13 +74,12 @@ btVector3 Factors(RigidbodyConstraints c, int firstBit) {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   CreateBullet();
   hook_ = world_.fixedStepHook.Add([this] { Step(world_.clock().fixedDeltaTime); });
-  Transform::movedHook = &PhysicsWorld::OnTransformMoved;
-  Register(true);
+  world_.transformWatch = {this, &PhysicsWorld::OnTransformMoved};
 }
 
 PhysicsWorld::~PhysicsWorld() {
   world_.fixedStepHook.Remove(hook_);
-  Register(false);
+  if (world_.transformWatch.watcher == this) world_.transformWatch = {};
   for (auto& p : proxies_) {
     if (!p.collider) continue;
     p.collider->proxy_ = -1;

@@ -49,30 +49,9 @@ void PhysicsWorld::MarkAllTouched() {
 
 // --- proxies ---
 
-namespace {
-// The physics world of each engine world, found without a service lookup on every move.
-std::vector<std::pair<const World*, PhysicsWorld*>>& Registry() {
-  static std::vector<std::pair<const World*, PhysicsWorld*>> worlds;
-  return worlds;
-}
-}  // namespace
-
-void PhysicsWorld::Register(bool add) {
-  auto& r = Registry();
-  if (add)
-    r.emplace_back(&world_, this);
-  else
-    std::erase_if(r, [this](auto& e) { return e.second == this; });
-}
-
-void PhysicsWorld::OnTransformMoved(Transform& t) {
-  SceneObject& obj = t.gameObject();
-  const World* w = &obj.world();
-  for (auto& [world, physics] : Registry())
-    if (world == w) {
-      physics->moved_.emplace_back(&obj);
-      return;
-    }
+// The world's transform watch: this world's moves only, with no lookup on every move.
+void PhysicsWorld::OnTransformMoved(void* self, Transform& t) {
+  static_cast<PhysicsWorld*>(self)->moved_.emplace_back(&t.gameObject());
 }
 
 void PhysicsWorld::Queue(std::uint32_t slot) {

@@ -122,8 +122,7 @@ class PhysicsWorld {
   };
 
   // Proxies (PhysicsWorld.cpp)
-  static void OnTransformMoved(Transform& t);
-  void Register(bool add);
+  static void OnTransformMoved(void* self, Transform& t);
   void Queue(std::uint32_t slot);
   void VisitMoved(SceneObject& obj);
   void SyncColliders();

@@ -1,7 +1,7 @@
 #include "engine/render/ParticleDrawer.h"
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Font.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderCamera.h"

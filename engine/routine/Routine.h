@@ -39,7 +39,18 @@ struct WaitState {
   std::int64_t frame = 0;  // frame the wait started in
 };
 
-struct RoutineFrame;  // the scheduler's record of one running routine
+// The clock the scheduler resumes routines on.
+struct RoutineClock {
+  double scaled = 0;
+  double real = 0;
+  std::int64_t frame = 0;
+};
+
+// What a running routine waits on: written by the awaitables, read by the scheduler.
+struct RoutineWait {
+  WaitState wait;
+  std::coroutine_handle<> resumeAt;
+};
 
 class Routine {
  public:
@@ -97,8 +108,20 @@ class Routine {
 
 namespace detail {
 // Set by the scheduler while a routine runs, so awaitables can record their wait.
-RoutineFrame* CurrentFrame();
+RoutineWait* CurrentFrame();
 void SetWait(WaitState wait, std::coroutine_handle<> resumeAt);
+// Makes a routine's wait and the clock the current ones while the scheduler resumes it.
+class Resuming {
+ public:
+  Resuming(RoutineWait& frame, const RoutineClock& clock);
+  ~Resuming();
+  Resuming(const Resuming&) = delete;
+  Resuming& operator=(const Resuming&) = delete;
+
+ private:
+  RoutineWait* prevFrame_;
+  const RoutineClock* prevClock_;
+};
 double ScaledNow();
 double RealNow();
 std::int64_t FrameNow();

@@ -16,8 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/Event.h"
 #include "engine/tween/TweenCore.h"
+
+namespace engine {
+class World;
+}
 
 namespace engine::tween {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyedStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"

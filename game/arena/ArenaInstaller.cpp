@@ -1,6 +1,7 @@
 #include "game/arena/ArenaInstaller.h"
 
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/World.h"
 #include "game/foundation/CamTransitionHandler.h"
 #include "game/hub/HubManager.h"
 

@@ -19,9 +19,9 @@
 #include "game/flow/LevelManager.h"
 #include "game/runner/player/LevelEndSword.h"
 #include "game/runner/player/MovementController.h"
-#include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwerveTouchController.h"
+#include "game/runner/progression/PlayerCompanions.h"
 #include "game/ui/FPSDisplay.h"
 
 using CurrencySystem::CurrencyManager;

@@ -7,7 +7,7 @@
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/runner/levelend/EndPanelViews.h"
-#include "game/runner/player/UpgradeViews.h"
+#include "game/runner/progression/UpgradeViews.h"
 #include "game/ui/HubCanvasPointerView.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/RunnerCurrencyPanelView.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Audio.h"
-#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/services/Haptics.h"
 #include "game/foundation/EnumTable.h"
 #include "game/foundation/ParticleType.h"

@@ -4,7 +4,7 @@
 // the same object get a slightly varied pitch so rapid hits do not sound mechanical.
 #include <map>
 
-#include "engine/anim/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Handle.h"
 #include "game/data/FeedbackAssets.h"
 #include "game/foundation/Singleton.h"

@@ -1,8 +1,8 @@
 #include "game/feedback/VFXManager.h"
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/data/AssetLibrary.h"
 
 void VFXManager::Awake() {

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/anim/ObjectPool.h"
 #include "engine/core/Math.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/routine/Routine.h"
 #include "game/data/FeedbackAssets.h"
 #include "game/foundation/ParticleType.h"

@@ -10,8 +10,11 @@
 // the higher folder binds, or as a signal on the bus.
 // Injection runs when the scene's construction closes, before any Awake, so an installer
 // may wire fields of objects made by earlier installers until then.
-#include "engine/core/World.h"
 #include "engine/di/Container.h"
+
+namespace engine {
+class World;
+}
 
 struct GamePart {
   engine::World& world;

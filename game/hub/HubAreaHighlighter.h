@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/ObjectPool.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Light.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/data/AssetLibrary.h"
 #include "game/data/BattlefieldConfigSO.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "game/foundation/CollidableObject.h"
 #include "game/hub/HubPanelSeams.h"

@@ -25,8 +25,9 @@
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/runner/player/SwordController.h"
 #include "game/runner/player/SwordHolder.h"
-#include "game/runner/player/UpgradeViews.h"
+#include "game/runner/progression/PlayerCompanions.h"
 #include "game/runner/progression/ProgressionBuilder.h"
+#include "game/runner/progression/UpgradeViews.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 

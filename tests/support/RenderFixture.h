@@ -9,10 +9,10 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/Window.h"
 
 namespace render_test {
 
@@ -28,11 +28,11 @@ class RenderTest : public testing_support::UiTest {
 
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::render::WindowSettings settings;
+    engine::platform::WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
     settings.vsync = false;
-    window_ = engine::render::Window::Open(settings, error_);
+    window_ = engine::platform::Window::Open(settings, error_);
     if (window_) renderer_ = engine::render::Renderer::Create(error_);
   }
   static void TearDownTestSuite() {
@@ -58,7 +58,7 @@ class RenderTest : public testing_support::UiTest {
   }
   engine::render::Renderer& renderer() { return *renderer_; }
 
-  static inline std::unique_ptr<engine::render::Window> window_;
+  static inline std::unique_ptr<engine::platform::Window> window_;
   static inline std::unique_ptr<engine::render::Renderer> renderer_;
   static inline std::string error_;
 };

@@ -32,6 +32,7 @@
 #include "game/runner/player/RunnerSeams.h"
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/runner/player/SwordController.h"
+#include "game/runner/progression/PlayerCompanions.h"
 
 namespace testing_support {
 

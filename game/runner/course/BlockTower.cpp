@@ -17,6 +17,7 @@
 #include "game/runner/course/SwordSkillDamageEffect.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
+#include "game/runner/progression/PlayerCompanions.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;

@@ -7,8 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/combat/TargetContracts.h"
+#include "game/runner/player/RunnerSeams.h"
 
-class CountObstacleBase : public engine::Component, public IDamageable {
+class CountObstacleBase : public engine::Component, public IDamageable, public ICountedObstacle {
  public:
   int health = 10;
   int bounceCount = 1;
@@ -27,7 +28,7 @@ class CountObstacleBase : public engine::Component, public IDamageable {
   void TakeDamage(int damageAmount) override;
   virtual void Death();
   engine::Vec3 GetDamageFeedbackPos() override;
-  float GetDevolveAmount() const { return devolveAmount; }
+  float GetDevolveAmount() const override { return devolveAmount; }
 
   void Start() override { SetInitials(); }
   void OnTriggerEnter(engine::Collider& other) override;

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/flow/LevelGenerator.h"
 #include "game/runner/course/CountObstacleBase.h"
-#include "game/runner/levelend/LevelEndPieces.h"
+#include "game/runner/course/Pickups.h"
 #include "game/runner/player/CollectableSword.h"
 
 namespace tween = engine::tween;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/ObjectPool.h"
+#include "engine/pool/ObjectPool.h"
 #include "game/foundation/Singleton.h"
 
 class CoursePartPool : public Singleton<CoursePartPool> {

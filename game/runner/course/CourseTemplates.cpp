@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AssetLibrary.h"
 #include "game/foundation/EnumTable.h"
-#include "game/runner/RunnerTemplates.h"
+#include "game/runner/contracts/TemplateKit.h"
 #include "game/runner/course/CourseDrops.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/Enemy.h"

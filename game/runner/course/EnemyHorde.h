@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/HitReport.h"
 #include "game/combat/TargetContracts.h"

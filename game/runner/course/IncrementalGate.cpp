@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/store/KeyedStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/feedback/HapticManager.h"
@@ -22,11 +22,11 @@
 #include "game/runner/course/CourseDebris.h"
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/PatrolObject.h"
-#include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/RunnerSeams.h"
 #include "game/runner/player/SwordController.h"
+#include "game/runner/progression/PlayerCompanions.h"
 
 namespace tween = engine::tween;
 using engine::Vec3;

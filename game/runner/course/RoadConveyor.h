@@ -16,7 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/WideRoadLevelHelper.h"
-#include "game/runner/course/PickupContracts.h"
+#include "game/runner/contracts/PickupContracts.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ConveyorGenerator;

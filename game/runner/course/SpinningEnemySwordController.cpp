@@ -1,9 +1,9 @@
 #include "game/runner/course/SpinningEnemySwordController.h"
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/runner/course/CourseDebris.h"

@@ -3,8 +3,8 @@
 // fire or lightning particle rising from the target's mesh with a window of damage over
 // time. A window already running is neither restarted nor extended; each tick of
 // damagePeriod seconds deals damageOverTimeValue, until damageEffectTime has passed.
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/combat/TargetContracts.h"
 #include "game/data/SwordAssets.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a level-end row is made of: the hex block (counted down by the swords, standing ones
-// win the level when the body touches them), its money and diamond pickups, the endless
-// trigger, and the enemy rows with their enemies and proximity trigger.
+// win the level when the body touches them), its money and diamond pickups (Pickups.h, which
+// the course drops too), the endless trigger, and the enemy rows with their enemies and
+// proximity trigger.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -12,7 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/combat/HitReport.h"
 #include "game/combat/TargetContracts.h"
-#include "game/runner/course/PickupContracts.h"
+#include "game/runner/contracts/PickupContracts.h"
+#include "game/runner/course/Pickups.h"
 #include "game/runner/player/RunnerSeams.h"
 
 class ExplosiveObj;
@@ -21,26 +23,6 @@ struct LevelEndRoadPartConfig;
 }
 
 namespace TarnwickPackages::HighScoreLevelEnding {
-
-class CollectableMoney : public engine::Component, public ICollectable {
- public:
-  int moneyAmount = 0;
-  bool isLevelEnd = true;  // false: collects itself as the player passes it
-  void OnCollected() override;
-  void Update() override;
-};
-
-class CollectableDiamond : public engine::Component, public ICollectable {
- public:
-  int diamondAmount = 0;
-  engine::Handle<engine::SceneObject> diamondModelTr;
-  void OnCollected() override;
-  void Awake() override;
-  void Start() override;
-
- private:
-  engine::Vec3 initialEuler_{0};
-};
 
 class HexObstacle : public engine::Component, public IDamageable, public ILevelEndTarget, public combat::HitReporter {
  public:
@@ -132,7 +114,5 @@ class EnemyTrigger : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-using TarnwickPackages::HighScoreLevelEnding::CollectableDiamond;
-using TarnwickPackages::HighScoreLevelEnding::CollectableMoney;
 using TarnwickPackages::HighScoreLevelEnding::EndlessRoadSpawnerTrigger;
 using TarnwickPackages::HighScoreLevelEnding::HexObstacle;

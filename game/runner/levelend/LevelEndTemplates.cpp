@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/data/AssetLibrary.h"
-#include "game/runner/RunnerTemplates.h"
+#include "game/runner/contracts/TemplateKit.h"
 #include "game/runner/course/ExplosiveObj.h"
 #include "game/runner/levelend/EndPanelViews.h"
 #include "game/runner/levelend/LevelEndPieces.h"

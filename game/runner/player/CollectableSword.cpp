@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/AuraAssets.h"
 #include "game/feedback/HapticManager.h"
 #include "game/feedback/SFXManager.h"
 #include "game/feedback/VFXManager.h"
@@ -227,9 +228,10 @@ void CollectableSword::CloseDamageCanvas() {
 void CollectableSword::AddAuraDamage() {
   if (isAuraDamageActive) return;
   PlayerController* player = PlayerController::I();
-  AuraController* auras = player ? player->GetAuraController() : nullptr;
-  if (!auras || !auras->damageAuraConfig) return;
-  swordDamage += static_cast<int>(auras->damageAuraConfig->GetBonusValuePercent() * static_cast<float>(swordDamage));
+  const IPlayerAuras* auras = player ? player->Auras() : nullptr;
+  const AuraConfig* damageAura = auras ? auras->GetDamageAuraConfig() : nullptr;
+  if (!damageAura) return;
+  swordDamage += static_cast<int>(damageAura->GetBonusValuePercent() * static_cast<float>(swordDamage));
   isAuraDamageActive = true;
 }
 

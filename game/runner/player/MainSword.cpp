@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/TargetContracts.h"
+#include "game/data/ClothesConfig.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/SwordController.h"
 
@@ -16,8 +17,8 @@ void MainSword::Awake() {
 void MainSword::Start() {
   SetSwordDamage();
   PlayerController* player = playerController.get();
-  if (auto* clothes = player ? player->GetClothesController() : nullptr)
-    evolveSubscription_ = clothes->onEvolve.Connect([this] { SetSwordDamage(); });
+  if (auto* clothes = player ? player->Outfits() : nullptr)
+    evolveSubscription_ = clothes->EvolveEvent().Connect([this] { SetSwordDamage(); });
 }
 
 void MainSword::OnDisable() {
@@ -26,13 +27,13 @@ void MainSword::OnDisable() {
 
 void MainSword::SetSwordDamage() {
   PlayerController* player = playerController.get();
-  ClothesController* clothes = player ? player->GetClothesController() : nullptr;
+  IPlayerOutfits* clothes = player ? player->Outfits() : nullptr;
   const ClothesConfig* cloth = clothes ? clothes->GetSavedIncludedInProgressClothData() : nullptr;
-  AuraController* auras = player ? player->GetAuraController() : nullptr;
+  IPlayerAuras* auras = player ? player->Auras() : nullptr;
   int damage = mainSwordData ? mainSwordData->initialDamage : 0;
   if (cloth) damage += cloth->initialDamage;
   if (swordSkillConfig) damage += swordSkillConfig->skillDamage;
-  if (auras && auras->damageAuraConfig)
+  if (auras && auras->GetDamageAuraConfig())
     damage += (mainSwordData ? mainSwordData->auraDamage : 0) + (cloth ? cloth->auraDamage : 0);
   swordDamage = damage;
   if (auto* swords = player ? player->GetSwordController() : nullptr) swords->CalculateOrbitalOrbDamage();
@@ -40,8 +41,8 @@ void MainSword::SetSwordDamage() {
 
 void MainSword::LoadSwordLenght() {
   PlayerController* player = playerController.get();
-  auto* upgrades = player ? player->GetPlayerUpgradeController() : nullptr;
-  const float b = upgrades ? upgrades->lengthUpgradeBoost : 0.0f;
+  const IPlayerUpgrades* upgrades = player ? player->Upgrades() : nullptr;
+  const float b = upgrades ? upgrades->GetLengthUpgradeBoost() : 0.0f;
   transform().SetLocalScale(transform().localScale() + engine::Vec3(b));
 }
 

@@ -15,8 +15,7 @@
 #include "game/foundation/LogHelper.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
-#include "game/runner/course/CountObstacleBase.h"
-#include "game/runner/course/PickupContracts.h"
+#include "game/runner/contracts/PickupContracts.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/RunnerNames.h"
@@ -119,7 +118,7 @@ void PlayerController::EnterIdle() {
   if (swords) swords->SetMainSwordIdlePos();
   SetTrigger(RunnerAnim::IDLE);
   if (auto* canvas = indicatorCanvas.get()) canvas->SetActive(false);
-  if (auto* orbs = orbitalOrbController.get()) orbs->OrbitDamageEnabledToggle(true);
+  if (auto* orbs = Orbs()) orbs->OrbitDamageEnabledToggle(true);
 }
 
 void PlayerController::EnterPlaying() {
@@ -152,7 +151,7 @@ void PlayerController::EnterWon() {
   if (auto* button = world().FindObjectOfType<IDoubleSwordButtonView>(true)) button->HideDoubleSwordButton();
   if (auto* combo = comboManager.get()) combo->SaveBestDamage();
   if (auto* sfx = SFXManager::I()) sfx->PlaySound(SoundType::OnLevelEndFinished, 0);
-  if (auto* orbs = orbitalOrbController.get()) orbs->OrbitDamageEnabledToggle(false);
+  if (auto* orbs = Orbs()) orbs->OrbitDamageEnabledToggle(false);
 }
 
 void PlayerController::EnterLevelEnd() {
@@ -331,7 +330,8 @@ void PlayerController::FixedUpdate() {
   if (!isRotateEnabled) return;
   engine::Rigidbody* rb = swordmanRb.get();
   if (!rb) return;
-  const float speed = playerUpgradeController ? playerUpgradeController->swordmanRotateSpeed : 0.0f;
+  const IPlayerUpgrades* upgrades = Upgrades();
+  const float speed = upgrades ? upgrades->GetRotateSpeed() : 0.0f;
   const float degrees = speed * world().clock().fixedDeltaTime * 100.0f;
   rb->MoveRotation(rb->rotation() * glm::angleAxis(glm::radians(degrees), engine::vec::up));
 }
@@ -365,9 +365,9 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     OnLevelEndTargetReached(*levelEnd);
     return;
   }
-  if (auto* obstacle = other.transform().gameObject().GetComponent<CountObstacleBase>()) {
+  if (auto* obstacle = other.transform().gameObject().GetComponent<ICountedObstacle>()) {
     SpawnTextFeedback();
-    if (auto* clothes = clothesController.get()) clothes->IncreaseTotalExp(-obstacle->GetDevolveAmount());
+    if (auto* clothes = Outfits()) clothes->IncreaseTotalExp(-obstacle->GetDevolveAmount());
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The runner player: its state machine, what each trigger contact of its body means, the
 // swordman's spin in the physics step, the animator, its floating texts, the play-scene
-// signals and the jump into an arena portal. Companion controllers are reached through it.
+// signals and the jump into an arena portal. Companion controllers are reached through it:
+// the player's own code through their seams (RunnerSeams.h), the folders above it by their
+// types (game/runner/progression/PlayerCompanions.h, where both kinds of getter are defined).
 //
 // Trigger contact of the body: the first match acts and ends the handling, in this order:
 //   1. a conveyor item (ITransportable): CanCollect
@@ -21,11 +23,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/SwordAssets.h"
 #include "game/foundation/Singleton.h"
-#include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/RunnerSeams.h"
 
+class AuraController;
 class CamTransitionHandler;
+class ClothesController;
 class ComboManager;
+class OrbitalOrbController;
+class PlayerUpgradeController;
 class SwordController;
 class TextFeedback;
 
@@ -65,10 +70,14 @@ class PlayerController : public Singleton<PlayerController>, public engine::di::
 
   SwordController* GetSwordController() const;
   ComboManager* GetComboManager() const;
-  PlayerUpgradeController* GetPlayerUpgradeController() const { return playerUpgradeController.get(); }
-  ClothesController* GetClothesController() const { return clothesController.get(); }
-  AuraController* GetAuraController() const { return auraController.get(); }
-  OrbitalOrbController* GetOrbitalOrbController() const { return orbitalOrbController.get(); }
+  PlayerUpgradeController* GetPlayerUpgradeController() const;
+  ClothesController* GetClothesController() const;
+  AuraController* GetAuraController() const;
+  OrbitalOrbController* GetOrbitalOrbController() const;
+  IPlayerUpgrades* Upgrades() const;
+  IPlayerOutfits* Outfits() const;
+  IPlayerAuras* Auras() const;
+  IPlayerOrbs* Orbs() const;
 
   void SetState(PlayerState newState);
   PlayerState GetState() const { return currentState; }

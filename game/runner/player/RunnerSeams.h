@@ -1,13 +1,16 @@
 #pragma once
 // What the runner player asks of work that lives elsewhere: the hub's passes, the merge
-// board's capacity, the level-end road, the best-score board and the start screen's
-// double-sword button. Each is an interface those parts implement on their components;
-// the runner finds them in the scene (or in the injection container) and does nothing
-// when none is there.
+// board's capacity, the level-end road, the best-score board, the start screen's
+// double-sword button, the counted obstacles of the course and the companion controllers of
+// the runner's progression. Each is an interface those parts implement on their components;
+// the runner finds them in the scene (or in the injection container, or through the player)
+// and does nothing when none is there.
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 
+struct AuraConfig;
 struct BattlefieldConfigSO;
+struct ClothesConfig;
 
 // The hub driver's passes between play scenes.
 class IRunnerHub {
@@ -101,4 +104,51 @@ class IUpgradeRewardedButton {
 
  protected:
   ~IUpgradeRewardedButton() = default;
+};
+
+// A counted obstacle of the course: touching it lowers the outfit experience by its amount.
+class ICountedObstacle {
+ public:
+  virtual float GetDevolveAmount() const = 0;
+
+ protected:
+  ~ICountedObstacle() = default;
+};
+
+// The player's companion controllers (game/runner/progression/), as the player's own code uses
+// them; PlayerController hands them out (Upgrades(), Outfits(), Auras(), Orbs()).
+class IPlayerUpgrades {
+ public:
+  virtual float GetRotateSpeed() const = 0;
+  virtual float GetLengthUpgradeBoost() const = 0;
+
+ protected:
+  ~IPlayerUpgrades() = default;
+};
+
+class IPlayerOutfits {
+ public:
+  virtual const ClothesConfig* GetSavedIncludedInProgressClothData() const = 0;
+  virtual void IncreaseTotalExp(float expValue) = 0;
+  virtual engine::Event<>& EvolveEvent() = 0;
+
+ protected:
+  ~IPlayerOutfits() = default;
+};
+
+class IPlayerAuras {
+ public:
+  virtual const AuraConfig* GetDamageAuraConfig() const = 0;
+
+ protected:
+  ~IPlayerAuras() = default;
+};
+
+class IPlayerOrbs {
+ public:
+  virtual void SetOrbDamage(int orbDamageParam) = 0;
+  virtual void OrbitDamageEnabledToggle(bool damageEnabledToggle) = 0;
+
+ protected:
+  ~IPlayerOrbs() = default;
 };

@@ -5,18 +5,19 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/ClothesConfig.h"
 #include "game/feedback/SFXManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/Keys.h"
+#include "game/foundation/PlaySceneType.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/LevelEndSword.h"
-#include "game/runner/player/PlayerSword.h"
 #include "game/runner/player/MovementController.h"
 #include "game/runner/player/PlayerController.h"
+#include "game/runner/player/PlayerSword.h"
 #include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/SwerveTouchController.h"
 #include "game/ui/TweenHelper.h"
@@ -264,7 +265,7 @@ void SwordController::CalculateOrbitalOrbDamage() {
       if (auto* main = hand->mainSword.get()) sum += main->GetDamage();
   totalDamage = sum;
   PlayerController* player = playerController.get();
-  if (auto* orbs = player ? player->GetOrbitalOrbController() : nullptr) orbs->SetOrbDamage(totalDamage);
+  if (auto* orbs = player ? player->Orbs() : nullptr) orbs->SetOrbDamage(totalDamage);
 }
 
 void SwordController::AddCollectableSwordsAuraDamage() {
@@ -384,7 +385,7 @@ const MainSwordData* SwordController::GetMainSwordData() const {
 
 float SwordController::GetDamage() const {
   PlayerController* player = playerController.get();
-  ClothesController* clothes = player ? player->GetClothesController() : nullptr;
+  const IPlayerOutfits* clothes = player ? player->Outfits() : nullptr;
   const ClothesConfig* cloth = clothes ? clothes->GetSavedIncludedInProgressClothData() : nullptr;
   const MainSwordData* data = GetMainSwordData();
   return static_cast<float>((cloth ? cloth->initialDamage : 0) + (data ? data->initialDamage : 0));
@@ -392,7 +393,7 @@ float SwordController::GetDamage() const {
 
 float SwordController::GetRotateSpeed() const {
   PlayerController* player = playerController.get();
-  ClothesController* clothes = player ? player->GetClothesController() : nullptr;
+  const IPlayerOutfits* clothes = player ? player->Outfits() : nullptr;
   const ClothesConfig* cloth = clothes ? clothes->GetSavedIncludedInProgressClothData() : nullptr;
   const MainSwordData* data = GetMainSwordData();
   return (cloth ? cloth->initialRotateSpeed : 0.0f) + (data ? data->initialRotateSpeed : 0.0f);

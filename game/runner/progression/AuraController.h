@@ -6,12 +6,13 @@
 // the current one the cycle keeps the colour and looks again after its delay.
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "game/data/AuraAssets.h"
 #include "game/foundation/Singleton.h"
+#include "game/runner/player/RunnerSeams.h"
 
 class PlayerController;
 
@@ -49,7 +50,7 @@ class LengthAura : public AuraBase {
   void Awake() override { auraType = AuraType::Length; }
 };
 
-class AuraController : public Singleton<AuraController> {
+class AuraController : public Singleton<AuraController>, public IPlayerAuras {
  public:
   engine::Handle<PlayerController> playerController;
   engine::Handle<engine::SceneObject> auraTarget;
@@ -74,7 +75,7 @@ class AuraController : public Singleton<AuraController> {
   void StopColorTransitionRoutine();
   engine::Routine ColorTransitionRoutine();
   void StopAura();
-  const AuraConfig* GetDamageAuraConfig() const { return damageAuraConfig; }
+  const AuraConfig* GetDamageAuraConfig() const override { return damageAuraConfig; }
   const AuraConfig* GetRotateSpeedAuraConfig() const { return rotateSpeedAuraConfig; }
   const AuraConfig* GetLengthAuraConfig() const { return lengthAuraConfig; }
   bool IsAuraAlreadyGenerated(AuraType auraType) const;

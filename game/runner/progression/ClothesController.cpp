@@ -9,6 +9,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/runner/player/PlayerController.h"
+#include "game/runner/progression/PlayerUpgradeController.h"
 #include "game/runner/progression/SwordProgressBar.h"
 
 namespace tween = engine::tween;

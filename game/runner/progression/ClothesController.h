@@ -16,6 +16,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "game/data/ClothesConfig.h"
 #include "game/foundation/Singleton.h"
+#include "game/runner/player/RunnerSeams.h"
 
 namespace Managers {
 class LevelManager;
@@ -44,7 +45,7 @@ class Clothes : public engine::Component {
   void ShowParts(bool shown);
 };
 
-class ClothesController : public Singleton<ClothesController> {
+class ClothesController : public Singleton<ClothesController>, public IPlayerOutfits {
  public:
   engine::Event<> OnIncreaseExp;
   engine::Event<> onEvolve;
@@ -70,11 +71,12 @@ class ClothesController : public Singleton<ClothesController> {
   const ClothesConfig* GetNextClothData() const;
   const ClothesConfig* GetNextFromGivenClothData(const ClothesConfig* c) const;
   const ClothesConfig* GetSavedClothData() const;
-  const ClothesConfig* GetSavedIncludedInProgressClothData() const;
+  const ClothesConfig* GetSavedIncludedInProgressClothData() const override;
   const std::vector<engine::Handle<Clothes>>& GetClothList() const { return clothes; }
   float GetTotalExp() const { return totalExp; }
   bool IsLastCloth() const;
-  void IncreaseTotalExp(float expValue);
+  void IncreaseTotalExp(float expValue) override;
+  engine::Event<>& EvolveEvent() override { return onEvolve; }
   void IncreaseExpByIncrementalUpgrade(float multiplier);
   void Evolve();
   void EvolveToCurrentSwordManWithLevel(int level);

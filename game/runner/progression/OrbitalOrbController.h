@@ -8,12 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "game/data/AuraAssets.h"
+#include "game/runner/player/RunnerSeams.h"
 
 class CollidableObject;
 
 enum class RotateDirection { Clockwise = 0, CounterClockwise = 1 };
 
-class OrbitalOrbController : public engine::Component {
+class OrbitalOrbController : public engine::Component, public IPlayerOrbs {
  public:
   float orbsRotateSpeed = 1.5f;  // degrees a frame
   float orbsEnableDuration = 3;
@@ -35,9 +36,9 @@ class OrbitalOrbController : public engine::Component {
   void StartOrbAnimCycle();
   void SetOrbsInitPosition();
   engine::Routine ScaleLoopRoutine();
-  void SetOrbDamage(int orbDamageParam);
+  void SetOrbDamage(int orbDamageParam) override;
   void OnOrbTriggerEnter(CollidableObject& co);
-  void OrbitDamageEnabledToggle(bool damageEnabledToggle);
+  void OrbitDamageEnabledToggle(bool damageEnabledToggle) override;
 
   void Awake() override;
   void OnEnable() override;

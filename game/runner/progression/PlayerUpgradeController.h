@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/data/SwordAssets.h"
+#include "game/runner/player/RunnerSeams.h"
 
 namespace Managers {
 class LevelManager;
@@ -18,7 +19,7 @@ class PlayerController;
 class SwerveTouchController;
 class UpgradeManager;
 
-class PlayerUpgradeController : public engine::Component {
+class PlayerUpgradeController : public engine::Component, public IPlayerUpgrades {
  public:
   const SwordmanData* swordmanData = nullptr;  // the runner player's when unset
   float swordmanRotateSpeed = 12;
@@ -33,7 +34,8 @@ class PlayerUpgradeController : public engine::Component {
 
   void SetRotateSpeed();
   void UpgradeSwordmanRotateSpeed(float delta);
-  float GetRotateSpeed() const { return swordmanRotateSpeed; }
+  float GetRotateSpeed() const override { return swordmanRotateSpeed; }
+  float GetLengthUpgradeBoost() const override { return lengthUpgradeBoost; }
   void UpgradeLenghtByGateValue(float value);
   void UpgradeLenghtByIncrementalUpgrade();
   void SetCurrentLenght() { UpgradeLenghtByIncrementalUpgrade(); }

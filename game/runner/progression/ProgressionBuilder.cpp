@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Templates.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/AssetLibrary.h"
@@ -13,12 +13,13 @@
 #include "game/flow/GameManager.h"
 #include "game/foundation/CollidableObject.h"
 #include "game/foundation/GamePart.h"
-#include "game/runner/RunnerTemplates.h"
+#include "game/runner/contracts/TemplateKit.h"
 #include "game/runner/player/PlayerController.h"
 #include "game/runner/player/RunnerNames.h"
-#include "game/runner/player/UpgradeViews.h"
+#include "game/runner/progression/PlayerCompanions.h"
 #include "game/runner/progression/SwordProgressBar.h"
 #include "game/runner/progression/UpgradeButton.h"
+#include "game/runner/progression/UpgradeViews.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 

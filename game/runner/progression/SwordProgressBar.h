@@ -5,9 +5,9 @@
 // against the new outfit; a loss moves it down directly. Every level load sets it at once.
 // At the last outfit the lower and upper thresholds are the same outfit's: the bar shows full
 // there instead of dividing by zero.
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -28,11 +28,11 @@ class HubPanelsRenderTest : public render_test::RenderTest {
   // A phone's proportions, large enough to read the rows.
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::render::WindowSettings settings;
+    engine::platform::WindowSettings settings;
     settings.width = 540;
     settings.height = 960;
     settings.vsync = false;
-    window_ = engine::render::Window::Open(settings, error_);
+    window_ = engine::platform::Window::Open(settings, error_);
     if (window_) renderer_ = engine::render::Renderer::Create(error_);
   }
 

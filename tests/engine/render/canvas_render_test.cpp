@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "RenderFixture.h"
-#include "engine/render/DesktopInput.h"
+#include "engine/platform/DesktopInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontChoice.h"
 #include "engine/ui/Text.h"
@@ -124,11 +124,11 @@ TEST_F(CanvasRenderTest, MouseClickOnTheDrawnButtonFiresIt) {
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
   auto box = Box();
-  engine::render::DesktopInput input(world, [&](const engine::render::PointerInput& p) {
+  engine::platform::DesktopInput input(world, [&](const engine::platform::PointerInput& p) {
     auto& es = events();
-    if (p.phase == engine::render::PointerPhase::Down) es.PointerDown(p.screen);
-    if (p.phase == engine::render::PointerPhase::Move) es.PointerMove(p.screen);
-    if (p.phase == engine::render::PointerPhase::Up) es.PointerUp(p.screen);
+    if (p.phase == engine::platform::PointerPhase::Down) es.PointerDown(p.screen);
+    if (p.phase == engine::platform::PointerPhase::Move) es.PointerMove(p.screen);
+    if (p.phase == engine::platform::PointerPhase::Up) es.PointerUp(p.screen);
   });
   auto img = Draw(box);
   // Find the button by its colour in the picture, then click that window pixel.

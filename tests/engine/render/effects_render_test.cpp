@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace render_test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace {
 using testing_support::WorldTest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
-#include "engine/core/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {

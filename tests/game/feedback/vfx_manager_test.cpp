@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/foundation/ParticleSystemExt.h"
 #include "support/WorldFixture.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "StoreFixture.h"
-#include "engine/anim/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "game/arena/ArenaCharacterController.h"
 #include "game/feedback/SFXManager.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
 #include "engine/ui/Button.h"

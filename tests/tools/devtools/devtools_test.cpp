@@ -12,7 +12,7 @@
 #include "JumpToDirectory.h"
 #include "ObjectRenameTool.h"
 #include "StoreFixture.h"
-#include "game/runner/course/LevelTemplates.h"
+#include "game/runner/LevelTemplates.h"
 
 namespace {
 

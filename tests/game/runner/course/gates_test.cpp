@@ -10,14 +10,14 @@
 #include "game/foundation/SaveManager.h"
 #include "game/runner/course/CountObstacleBase.h"
 #include "game/runner/course/CourseDebris.h"
-#include "game/runner/course/PatrolObject.h"
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/course/GateObstacle.h"
 #include "game/runner/course/IncrementalGate.h"
+#include "game/runner/course/PatrolObject.h"
 #include "game/runner/player/MainSword.h"
 #include "game/runner/player/PlayerSword.h"
-#include "game/runner/player/PlayerCompanions.h"
 #include "game/runner/player/RunnerNames.h"
+#include "game/runner/progression/PlayerCompanions.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "StoreFixture.h"
 #include "engine/core/Templates.h"
+#include "game/runner/LevelTemplates.h"
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/course/CourseObjectTemplates.h"
 #include "game/runner/course/CourseTemplates.h"
 #include "game/runner/levelend/LevelEndTemplates.h"
-#include "game/runner/course/LevelTemplates.h"
 
 namespace {
 

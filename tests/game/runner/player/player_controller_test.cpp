@@ -8,7 +8,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/runner/course/CountObstacleBase.h"
-#include "game/runner/course/PickupContracts.h"
+#include "game/runner/contracts/PickupContracts.h"
 #include "game/runner/levelend/LevelEndGoal.h"
 #include "game/runner/player/RunnerNames.h"
 #include "game/runner/player/SwordArea.h"
