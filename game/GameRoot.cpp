@@ -9,6 +9,7 @@
 #include "game/composition/RewardPictures.h"
 #include "game/composition/StartScenes.h"
 #include "game/composition/TestPanelInstaller.h"
+#include "game/feedback/FeedbackInstaller.h"
 #include "game/flow/FlowInstaller.h"
 #include "game/flow/LevelManagerSceneMode.h"
 #include "game/flow/UIManager.h"
@@ -43,6 +44,7 @@ void BuildGameScene(engine::World& world) {
   scene.container.Bind(world.FindObjectOfType<CurrencyTextPointer>(true));
   scene.container.Bind(world.FindObjectOfType<DiamondTextPointer>(true));
   scene.container.Bind(world.FindObjectOfType<FeedbackSystem::SpoilsOfWarUITextPointer>(true));
+  FeedbackInstaller::Install(scene);
 }
 
 bool RegisterScenes(engine::World& world) {

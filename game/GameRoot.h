@@ -30,8 +30,11 @@ bool RegisterScenes(engine::World& world);
 //   9. merge         merge system, button and panel
 //  10. monetisation  ads, shop, offers, their buttons and panels
 //  11. the root's own: the interface-state table and the bindings of the counter markers
-// data/ and feedback/ install nothing: assets load on first use, and the sound, particle and
-// haptic managers come up through their accessors.
+//  12. feedback      the sound, particle and haptic managers, last: the sound manager hears
+//                    through the flow's main camera, and the three come after the scene's
+//                    parts in the frame's order
+// data/ installs nothing: assets load on first use. Every manager is made here, by its
+// folder's installer; the accessors (game/foundation/Singleton.h) only find it.
 void BuildGameScene(engine::World& world);
 
 }  // namespace game

@@ -60,7 +60,7 @@ const Material* MaterialContainerSO::GetMaterialWithEnum(ChestColor chestColor) 
 }
 
 float ClothesConfig::GetExp() const {
-  RemoteConfigData* remote = RemoteConfigData::I();
+  RemoteConfigData* remote = RemoteConfigData::Find();
   const std::vector<float>* exp = remote ? &remote->stickmanEvolveConfig.value.exp : nullptr;
   if (!exp || exp->empty()) return std::numeric_limits<float>::max();
   return *Clamped(*exp, clothLevel);
@@ -68,7 +68,7 @@ float ClothesConfig::GetExp() const {
 
 namespace {
 const BreakableBlockRemoteData* RemoteFloor(ParticleType type) {
-  RemoteConfigData* remote = RemoteConfigData::I();
+  RemoteConfigData* remote = RemoteConfigData::Find();
   return remote ? remote->breakableBlockConfig.value.GetDataByParticleType(type) : nullptr;
 }
 }  // namespace

@@ -25,10 +25,9 @@ std::vector<const CurrencySO*> CurrencyManager::ShippedCurrencies() {
 void CurrencyManager::Awake() {
   if (IsCurrencySystemDisabled()) return;
   SetBaseCurrencyListIfEmpty();
-  ConnectTicketReaders();
   CurrencySaveManager* saves = currencySaveManager ? currencySaveManager.get() : CurrencySaveManager::I();
   if (saves) saves->SetInitialAmounts(currencies);
-  levelManager = Managers::LevelManager::I();
+  levelManager = Managers::LevelManager::Find();
   if (levelManager)
     levelLoadedSubscription_ = levelManager->OnLevelLoaded.Connect([this] { LevelCurrencyReport(); });
 }
@@ -43,13 +42,6 @@ void CurrencyManager::Start() {
 
 void CurrencyManager::OnDestroy() {
   levelLoadedSubscription_.Disconnect();
-}
-
-// The storage facade reads the tickets through this.
-void CurrencyManager::ConnectTicketReaders() {
-  engine::Handle<CurrencyManager> self(this);
-  if (SaveManager* facade = SaveManager::I())
-    facade->skipItAmountProvider = [self] { return self ? self->GetCurrentSkipItAmount() : 0.0f; };
 }
 
 bool CurrencyManager::IsCurrencySystemDisabled() const {

@@ -116,7 +116,6 @@ class CurrencyManager : public Singleton<CurrencyManager>, public engine::di::In
     return GetCurrencySO(CurrencyType::Hard, SoftCurrencyType::Null, type);
   }
   void LevelCurrencyReport();
-  void ConnectTicketReaders();
 
   engine::Connection levelLoadedSubscription_;
 };

@@ -27,8 +27,18 @@ namespace {
 class LevelCounterOfTheManagerInCharge final : public ILevelCounter {
  public:
   int LevelCounter() const override {
-    auto* lm = Managers::LevelManager::I();
+    auto* lm = Managers::LevelManager::Find();
     return lm ? lm->levelCounter : 0;
+  }
+};
+
+// The tickets of the currency manager in charge (after a reload: the new one), read at each
+// call by the storage facade, which outlives it.
+class SkipItAmountOfTheCurrencyManagerInCharge final : public ISkipItAmount {
+ public:
+  float CurrentSkipItAmount() const override {
+    auto* currencies = CurrencySystem::CurrencyManager::Find();
+    return currencies ? currencies->GetCurrentSkipItAmount() : 0.0f;
   }
 };
 
@@ -66,6 +76,8 @@ void FlowInstaller::Install(GamePart& scene) {
   sceneModeObj->SetActive(false);
   auto* sceneMode = sceneModeObj->AddComponent<Managers::LevelManagerSceneMode>();
   scene.Get<SaveManager>()->levelManagerSOMode = soMode;
+  scene.container.Bind(soMode);
+  scene.container.Bind(sceneMode);
   static LevelCounterOfTheManagerInCharge levelCounter;
   scene.container.Bind<ILevelCounter>(&levelCounter);
 
@@ -75,7 +87,10 @@ void FlowInstaller::Install(GamePart& scene) {
   auto* currency = currencyObj->AddComponent<CurrencySystem::CurrencyManager>();
   currency->currencySaveManager = currencySave;
   currency->CurrencySOList = CurrencySystem::CurrencyManager::ShippedCurrencies();
+  scene.container.Bind(currencySave);
   scene.container.Bind(currency);
+  static SkipItAmountOfTheCurrencyManagerInCharge skipItAmount;
+  scene.container.Bind<ISkipItAmount>(&skipItAmount);
 
   auto* views = world.CreateObject("ViewManager", managers)->AddComponent<ViewManager>();
   auto* ui = world.CreateObject("UIManager", managers)->AddComponent<Managers::UIManager>();
@@ -84,14 +99,17 @@ void FlowInstaller::Install(GamePart& scene) {
   scene.container.Bind(ui);
   auto* stats = world.CreateObject("StatisticsManager", managers)->AddComponent<StatisticsManager>();
   stats->onLaunchCounted.Add(CountLaunchForGameManager);
-  world.CreateObject("DeviceTypeChecker", managers)->AddComponent<DeviceTypeChecker>();
-  world.CreateObject("RateUsManager", managers)->AddComponent<RateUsManager>();
+  scene.container.Bind(stats);
+  scene.container.Bind(world.CreateObject("DeviceTypeChecker", managers)->AddComponent<DeviceTypeChecker>());
+  scene.container.Bind(world.CreateObject("RateUsManager", managers)->AddComponent<RateUsManager>());
 
   auto* gm = world.CreateObject("GameManager")->AddComponent<Managers::GameManager>();
   gm->lmSoMode = soMode;
   gm->lmSceneMode = sceneMode;
   auto* generator = world.CreateObject("LevelGenerator")->AddComponent<LevelGenerator>();
   generator->levelParent = world.CreateObject("LevelParent", &generator->gameObject());
+  scene.container.Bind(gm);
+  scene.container.Bind(generator);
 
   if (auto* cycle = scene.Get<PlaySceneCycleController>())
     cycle->onTrackEvent.Add(

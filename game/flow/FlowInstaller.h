@@ -8,8 +8,8 @@
 //   the runner's named views, and the light; last, the asset-mode level set-up, so the
 //   first level load (and with it the second remote batch) comes before the first frame
 //   of every part installed later;
-// - binds the level manager's counter for analytics, the view, interface-state and
-//   currency managers and the camera rig;
+// - binds every manager it makes, the level manager's counter for analytics, the tickets
+//   the storage facade reads and the camera rig;
 // - hooks the game manager onto the play statistics' launch counts and the analytics
 //   facade onto the play-scene cycle's events.
 #include "game/foundation/GamePart.h"

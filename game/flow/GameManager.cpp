@@ -98,10 +98,10 @@ void GameManager::LevelCompletedEvent() {
 }
 
 void GameManager::PassToNextLevel() {
-  if (runnerPowerUpsOff) runnerPowerUpsOff();
+  onLeavingLevel.Invoke();
   SetupStartLevel();
   if (LevelNumber() <= 1) UIManager::I()->SetState(UIState::Init);
-  if (runnerPlayerIdle) runnerPlayerIdle();
+  onNextLevelSetUp.Invoke();
   onPassedToNextLevel.Invoke();
 }
 

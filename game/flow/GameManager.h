@@ -1,8 +1,6 @@
 #pragma once
 // The spine of the game flow: quality tier at creation, level mode on the first frame,
 // runner level set-up, completion and failure, the game state and the play scene.
-#include <functional>
-
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/data/TarnwickConfig.h"
@@ -38,10 +36,11 @@ class GameManager : public ManagerBase<GameManager, GameState> {
   static bool isFirstSessionLevelPlayed;
   bool isCurrentRunnerLevelPlayed = false;
 
-  // The runner player's parts of moving on to the next level, set by the runner player:
-  // its orbital orbs off and aura stopped, then (after set-up) its state Idle.
-  std::function<void()> runnerPowerUpsOff;
-  std::function<void()> runnerPlayerIdle;
+  // Passing to the next level raises, in this order: onLeavingLevel (the runner player's
+  // orbital orbs off and aura stopped), the next level's set-up, the interface state,
+  // onNextLevelSetUp (the runner player Idle), then onPassedToNextLevel.
+  engine::Event<> onLeavingLevel;
+  engine::Event<> onNextLevelSetUp;
 
   void SetupStartLevel();
   void LevelCompleted();

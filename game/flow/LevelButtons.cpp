@@ -32,7 +32,7 @@ void TarnwickUIButtonReloadLevel::Start() {
 }
 
 void TarnwickUIButtonReloadLevel::OnClick() {
-  if (auto* lm = Managers::LevelManager::I()) lm->isRestarted = true;
+  if (auto* lm = Managers::LevelManager::Find()) lm->isRestarted = true;
   world().LoadScene(2);
 }
 

@@ -4,7 +4,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/foundation/RemoteConfigData.h"
 
-void RateUsManager::Awake() { levelManager = Managers::LevelManager::I(); }
+void RateUsManager::Awake() { levelManager = Managers::LevelManager::Find(); }
 
 void RateUsManager::OnEnable() {
   if (levelManager && !afterLevelLoadedSubscription_.connected())

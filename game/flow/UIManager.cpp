@@ -26,7 +26,7 @@ ViewManager* UIManager::Views() { return viewManager ? viewManager.get() : ViewM
 
 void UIManager::Awake() {
   stateSubscription_ = OnStateChange().Connect([this] { OnStateChanged(); });
-  levelManager = LevelManager::I();
+  levelManager = LevelManager::Find();
   if (levelManager) levelSubscription_ = levelManager->OnLevelLoaded.Connect([this] { OnLevelLoaded(); });
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/EventInstaller.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/Tracker.h"
 
 engine::di::SceneContext& FoundationInstaller::CreateContext(engine::World& world) {
   auto* context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
@@ -14,6 +15,7 @@ engine::di::SceneContext& FoundationInstaller::CreateContext(engine::World& worl
 void FoundationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   world.CreateObject("EventSystem")->AddComponent<engine::ui::InputModule>();
-  world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>();
+  scene.container.Bind(world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>());
   scene.container.Bind(world.CreateObject("SaveManager")->AddComponent<SaveManager>());
+  scene.container.Bind(world.CreateObject("Tracker")->AddComponent<Tracker>());
 }

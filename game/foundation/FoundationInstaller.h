@@ -3,8 +3,9 @@
 // - creates the scene's injection context with the signal bus, the five game signals and
 //   the shared play-scene cycle controller (EventInstaller), the pointer input, the
 //   remote-configuration store (it fetches its first batch on creation, before anyone
-//   reads a block) and the storage facade (on its own object: it survives scene loads);
-// - binds the storage facade.
+//   reads a block), the storage facade (on its own object: it survives scene loads) and
+//   the analytics facade;
+// - binds the remote store and the storage and analytics facades.
 #include "engine/di/SceneContext.h"
 #include "game/foundation/GamePart.h"
 

@@ -49,6 +49,16 @@ class IShopService {
   ~IShopService() = default;
 };
 
+// The tickets of the currency manager in charge, read at the moment of each call (the
+// storage facade tells unlimited tickets by them).
+class ISkipItAmount {
+ public:
+  virtual float CurrentSkipItAmount() const = 0;
+
+ protected:
+  ~ISkipItAmount() = default;
+};
+
 // The level counter of the level manager in charge, read at the moment of each call
 // (the analytics facade).
 class ILevelCounter {

@@ -46,7 +46,7 @@ void SaveManager::SaveNoAdsPurchase(bool isPurchased) {
 }
 
 void SaveManager::LoadSkipItCurrencyStatus() {
-  float amount = skipItAmountProvider ? skipItAmountProvider() : 0.0f;
+  float amount = skipItAmount ? skipItAmount->CurrentSkipItAmount() : 0.0f;
   // Truncation as an integer cast would do, without its undefined result for NaN or huge amounts.
   isLimitlessSkipItPurchased = std::isfinite(amount) && std::trunc(amount) == -1.0f;
 }

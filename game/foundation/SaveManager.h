@@ -8,14 +8,15 @@
 // records (as JSON through the type's to_json/from_json: include SaveRecords.h for those).
 // A key never stored, or no store at all, loads the caller's default. Several keys that make
 // one change are saved inside one SaveManager::Batch.
-#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/di/Container.h"
 #include "engine/store/KeyedStore.h"
+#include "game/foundation/GameServices.h"
 #include "game/foundation/Singleton.h"
 
 // The level counters' load and save steps, as the asset-mode level manager provides them.
@@ -28,7 +29,7 @@ class ILevelValues {
   ~ILevelValues() = default;
 };
 
-class SaveManager : public Singleton<SaveManager> {
+class SaveManager : public Singleton<SaveManager>, public engine::di::Injectable {
  public:
   template <class T>
   static T LoadValue(std::string_view key, T defaultValue);
@@ -48,8 +49,9 @@ class SaveManager : public Singleton<SaveManager> {
 
   // Seam: the asset-mode level manager, a component implementing ILevelValues, wired by its template.
   engine::Handle<engine::Component> levelManagerSOMode;
-  // Seam: set by the currency manager to read its SkipIt amount (e.g. through CurrencyManager::I()).
-  std::function<float()> skipItAmountProvider;
+  // From the container: the tickets, read when the SkipIt status is loaded (none: 0).
+  ISkipItAmount* skipItAmount = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(skipItAmount); }
 
   bool isNoAdsPurchased = false;
   bool isDoubleSwordPurchased = false;

@@ -41,7 +41,7 @@ void HubManager::Inject(engine::di::Injector& in) {
 }
 
 int HubManager::LevelNumber() const {
-  auto* lm = Managers::LevelManager::I();
+  auto* lm = Managers::LevelManager::Find();
   return lm ? lm->LevelNumber() : 1;
 }
 

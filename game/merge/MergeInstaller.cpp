@@ -236,6 +236,8 @@ void MergeInstaller::Install(GamePart& scene) {
     generator->swordSpawnTargets.emplace_back(target);
   }
   auto* merge = mergeObj->AddComponent<MergeSystemUIManager>();
+  scene.container.Bind(save);
+  scene.container.Bind(generator);
   scene.container.Bind(merge);
   scene.container.BindAs<IMergePanel>(merge);
   engine::Handle<MergeSystemUIManager> mergeHandle(merge);

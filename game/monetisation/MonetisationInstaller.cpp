@@ -64,7 +64,11 @@ void MonetisationInstaller::Install(GamePart& scene) {
     adObject->AddComponent<AdIntegration::InitializeBrenxoAdsSDK>();  // after the manager: it hears the answer
   }
   // After a reload the ad manager that survived stays in charge.
-  scene.container.BindAs<IAdService>(AdIntegration::AdManager::I());
+  AdIntegration::AdManager* adManager = AdIntegration::AdManager::I();
+  scene.container.Bind(adManager);
+  scene.container.Bind(adManager->GetComponent<InterstitialHandler>());
+  scene.container.Bind(adManager->GetComponent<TotalRevenueSaveHandler>());
+  scene.container.BindAs<IAdService>(adManager);
   // The runner's win panel and its bar were made before the ads: they get them now.
   IAdService* ads = AdIntegration::AdManager::I();
   for (auto* bar : world.FindObjectsOfType<CollectableMultiplierBar>(true))
@@ -74,15 +78,19 @@ void MonetisationInstaller::Install(GamePart& scene) {
 
   auto* shop = world.CreateObject("Monetisation");
   auto* shopManager = shop->AddComponent<ShopManager>();
-  shop->AddComponent<TarnwickIAPManager>();
+  auto* iap = shop->AddComponent<TarnwickIAPManager>();
   auto* offers = shop->AddComponent<OfferManager>();
+  scene.container.Bind(shopManager);
+  scene.container.Bind(iap);
+  scene.container.Bind(offers);
   shop->AddComponent<NextLevelOffers>();
   scene.container.Bind(shop->AddComponent<RewardedRestoreHandler>());
   scene.container.BindAs<IShopService>(shopManager);
   scene.container.BindAs<IOfferClaimSource>(offers);
+  scene.container.BindAs<ILastShownOffer>(offers);
 
   RunnerCanvasViews(world, scene.Get<ViewManager>());
   InstallRunnerUpgradeRewardedButtons(world);
-  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>());
+  InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
 }

@@ -13,9 +13,13 @@
 #include "game/foundation/Singleton.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/OfferViewBase.h"
+#include "game/runner/levelend/EndPanelSeams.h"
 #include "game/runner/player/RunnerSeams.h"
 
-class OfferManager : public Singleton<OfferManager>, public engine::di::Injectable, public IOfferClaimSource {
+class OfferManager : public Singleton<OfferManager>,
+                     public engine::di::Injectable,
+                     public IOfferClaimSource,
+                     public ILastShownOffer {
  public:
   // From the container: what these read from the rest of the game (defaults when none).
   IMonetisationHost* host = nullptr;
@@ -41,7 +45,7 @@ class OfferManager : public Singleton<OfferManager>, public engine::di::Injectab
   // the current play scene, otherwise the given view.
   void ShowBundleOfferDirectly(IAPItemType itemType, OfferViewBase* view);
   void HideAllNonHubRelatedOffers();
-  bool WasLastShownOfferSkipIt() const;
+  bool WasLastShownOfferSkipIt() const override;
   int GetAvailableOffersOnCurrentLevelCount() const {
     return static_cast<int>(openableOffersOnCurrentLevel.size());
   }

@@ -15,9 +15,9 @@ void ShopManager::AutoShowShop() {
   if (scene == PlaySceneType::Runner &&
       config.runnerShopLandingLevel == IMonetisationHost::Or(host).LevelCounter() + 1)
     ShowShopContainer();
-  if (scene == PlaySceneType::Hub && openHubShopView) {
+  if (scene == PlaySceneType::Hub && onHubShopDue.HasListeners()) {
     StatisticsManager* stats = StatisticsManager::I();
-    if (stats && config.arenaShopLandingThreshold == stats->enteredHubCount) openHubShopView();
+    if (stats && config.arenaShopLandingThreshold == stats->enteredHubCount) onHubShopDue.Invoke();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "game/foundation/ViewManager.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/hub/HubManager.h"
@@ -72,7 +73,8 @@ void PairMultiplierClaims(engine::World& world, AdIntegration::RewardedAdButtonB
 
 }  // namespace
 
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub) {
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub,
+                                    engine::di::Container& container) {
   using Type = AdIntegration::SkipItButtonInteractType;
   WinPanelView* win = views ? views->GetView<WinPanelView>() : nullptr;
   if (!win) return;
@@ -85,8 +87,7 @@ void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, Hu
   auto* ticket = AddButton<CollectableMultiplierRewardedButton>(ticketButton, Type::OnlySkipIt);
   if (ticket) {
     ticket->multiplierBar = bar;
-    engine::Handle<CollectableMultiplierRewardedButton> t(ticket);
-    win->skipItPrice = [t] { return t ? t->currentRwSkipItPrice : 3; };
+    container.BindAs<ITicketClaimPrice>(ticket);
   }
   PairMultiplierClaims(world, ad, ticket, hub);
   AdIntegration::RemoteSkipItPriceTransmitter::Place(world, "RunnerMultiplierTicketPrice",
@@ -94,11 +95,6 @@ void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, Hu
   if (auto* claim = AddButton<MainSwordUpgradeOfferRewardedButton>(FindChild(&win->gameObject(), "ClaimSkinButton"),
                                                                     Type::TransformableBasedOnSkipItCurrency))
     claim->swordFillBarClaimOffer = offer;
-  if (offer)
-    offer->wasLastShownOfferSkipIt = [] {
-      auto* offers = OfferManager::Peek();
-      return offers && offers->WasLastShownOfferSkipIt();
-    };
   if (auto* hub = views->GetView<PassToHubButtonView>())
     hub->onPassedToHubFromHubButton.Add([w = &world] {
       if (auto* restore = w->FindObjectOfType<RewardedRestoreHandler>(true)) restore->isPassedToHubFromHubButton = true;

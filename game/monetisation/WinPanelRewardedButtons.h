@@ -4,6 +4,7 @@
 // calls the panel piece it sits in.
 #include "engine/core/Handle.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
+#include "game/runner/levelend/EndPanelSeams.h"
 
 class CollectableMultiplierBar;
 class SwordFillBarClaimOffer;
@@ -12,11 +13,15 @@ class ViewManager;
 
 namespace engine {
 class World;
+namespace di {
+class Container;
 }
+}  // namespace engine
 
-class CollectableMultiplierRewardedButton : public AdIntegration::RewardedAdButtonBase {
+class CollectableMultiplierRewardedButton : public AdIntegration::RewardedAdButtonBase, public ITicketClaimPrice {
  public:
   engine::Handle<CollectableMultiplierBar> multiplierBar;
+  int TicketClaimPrice() const override { return currentRwSkipItPrice; }
   void OnRewardedFinished() override;
   void OnRewardedSkipped() override {}
   void OnRewardedFailed() override {}
@@ -32,7 +37,8 @@ class MainSwordUpgradeOfferRewardedButton : public AdIntegration::RewardedAdButt
   void OnRewardedCallback() override {}
 };
 
-// Puts the three buttons on the win panel the runner built, and hands the panel what it reads
-// from the offers (the ticket price, the last shown offer, the restore of start-screen rewards).
+// Puts the three buttons on the win panel the runner built, binds what the panel reads from
+// them (the ticket price) and hooks the restore of start-screen rewards on its hub button.
 // The multiplier's pair listens to the hub's entries (hub may be null).
-void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub);
+void InstallWinPanelRewardedButtons(engine::World& world, ViewManager* views, HubManager* hub,
+                                    engine::di::Container& container);

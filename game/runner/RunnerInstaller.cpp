@@ -13,6 +13,7 @@
 #include "game/foundation/Keys.h"
 #include "game/runner/RunnerAnimator.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CoursePartPool.h"
 #include "game/runner/levelend/LevelEndTemplates.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
@@ -245,8 +246,12 @@ void RunnerInstaller::Install(GamePart& scene) {
                                          Place::At({0, 0.5f}, {200, 0}, {320, 300}), Color::Clear());
   LevelEndInstaller::Install(scene);
 
-  world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
+  scene.container.Bind(world.CreateObject("UpgradeManager")->AddComponent<UpgradeManager>());
+  scene.container.Bind(world.CreateObject("CoursePartPool")->AddComponent<CoursePartPool>());
   RunnerPlayerParts parts = BuildRunnerPlayer(world);
+  scene.container.Bind(parts.player);
+  scene.container.Bind(parts.mover);
+  scene.container.Bind(parts.swerve);
   progression::Install(scene, *parts.player);
   scene.container.BindAs<ISwerveClampPoint>(parts.swerve);
   // The drag panel lies under every other runner interface object.
@@ -280,9 +285,9 @@ void RunnerInstaller::Install(GamePart& scene) {
     if (!light->GetComponent<engine::Sky>()) light->AddComponent<engine::Sky>();
   }
 
-  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true)) {
-    gm->runnerPlayerIdle = [] {
+  // The runner's player, while it lives (the game manager survives scene loads).
+  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true))
+    parts.player->Listen(gm->onNextLevelSetUp, [] {
       if (auto* p = PlayerController::Peek()) p->SetState(PlayerState::Idle);
-    };
-  }
+    });
 }

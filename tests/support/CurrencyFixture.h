@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/CurrencySaveManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/GameServices.h"
@@ -30,13 +32,6 @@ class TestLevelManager : public Managers::LevelManager {
 struct FixedIncomeBoost : IIncomeBoost {
   float value = 0;
   float IncomeBoost() const override { return value; }
-};
-
-// A game manager that only holds the play scene.
-class TestGameManager : public Managers::GameManager {
- public:
-  void Awake() override {}
-  void Start() override {}
 };
 
 inline CurrencySystem::CurrencySO MakeCurrency(std::string name, CurrencySystem::CurrencyType type,
@@ -76,6 +71,13 @@ class CurrencyTest : public WorldStoreTest {
 
   // The runner's income boost every manager made here adds to money gains.
   FixedIncomeBoost incomeBoost;
+  // The tickets the storage facade reads: those of the manager made last.
+  struct TicketsOfTheLastManager final : ISkipItAmount {
+    engine::Handle<CurrencySystem::CurrencyManager> manager;
+    float CurrentSkipItAmount() const override {
+      return manager ? manager->GetCurrentSkipItAmount() : 0.0f;
+    }
+  } tickets;
 
   void SetUp() override { engine::services::EventLog::Default().ClearMemory(); }
   void TearDown() override { engine::services::EventLog::Default().ClearMemory(); }
@@ -86,10 +88,20 @@ class CurrencyTest : public WorldStoreTest {
     return list;
   }
 
-  // A currency manager built the way the game scene builds it; hub may be null.
+  // A currency manager built the way the game scene builds it, after what the foundation
+  // installs before it (the remote blocks, the storage and analytics facades); hub may be null.
   CurrencySystem::CurrencyManager* MakeManager(HubManager* hub = nullptr) {
+    if (!RemoteConfigData::Find()) MakeRemoteConfig(world);
+    if (!Tracker::Find()) testing_support::MakeManager<Tracker>(world, "Tracker");
+    SaveManager* facade = SaveManager::Find();
+    if (!facade) facade = testing_support::MakeManager<SaveManager>(world, "SaveManager");
+    facade->skipItAmount = &tickets;
     return world.Build([&] {
-      auto* m = world.CreateObject("CurrencyManager")->AddComponent<CurrencySystem::CurrencyManager>();
+      engine::SceneObject* obj = world.CreateObject("CurrencyManager");
+      auto* saves = obj->AddComponent<CurrencySystem::CurrencySaveManager>();
+      auto* m = obj->AddComponent<CurrencySystem::CurrencyManager>();
+      m->currencySaveManager = saves;
+      tickets.manager = m;
       m->CurrencySOList = AssetList();
       m->disableCurrencySystemInHub = hub && hub->disableCurrencySystemInHub;
       m->incomeBoost = &incomeBoost;

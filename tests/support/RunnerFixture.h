@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Templates.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/RemoteConfigData.h"
 #include "game/runner/RunnerInstaller.h"
 #include "game/runner/RunnerTemplates.h"
+#include "game/runner/course/CoursePartPool.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/ComboManager.h"
 #include "game/runner/player/MovementController.h"
@@ -57,6 +59,13 @@ class RunnerTest : public ::testing::Test {
     context->Install<EventInstaller>();
     context->Install<combat::CombatInstaller>();
     bus = context->container().TryResolve<engine::di::SignalBus>();
+    // What the game's installers make before the runner: the foundation's and the flow's
+    // managers, the feedback managers and the course's part pools.
+    MakeFoundationManagers(world);
+    MakeFlowManagers(world);
+    MakeFeedbackManagers(world);
+    MakeManager<CoursePartPool>(world, "CoursePartPool");
+    engine::services::EventLog::Default().ClearMemory();
     board = world.CreateObject("MergeBoard")->AddComponent<FakeMergeBoard>();
     runner = BuildRunnerPlayer(world);
     Step();

@@ -69,7 +69,7 @@ void IncrementalGate::OnDisable() {
 
 void IncrementalGate::SetUp() {
   if (gateType == GateType::Aura || gateType == GateType::OrbitalOrb) {
-    auto* levels = dynamic_cast<Managers::LevelManagerSOMode*>(Managers::LevelManager::I());
+    auto* levels = dynamic_cast<Managers::LevelManagerSOMode*>(Managers::LevelManager::Find());
     if (levels && levels->IsLevelLoopStarted())
       if (auto* parent = gameObject().parent()) parent->SetActive(false);
   }

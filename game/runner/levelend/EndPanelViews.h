@@ -6,7 +6,6 @@
 // a pop-up whose next button swings the camera to the level-end sword and back, then shows
 // the win panel. The pass-to-hub buttons of the start screen are hidden until the pop-up has
 // been seen, locked (they reopen it) until a level-end sword is claimed, then unlocked.
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -18,20 +17,24 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameServices.h"
 #include "game/foundation/ViewBase.h"
+#include "game/runner/levelend/EndPanelSeams.h"
 
 class WinPanelView : public ViewBase, public engine::di::Injectable {
  public:
   engine::Handle<engine::ui::Text> skipItPriceText;
-  // The ticket claim button's price (read from the reward button set on it).
-  std::function<int()> skipItPrice;
   bool isArenaPopUpOpenable = false;
   IAdService* adService = nullptr;
+  // From the container: the ticket claim button's price (3 when none is bound).
+  ITicketClaimPrice* ticketClaimPrice = nullptr;
 
-  void Inject(engine::di::Injector& in) override { in.OptionalField(adService); }
+  void Inject(engine::di::Injector& in) override {
+    in.OptionalField(adService);
+    in.OptionalField(ticketClaimPrice);
+  }
   void Show() override;
   void Hide() override;
   void SetSkipItPriceText();
-  int GetSkipItPriceFromRemote() const { return skipItPrice ? skipItPrice() : 3; }
+  int GetSkipItPriceFromRemote() const { return ticketClaimPrice ? ticketClaimPrice->TicketClaimPrice() : 3; }
   void OnEnable() override { SetSkipItPriceText(); }
 
  private:

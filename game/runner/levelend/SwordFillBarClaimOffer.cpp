@@ -105,7 +105,7 @@ void SwordFillBarClaimOffer::RunnerCurrencyPanel(bool shown) {
 
 void SwordFillBarClaimOffer::OnEnable() {
   auto* fill = offerFillImage.get();
-  const bool skipItBack = wasLastShownOfferSkipIt && wasLastShownOfferSkipIt();
+  const bool skipItBack = lastShownOffer && lastShownOffer->WasLastShownOfferSkipIt();
   if (fill && fill->fillAmount() >= 1 && skipItBack && !fillToNext) {
     LogHelper::Log("*** SetToClaimSwordState from onenable", engine::Color::White());
     if (claimSwordShownCounter <= 0)

@@ -4,19 +4,20 @@
 // fill (or the claim screen) is done does it switch the reward multiplier bar on. The offer
 // exists only while there is a next main sword to give: neither past the skin list nor past
 // the main-sword templates.
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/di/Container.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/runner/levelend/EndPanelSeams.h"
 #include "game/runner/levelend/SkinConfig.h"
 
 class CollectableMultiplierBar;
 
-class SwordFillBarClaimOffer : public engine::Component {
+class SwordFillBarClaimOffer : public engine::Component, public engine::di::Injectable {
  public:
   engine::Handle<engine::ui::Text> fillAmountText;
   engine::Handle<engine::ui::Text> currentPowerText, currentFireRateText, currentRangeText;
@@ -40,8 +41,9 @@ class SwordFillBarClaimOffer : public engine::Component {
   std::string currentFillAmountKey = "currentFillAmount";
   int claimSwordShownCounter = 0;
   bool fillToNext = true;
-  // The offer manager: the last offer shown was the ticket bundle (set by the offers).
-  std::function<bool()> wasLastShownOfferSkipIt;
+  // From the container: the offers (none: the last one shown was not the ticket bundle).
+  ILastShownOffer* lastShownOffer = nullptr;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(lastShownOffer); }
 
   void ClaimButton();
   void NoThanksButton();

@@ -9,7 +9,7 @@
 #include "game/runner/player/PlayerController.h"
 
 void ComboManager::Start() {
-  levelManager = Managers::LevelManager::I();
+  levelManager = Managers::LevelManager::Find();
   if (auto* lm = levelManager.get()) afterLoaded_ = lm->OnAfterLevelLoaded.Connect([this] { SetHighScoreText(); });
 }
 

@@ -7,7 +7,7 @@
 #include "game/foundation/WideRoadLevelHelper.h"
 
 void RunnerCam::Awake() {
-  if (!levelManager) levelManager = Managers::LevelManager::I();
+  if (!levelManager) levelManager = Managers::LevelManager::Find();
   if (auto* lm = levelManager.get()) loaded_ = lm->OnLevelLoaded.Connect([this] { SetCameraZoom(); });
 }
 

@@ -26,6 +26,6 @@ int RunnerLayers::Player() { return kPlayer; }
 int RunnerLayers::CollectedSword() { return kCollectedSword; }
 
 int RunnerLevelCounter() {
-  auto* lm = Managers::LevelManager::I();
+  auto* lm = Managers::LevelManager::Find();
   return lm ? lm->levelCounter : 0;
 }

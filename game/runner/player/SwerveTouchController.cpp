@@ -17,7 +17,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void SwerveTouchController::Awake() {
-  if (!levelManager) levelManager = Managers::LevelManager::I();
+  if (!levelManager) levelManager = Managers::LevelManager::Find();
   if (!currentMinClampTR) currentMinClampTR = initMinClampTR;
   if (!currentMaxClampTR) currentMaxClampTR = initMaxClampTR;
   if (auto* min = initMinClampTR.get()) minClampDefPos = min->transform().localPosition();

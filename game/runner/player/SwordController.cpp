@@ -35,7 +35,7 @@ PlayerSword* SwordController::GetSecondSword() const { return secondSword.get();
 
 void SwordController::Awake() {
   if (!playerController) playerController = GetComponent<PlayerController>();
-  if (!levelManager) levelManager = Managers::LevelManager::I();
+  if (!levelManager) levelManager = Managers::LevelManager::Find();
   if (!swerveTouchController) swerveTouchController = SwerveTouchController::I();
 }
 

@@ -403,17 +403,12 @@ void Install(GamePart& scene, PlayerController& player) {
   if (auto* stats = views->GetView<SwordManStatsView>()) BuildStats(world, stats, player.swordmanData);
 
   // The next level's set-up ends the run's auras and orbs.
-  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true)) {
-    auto before = gm->runnerPowerUpsOff;
-    engine::Handle<PlayerController> p(&player);
-    gm->runnerPowerUpsOff = [before, p] {
-      if (before) before();
-      PlayerController* pc = p.get();
-      if (!pc) return;
+  // The player may go before the persistent game manager: the listener goes with it.
+  if (auto* gm = world.FindObjectOfType<Managers::GameManager>(true))
+    player.Listen(gm->onLeavingLevel, [pc = &player] {
       if (auto* orbs = pc->GetOrbitalOrbController()) orbs->Disable();
       if (auto* auras = pc->GetAuraController()) auras->StopAura();
-    };
-  }
+    });
 }
 
 }  // namespace progression

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "engine/services/PublisherRemoteConfig.h"
 #include "game/data/AssetLibrary.h"
@@ -34,7 +35,7 @@ class RemoteAssetsTest : public testing_support::WorldTest {
   void SetUp() override {
     engine::services::PublisherRemoteConfig::Default().Clear();
     RemoteConfigData::Init();
-    remote = RemoteConfigData::I();
+    remote = testing_support::MakeRemoteConfig(world);
   }
   void TearDown() override { RemoteConfigData::Init(); }
   RemoteConfigData* remote = nullptr;

@@ -138,10 +138,12 @@ TEST_F(SFXManagerTest, ListenerIsTheMainCameraOrAWarningIsLogged) {
                    "audioListenerTr"));
 }
 
-TEST_F(SFXManagerTest, ManagerMadeOnDemandHasASourceAndTheShippedCatalogue) {
+TEST_F(SFXManagerTest, NoneIsMadeOnDemandAndABareOneHasASourceAndTheShippedCatalogue) {
   SFXManager::Init();
   world.Destroy(&sfx->gameObject());
   Step();
+  EXPECT_THROW(SFXManager::I(), SingletonError);
+  world.CreateObject("SFXManager")->AddComponent<SFXManager>();  // as the feedback installer makes it
   SFXManager* made = SFXManager::I();
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->source);

@@ -160,7 +160,7 @@ TEST_F(CurrencyManagerTest, ConversionsRoundTheSinglePrecisionProductHalvesToEve
 }
 
 TEST_F(CurrencyManagerTest, TheFirstFrameTakesTheRemoteRates) {
-  RemoteConfigData* remote = RemoteConfigData::I();
+  RemoteConfigData* remote = testing_support::MakeRemoteConfig(world);
   remote->currencyConfig.value.gemToCoinRate = 4;
   remote->currencyConfig.value.spoilToCoinRate = 2;
   CurrencyManager* m = MakeManager();

@@ -36,7 +36,7 @@ class DeviceTypeCheckerTest : public testing_support::WorldTest {};
 TEST_F(DeviceTypeCheckerTest, DecidesOnceOnTheFirstFrameFromTheEngineScreen) {
   engine::Screen::SetResolution(1600, 2560);
   engine::Screen::SetDpi(240);
-  DeviceTypeChecker* checker = DeviceTypeChecker::I();
+  DeviceTypeChecker* checker = world.CreateObject("DeviceTypeChecker")->AddComponent<DeviceTypeChecker>();
   EXPECT_FALSE(checker->isDeviceTablet);
   Step();
   EXPECT_TRUE(checker->isDeviceTablet);

@@ -25,7 +25,9 @@ class RateUsManagerTest : public testing_support::WorldStoreTest {
   }
   // One launch: a level manager at the counter, the remote level, the manager, a level load.
   RateUsManager* Launch(int levelCounter, int rateUsPopupLevel) {
-    RemoteConfigData::I()->popupOptions.value.rateUsPopupLevel = rateUsPopupLevel;
+    RemoteConfigData* remote = RemoteConfigData::Find();
+    if (!remote) remote = world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>();
+    remote->popupOptions.value.rateUsPopupLevel = rateUsPopupLevel;
     levels = world.CreateObject("LevelManager")->AddComponent<testing_support::TestLevelManager>();
     levels->levelCounter = levelCounter;
     return world.CreateObject("RateUsManager")->AddComponent<RateUsManager>();

@@ -21,7 +21,8 @@ class CamShakeTest : public testing_support::WorldTest {
   }
   static CameraNoise* Noise(VirtualCamera* cam) { return cam->gameObject().GetComponent<CameraNoise>(); }
 
-  VirtualCamShakeHandler* shaker = VirtualCamShakeHandler::I();
+  VirtualCamShakeHandler* shaker =
+      world.CreateObject("VirtualCamShakeHandler")->AddComponent<VirtualCamShakeHandler>();
   engine::LogCapture log;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,7 @@ TEST_F(RemoteConfigTest, EmptyDataFolderWarnsForEveryKeyInBatchOrderAndKeepsDefa
   EXPECT_EQ(PublisherRemoteConfig::Default().LoadFromDataDir(data.path().string()),
             PublisherRemoteConfig::LoadResult::Missing);
   engine::LogCapture log;
-  RemoteConfigData* store = RemoteConfigData::I();
+  RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
   EXPECT_EQ(MissingKeys(log), kFirstBatch);
 
   log.Clear();
@@ -134,7 +135,7 @@ TEST_F(RemoteConfigTest, FileValuesReplaceWholeBlocksInTheirBatch) {
   ServeFile(file);
 
   engine::LogCapture log;
-  RemoteConfigData* store = RemoteConfigData::I();
+  RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
   EXPECT_EQ(store->qualityConfig.value.ramConfigValue, 3072);
   EXPECT_EQ(store->qualityConfig.value.cpuFrequencyConfigValue, 2200);  // construction value
   std::vector<std::string> expectedMissing = kFirstBatch;
@@ -187,7 +188,7 @@ TEST_F(RemoteConfigTest, ValueThatDoesNotFitKeepsTheBlockAndTheBatchGoesOn) {
   ServeFile(file);
 
   engine::LogCapture log;
-  RemoteConfigData* store = RemoteConfigData::I();
+  RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
   for (const Case& c : cases) {
     std::vector<std::string> warnings = WarningsNaming(log, c.key);
     ASSERT_EQ(warnings.size(), 1u) << c.key;
@@ -223,7 +224,7 @@ TEST_F(RemoteConfigTest, MalformedFileGivesNoValues) {
   for (const engine::LogLine& line : log.lines()) errors += line.level == engine::LogLevel::Error;
   EXPECT_EQ(errors, 1);
   log.Clear();
-  RemoteConfigData* store = RemoteConfigData::I();
+  RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
   EXPECT_EQ(MissingKeys(log), kFirstBatch);
   EXPECT_EQ(store->qualityConfig.value.ramConfigValue, 2048);
 }
@@ -248,7 +249,7 @@ TEST_F(RemoteConfigTest, CreationClearsLocalFlagDetachesAndSurvivesSceneLoads) {
 
 TEST_F(RemoteConfigTest, LocalConfigSkipsFetches) {
   PublisherRemoteConfig::Default().SetValue("bossConfig", R"({"viking": {"HP": 1}})");
-  RemoteConfigData* store = RemoteConfigData::I();
+  RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
   store->useLocalConfig = true;
   engine::LogCapture log;
   store->GetRemoteConfigValuesAfterLevelGenerated();
@@ -325,7 +326,7 @@ TEST_F(RemoteDefaultsTest, StoreWithBrokenDefaultsLogsAndStillRuns) {
   {
     engine::World world;
     RemoteConfigData::Init();
-    RemoteConfigData* store = RemoteConfigData::I();
+    RemoteConfigData* store = testing_support::MakeRemoteConfig(world);
     ASSERT_NE(store, nullptr);
     store->GetRemoteConfigValuesAfterLevelGenerated();
   }

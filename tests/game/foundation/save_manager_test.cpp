@@ -119,8 +119,13 @@ TEST_F(SaveManagerTest, LimitlessSkipItIsAnAmountOfMinusOne) {
     bool limitless;
   } cases[] = {{-1, true},     {0, false},  {5, false},   {1, false},      {-1.5f, true},
                {-0.5f, false}, {-2, false}, {nan, false}, {-3e38f, false}, {-1, true}};
+  struct Tickets final : ISkipItAmount {
+    float amount = 0;
+    float CurrentSkipItAmount() const override { return amount; }
+  } tickets;
+  facade->skipItAmount = &tickets;
   for (auto c : cases) {
-    facade->skipItAmountProvider = [&] { return c.amount; };
+    tickets.amount = c.amount;
     facade->LoadSkipItCurrencyStatus();
     EXPECT_EQ(facade->isLimitlessSkipItPurchased, c.limitless) << c.amount;
   }

@@ -26,7 +26,7 @@ struct Launch {
     auto* ctx = world->CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
     ctx->Install<EventInstaller>();
     bus = ctx->container().Resolve<engine::di::SignalBus>();
-    stats = StatisticsManager::I();
+    stats = world->CreateObject("StatisticsManager")->AddComponent<StatisticsManager>();
   }
   void Step() { world->Step(1.0f / 60.0f); }
 };
@@ -161,7 +161,8 @@ TEST_F(StatisticsTest, ADestroyedManagerHearsNoMoreSignals) {
   launch.Step();
   EXPECT_EQ(launch.bus->SubscriberCount<EnteredHubEvent>(), 0u);
   launch.bus->Fire(EnteredHubEvent{});
-  EXPECT_EQ(StatisticsManager::I()->enteredHubCount, 0);  // a new manager, loaded from the store
+  auto* again = launch.world->CreateObject("StatisticsManager")->AddComponent<StatisticsManager>();
+  EXPECT_EQ(again->enteredHubCount, 0);  // a new manager, loaded from the store
 }
 
 TEST_F(StatisticsTest, PortalFlagIsStored) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "SceneManagers.h"
 #include "StoreFixture.h"
 #include "WorldFixture.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ class TrackerTest : public testing_support::WorldStoreTest {
 
 TEST_F(TrackerTest, CustomEventsReachThePublisherInTheDocumentedFormat) {
   Step(30);
-  Tracker* tracker = Tracker::I();
+  Tracker* tracker = testing_support::MakeManager<Tracker>(world, "Tracker");
   tracker->Track("x");
   tracker->Track("y", 7);
   tracker->Track("z", 3, {{"name", "Runner"}, {"count", 12}, {"ratio", 0.25}});
@@ -73,7 +74,7 @@ TEST_F(TrackerTest, CustomEventsReachThePublisherInTheDocumentedFormat) {
 }
 
 TEST_F(TrackerTest, LogLinesOnlyWhenLogsEnabled) {
-  Tracker* tracker = Tracker::I();
+  Tracker* tracker = testing_support::MakeManager<Tracker>(world, "Tracker");
   engine::LogCapture log;
   tracker->Track("quiet");
   EXPECT_FALSE(log.Contains("tracking event quiet"));
@@ -94,7 +95,7 @@ TEST_F(TrackerTest, SpawnEventsReadTheLevelCounterAtTheCall) {
   } levelCounter;
   auto* context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
   context->container().Bind<ILevelCounter>(&levelCounter);
-  Tracker* tracker = Tracker::I();
+  Tracker* tracker = testing_support::MakeManager<Tracker>(world, "Tracker");
   tracker->TrackSpawnOnHub(PlaySceneType::Arena);
   levelCounter.value = 9;
   tracker->TrackEnteredRunnerFromHub(42);
@@ -126,8 +127,8 @@ TEST_F(TrackerTest, SpawnEventsReadTheLevelCounterAtTheCall) {
 
 TEST_F(TrackerTest, WatchedAdMilestonesSendSocialEventsOnlyAtTheirCounts) {
   // As the ad layer does: count, save, then ask for the milestone.
-  SaveManager* saves = SaveManager::I();
-  Tracker* tracker = Tracker::I();
+  SaveManager* saves = testing_support::MakeManager<SaveManager>(world, "SaveManager");
+  Tracker* tracker = testing_support::MakeManager<Tracker>(world, "Tracker");
   engine::LogCapture log;
   for (int i = 0; i < 30; ++i) {
     ++saves->watchedRewardedCount;
@@ -156,7 +157,7 @@ TEST_F(TrackerTest, WatchedAdMilestonesSendSocialEventsOnlyAtTheirCounts) {
 TEST_F(TrackerTest, AttributionEventsWarnWithTheTokenFirst) {
   engine::LogCapture log;
   Tracker::TrackAttributionEvent("tok1");
-  Tracker::I()->TrackAttributionEventWithRevenue("tok2", 0.75, "USD");
+  testing_support::MakeManager<Tracker>(world, "Tracker")->TrackAttributionEventWithRevenue("tok2", 0.75, "USD");
   ASSERT_GE(log.lines().size(), 2u);
   EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
   EXPECT_TRUE(log.lines()[0].text.ends_with("\xE2\x9E\xA1 tracking attribution event for tok1</color>"));

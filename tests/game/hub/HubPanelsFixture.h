@@ -94,8 +94,7 @@ class HubPanelsTest : public testing_support::CurrencyTest {
     world.Build([&] {
       auto* ctx = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
       GamePart scene{world, ctx->container()};
-      remote = world.CreateObject("RemoteConfigData")->AddComponent<RemoteConfigData>();
-      world.CreateObject("Tracker")->AddComponent<Tracker>();
+      remote = RemoteConfigData::I();  // made with the currencies, as the foundation's
       scene.container.Bind(currencies);
       scene.container.Bind<ILevelCounter>(&levelCounter);
       views = world.CreateObject("ViewManager")->AddComponent<ViewManager>();

@@ -8,6 +8,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "support/MonetisationHostFixture.h"
+#include "support/SceneManagers.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -21,7 +22,8 @@ class AdManagerTest : public testing_support::WorldStoreTest {
   void SetUp() override {
     EventLog::Default().ClearMemory();
     host.BindIn(world);
-    ads = AdManager::I();
+    testing_support::MakeFoundationManagers(world);
+    ads = testing_support::MakeManager<AdManager>(world, "AdManager");
     Step();  // first frame: interval 30, first delay 90
   }
 

@@ -19,6 +19,7 @@
 #include "game/monetisation/RewardedAdButtonBase.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
 #include "support/MonetisationHostFixture.h"
+#include "support/SceneManagers.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class AdTablesTest : public testing_support::WorldStoreTest {
   void SetUp() override {
     EventLog::Default().ClearMemory();
     host.BindIn(world);
+    testing_support::MakeFoundationManagers(world);
   }
   std::size_t Logged(const char* service, const char* event) const {
     return EventLog::Default().Events(service, event).size();
@@ -71,6 +73,7 @@ TEST_F(AdTablesTest, InterstitialCountdown) {
     SCOPED_TRACE(row.name);
     engine::World w;
     host.BindIn(w);
+    testing_support::MakeFoundationManagers(w);
     AdManager* ads = w.Build([&] {
       auto* m = w.CreateObject("AdManager")->AddComponent<AdManager>();
       m->interstitialMinStartingLevel = row.minLevel;
@@ -98,7 +101,7 @@ TEST_F(AdTablesTest, InterstitialCountdown) {
 }
 
 TEST_F(AdTablesTest, TheAdsOffPollHidesTheBannerWithinASecondAndADelayedAttemptWaitsGameTime) {
-  AdManager* ads = AdManager::I();
+  AdManager* ads = testing_support::MakeManager<AdManager>(world, "AdManager");
   AdNetwork& network = world.Service<AdNetwork>();
   Step();
   network.LoadBanner(true);
@@ -244,6 +247,7 @@ TEST_F(AdTablesTest, PseudoLevelsEveryNinetySecondsNumberedAcrossLaunches) {
     EventLog::Default().ClearMemory();
     engine::World w;
     host.BindIn(w);
+    testing_support::MakeFoundationManagers(w);
     w.Build([&] {
       auto* h = w.CreateObject("InterstitialHandler")->AddComponent<InterstitialHandler>();
       h->interstitialLogic = InterLogic::IncrementalLoop;

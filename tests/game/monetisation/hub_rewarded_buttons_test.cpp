@@ -4,6 +4,7 @@
 #include "game/monetisation/HubRewardedButtons.h"
 
 #include "game/hub/HubPanelsFixture.h"
+#include "game/monetisation/AdManager.h"
 #include "support/MonetisationHostFixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ class HubRewardedButtonsTest : public HubPanelsTest {
     Install(BlackSmithContent::Shipped(), [&](GamePart& scene) {
       host.BindIn(world);
       host.playScene = PlaySceneType::Hub;
+      world.CreateObject("AdManager")->AddComponent<AdIntegration::AdManager>();  // as the monetisation installs it
       InstallHubRewardedButtons(scene, nullptr);
     });
     SetCoins(0);

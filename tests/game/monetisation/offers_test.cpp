@@ -20,6 +20,7 @@
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "support/MonetisationHostFixture.h"
+#include "support/SceneManagers.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -34,6 +35,11 @@ class OffersTest : public testing_support::WorldStoreTest {
     ctx->Install<EventInstaller>();
     bus = ctx->container().Resolve<engine::di::SignalBus>();
     host.BindIn(world);
+    testing_support::MakeFoundationManagers(world);
+  }
+  template <class T>
+  T* Make(const char* name) {
+    return testing_support::MakeManager<T>(world, name);
   }
   IAPConfig& iap() { return RemoteConfigData::I()->IAPConfig.value; }
 
@@ -47,7 +53,7 @@ TEST_F(OffersTest, BundlePopupTriggerFiresOnTheRunnerLevelsOfTheTable) {
       [&](const sword::events::ShowIAPPopupEvent& e) { fired.push_back(e.iapItemType); });
   iap().bundleBestSellerRunnerPackOfferThreshold = 0;  // not set remotely: the built-in count stays
   iap().bundleHeroPackOfferThreshold = 7;
-  TarnwickIAPManager* trigger = TarnwickIAPManager::I();
+  TarnwickIAPManager* trigger = Make<TarnwickIAPManager>("Monetisation");
   Step();  // first frame: remote thresholds
 
   for (int level = 1; level <= 12; ++level) trigger->FirePopupEvent(PlaySceneType::Runner, level);
@@ -60,7 +66,7 @@ TEST_F(OffersTest, BundlePopupTriggerFiresOnTheRunnerLevelsOfTheTable) {
 
 TEST_F(OffersTest, ThePopupSignalWithoutListenersChangesNothing) {
   engine::LogCapture log;
-  TarnwickIAPManager* trigger = TarnwickIAPManager::I();
+  TarnwickIAPManager* trigger = Make<TarnwickIAPManager>("Monetisation");
   Step();
   trigger->FirePopupEvent(PlaySceneType::Runner, 5);
   for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
@@ -69,10 +75,12 @@ TEST_F(OffersTest, ThePopupSignalWithoutListenersChangesNothing) {
 TEST_F(OffersTest, TheShopOpensItselfAtEachLandingPoint) {
   engine::SceneObject* container = world.CreateObject("ShopContainer");
   container->SetActive(false);
-  ShopManager* shop = ShopManager::I();
+  ShopManager* shop = Make<ShopManager>("Monetisation");
+  Make<AdIntegration::AdManager>("AdManager");
+  Make<StatisticsManager>("StatisticsManager");
   shop->shopContainer = container;
   int hubOpens = 0;
-  shop->openHubShopView = [&] { ++hubOpens; };
+  shop->onHubShopDue.Add([&] { ++hubOpens; });
   world.Service<engine::services::AdNetwork>().LoadBanner(true);
   Step();
   ASSERT_TRUE(world.Service<engine::services::AdNetwork>().isBannerShown());
@@ -114,8 +122,8 @@ TEST_F(OffersTest, QueuedOffersShowOneAfterAnotherAndClaimsReachListeners) {
   auto* gate = HiddenView<UpgradeOfferView>(world, "Gate offer");
   auto* bundle = HiddenView<BundleOfferView>(world, "Bundle offer");
   auto* ticket = HiddenView<BundleTicketOfferView>(world, "Ticket offer");
-  ViewManager::I()->views = {bamboo, bundle, gate, ticket};
-  OfferManager* offers = OfferManager::I();
+  Make<ViewManager>("ViewManager")->views = {bamboo, bundle, gate, ticket};
+  OfferManager* offers = Make<OfferManager>("Monetisation");
   EXPECT_EQ(offers->allNonBundleOffers.size(), 2u);
 
   offers->AddOfferToOpenableOffers(bamboo);

@@ -12,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/ViewManager.h"
+#include "game/monetisation/AdManager.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "support/MonetisationHostFixture.h"
+#include "support/SceneManagers.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -45,6 +47,8 @@ class RewardedButtonTest : public testing_support::WorldStoreTest {
     EventLog::Default().ClearMemory();
     host.tickets = 0;
     host.BindIn(world);
+    testing_support::MakeFoundationManagers(world);
+    testing_support::MakeManager<AdIntegration::AdManager>(world, "AdManager");
     button = MakeButton("rwTest");
   }
 
@@ -270,8 +274,8 @@ TEST_F(RewardedButtonTest, TicketOnlyButtonWithoutTicketsOpensTheTicketOfferOfTh
   auto* arenaOffer = world.CreateObject("Arena ticket offer")->AddComponent<BundleTicketOfferViewArena>();
   runnerOffer->gameObject().SetActive(false);
   arenaOffer->gameObject().SetActive(false);
-  ViewManager::I()->views = {runnerOffer, arenaOffer};
-  OfferManager::I()->runnerTicketOffer = runnerOffer;
+  testing_support::MakeManager<ViewManager>(world, "ViewManager")->views = {runnerOffer, arenaOffer};
+  testing_support::MakeManager<OfferManager>(world, "Monetisation")->runnerTicketOffer = runnerOffer;
   button->skipItInteractType = SkipItButtonInteractType::OnlySkipIt;
 
   button->OnButtonClick();

@@ -12,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/hub/HubManager.h"
+#include "game/monetisation/AdManager.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
 #include "game/monetisation/RwButtonSiblingHandler.h"
 #include "support/MonetisationHostFixture.h"
+#include "support/SceneManagers.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -39,6 +41,8 @@ class RewardedLooksTest : public testing_support::WorldStoreTest {
   void SetUp() override {
     EventLog::Default().ClearMemory();
     host.BindIn(world);
+    testing_support::MakeFoundationManagers(world);
+    testing_support::MakeManager<AdIntegration::AdManager>(world, "AdManager");
     engine::Templates::Register("TestSpinner", [](engine::World& w, engine::SceneObject* parent, const auto&) {
       engine::SceneObject* o = w.CreateObject("Spinner", parent);
       o->AddComponent<engine::ui::RectTransform>();

@@ -21,35 +21,78 @@ struct OtherManager : ManagerBase<OtherManager, Mode> {};
 
 using StudioCoreTest = WorldTest;
 
-TEST_F(StudioCoreTest, AccessorCreatesNamedObjectOnceAndFindsExisting) {
-  auto* m = Managers::TestManager::I();
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->gameObject().name(), "Managers.TestManager (Singleton)");
+TEST_F(StudioCoreTest, AMissingManagerIsAFaultAndNoneIsEverCreated) {
+  Managers::TestManager::Init();
+  engine::LogCapture log;
+  EXPECT_THROW(Managers::TestManager::I(), SingletonError);
+  EXPECT_TRUE(log.Contains("no Managers.TestManager in the scene")) << "the fault is logged too";
+  EXPECT_EQ(Managers::TestManager::Find(), nullptr) << "Find is the lookup that may come back empty";
+  EXPECT_EQ(Managers::TestManager::Peek(), nullptr);
+  EXPECT_TRUE(world.FindObjectsOfType<Managers::TestManager>(true).empty());
+
+  auto* m = world.CreateObject("TestManager")->AddComponent<Managers::TestManager>();
+  EXPECT_EQ(Managers::TestManager::Peek(), nullptr) << "nothing looked for it yet";
+  EXPECT_EQ(Managers::TestManager::Find(), m);
+  EXPECT_EQ(Managers::TestManager::Peek(), m);
   EXPECT_EQ(Managers::TestManager::I(), m);
   world.Destroy(&m->gameObject());
   Step();
-  auto* again = Managers::TestManager::I();
-  EXPECT_NE(again, nullptr);
-  EXPECT_EQ(world.FindObjectsOfType<Managers::TestManager>().size(), 1u);
+  EXPECT_EQ(Managers::TestManager::Peek(), nullptr);
+  EXPECT_THROW(Managers::TestManager::I(), SingletonError) << "a destroyed manager is not replaced";
 }
 
-TEST_F(StudioCoreTest, FirstOfTwoFoundWins) {
-  auto* first = world.CreateObject("one")->AddComponent<Managers::TestManager>();
-  world.CreateObject("two")->AddComponent<Managers::TestManager>();
+TEST_F(StudioCoreTest, ASecondManagerIsAFault) {
   Managers::TestManager::Init();
+  auto* first = world.CreateObject("one")->AddComponent<Managers::TestManager>();
+  auto* second = world.CreateObject("two")->AddComponent<Managers::TestManager>();
+  engine::LogCapture log;
+  EXPECT_THROW(Managers::TestManager::I(), SingletonError);
+  EXPECT_THROW(Managers::TestManager::Find(), SingletonError);
+  EXPECT_TRUE(log.Contains("2 of Managers.TestManager in the scene"));
+
+  Managers::TestManager::SetInstance(first);
   EXPECT_EQ(Managers::TestManager::I(), first);
+  EXPECT_THROW(Managers::TestManager::SetInstance(second), SingletonError);
+  EXPECT_EQ(Managers::TestManager::I(), first);
+  world.Destroy(&first->gameObject());
+  Managers::TestManager::SetInstance(second);  // the first one is going: a replacement, not a second
+  EXPECT_EQ(Managers::TestManager::I(), second);
+  Managers::TestManager::Init();
+}
+
+TEST_F(StudioCoreTest, AMissingManagerInACallbackIsLoggedAndTheFrameGoesOn) {
+  struct AsksForTheManager : engine::Component {
+    int updates = 0;
+    void Update() override {
+      ++updates;
+      Managers::TestManager::I();
+    }
+  };
+  Managers::TestManager::Init();
+  auto* asker = world.CreateObject("asker")->AddComponent<AsksForTheManager>();
+  engine::LogCapture log;
+  Step(2);
+  EXPECT_EQ(asker->updates, 2);
+  EXPECT_EQ(log.Count("no Managers.TestManager in the scene"), 4) << "each fault: its own line and the callback's";
+  EXPECT_TRUE(world.FindObjectsOfType<Managers::TestManager>(true).empty());
 }
 
 TEST_F(StudioCoreTest, PersistentSingletonSurvivesSceneLoads) {
   world.RegisterScene(1, "One", [](engine::World&, engine::Scene&) {});
   world.LoadSceneNow(1);
+  Persistent::Init();
+  auto* made = world.CreateObject("Persistent")->AddComponent<Persistent>();
   auto* p = Persistent::I();
+  EXPECT_EQ(p, made);
   EXPECT_EQ(p->gameObject().scene(), &world.persistentScene());
   world.LoadSceneNow(1);
   EXPECT_EQ(Persistent::I(), p);
+  Persistent::Init();
 }
 
 TEST_F(StudioCoreTest, SetStateRaisesOwnEventEvenForSameState) {
+  ModeManager::Init();
+  world.CreateObject("ModeManager")->AddComponent<ModeManager>();
   int mode = 0, other = 0;
   auto id = ModeManager::OnStateChange().Add([&] { ++mode; });
   auto id2 = OtherManager::OnStateChange().Add([&] { ++other; });
@@ -93,6 +136,7 @@ TEST(StateMachineTest, StepsToSuccessorWithExitThenStart) {
 }
 
 TEST_F(StudioCoreTest, EventBusCallsListenersInOrderAndIgnoresUnknownNames) {
+  world.CreateObject("EventManager")->AddComponent<Managers::EventManager>();
   std::vector<int> calls;
   auto first = Managers::EventManager::StartListening("hit", [&](const Managers::EventMessage& m) {
     calls.push_back(std::any_cast<int>(m.at("n")));

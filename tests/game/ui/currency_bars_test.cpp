@@ -26,6 +26,7 @@ class RunnerBarTest : public testing_support::CurrencyBarTest {
   SceneObject* diamondParent = nullptr;
 
   RunnerCurrencyPanelView* MakeBar() {
+    if (!StatisticsManager::Find()) world.CreateObject("StatisticsManager")->AddComponent<StatisticsManager>();
     return world.Build([&] {
       SceneObject* root = Ui("RunnerCurrencyPanel", nullptr);
       diamondParent = Ui("Diamonds", root);

@@ -20,6 +20,10 @@ class EventSystemDisablerTest : public testing_support::WorldTest {
       return es;
     });
   }
+  // As the scene that keeps the event systems in line makes it.
+  EventSystemDisabler* MakeDisabler() {
+    return world.CreateObject("EventSystemDisabler")->AddComponent<EventSystemDisabler>();
+  }
   static bool Active(InputModule* es) { return es->gameObject().activeSelf(); }
 };
 
@@ -27,7 +31,7 @@ TEST_F(EventSystemDisablerTest, CreationRegistersTheActiveOnesAndTheFirstFrameKe
   InputModule* first = MakeEventSystem("EventSystem");
   InputModule* second = MakeEventSystem("EventSystem (2)");
   MakeEventSystem("Off")->gameObject().SetActive(false);
-  auto* disabler = EventSystemDisabler::I();
+  auto* disabler = MakeDisabler();
   ASSERT_EQ(disabler->eventSystems.size(), 2u);
   EXPECT_EQ(disabler->eventSystems[0], first);
   EXPECT_TRUE(Active(second));
@@ -38,7 +42,7 @@ TEST_F(EventSystemDisablerTest, CreationRegistersTheActiveOnesAndTheFirstFrameKe
 
 TEST_F(EventSystemDisablerTest, LaterSceneIsSwitchedOffAndTheFirstSwitchedBackOn) {
   InputModule* first = MakeEventSystem("EventSystem");
-  EventSystemDisabler::I();
+  MakeDisabler();
   Step();
   first->gameObject().SetActive(false);
   InputModule* later = LoadSceneWithEventSystem("Arena EventSystem");
@@ -49,10 +53,10 @@ TEST_F(EventSystemDisablerTest, LaterSceneIsSwitchedOffAndTheFirstSwitchedBackOn
 
 TEST_F(EventSystemDisablerTest, RegisteringTheOneInChargeAgainAddsNothing) {
   InputModule* first = MakeEventSystem("EventSystem");
+  auto* disabler = MakeDisabler();
   world.Build([&] {
     world.CreateObject("RegisterEventSystem")->AddComponent<RegisterEventSystem>()->eventSystem = first;
   });
-  auto* disabler = EventSystemDisabler::I();
   disabler->RegisterEventSystem(first);
   Step();
   EXPECT_EQ(disabler->eventSystems.size(), 1u);
@@ -61,7 +65,7 @@ TEST_F(EventSystemDisablerTest, RegisteringTheOneInChargeAgainAddsNothing) {
 
 TEST_F(EventSystemDisablerTest, WhenTheFirstIsGoneTheEarliestLiveOneTakesCharge) {
   InputModule* first = MakeEventSystem("EventSystem");
-  auto* disabler = EventSystemDisabler::I();
+  auto* disabler = MakeDisabler();
   Step();
   InputModule* second = LoadSceneWithEventSystem("Hub EventSystem");
   ASSERT_FALSE(Active(second));

@@ -36,7 +36,7 @@ class UpgradesTest : public CurrencyTest {
 
   void SetUp() override {
     CurrencyTest::SetUp();
-    RemoteConfigData::I();
+    testing_support::MakeRemoteConfig(world);
     remote().isEnabled = false;
     MakeLevelManager(4);
     MakeGameManager(PlaySceneType::Runner);
