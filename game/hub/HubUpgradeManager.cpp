@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "game/foundation/Tracker.h"
 #include "game/hub/HubCharacterUpgradeButton.h"
 #include "game/runner/progression/ClothesController.h"
+#include "game/ui/ShownPrice.h"
 
 using CurrencySystem::CurrencyType;
 using CurrencySystem::SoftCurrencyType;
@@ -22,20 +22,6 @@ namespace {
 
 int RoundHalfToEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The integer shown on a price label (trimmed), or none.
-std::optional<int> ShownPriceOf(const engine::ui::Text* priceText) {
-  if (!priceText) return std::nullopt;
-  const std::string& s = priceText->text();
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::nullopt;
-  const auto last = s.find_last_not_of(" \t\r\n");
-  int value = 0;
-  const char* begin = s.data() + first;
-  const char* end = s.data() + last + 1;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 const ArenaUpgradeConfigBase* RemoteRecord(const IncrementalUpgradeSO* so) {
   if (!so) return nullptr;
@@ -264,7 +250,7 @@ void HubUpgradeManager::SetAllButtonsInteractableStates() {
 
 void HubUpgradeManager::UpgradeIncrementalWithCoin(HubIncrementalUpgrade& line) {
   HubCharacterUpgradeButton* button = line.characterUpgradeButton.get();
-  const std::optional<int> price = ShownPriceOf(button ? button->priceText.get() : nullptr);
+  const std::optional<int> price = ShownPrice(button ? button->priceText.get() : nullptr);
   if (!price || !currencyManager) return;
   const auto* coin = currencyManager->GetCurrencySO(CurrencyType::Soft, SoftCurrencyType::Coin);
   if (!currencyManager->HasAmount(coin, static_cast<float>(*price))) return;

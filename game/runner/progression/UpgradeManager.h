@@ -15,13 +15,12 @@
 #include "game/foundation/Singleton.h"
 #include "game/runner/player/RunnerSeams.h"
 #include "game/runner/progression/IncrementalUpgrade.h"
+#include "game/ui/ShownPrice.h"
 
 namespace Managers {
 class LevelManager;
 }
 
-// The integer shown in a price text (trimmed), or none ("MAX", empty, no text).
-std::optional<int> ShownPrice(const engine::ui::Text* priceText);
 
 class UpgradeManager : public Singleton<UpgradeManager>, public IIncomeBoost {
  public:
