@@ -40,7 +40,6 @@ const Color kWell{0.1f, 0.08f, 0.07f, 1};
 const Color kMuted{0.82f, 0.78f, 0.7f, 1};
 const Color kNext{0.45f, 1, 0.5f, 1};
 const Color kGray{0.42f, 0.42f, 0.45f, 1};
-const Color kPurple{0.55f, 0.3f, 0.9f, 1};
 
 engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
                         float size, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
