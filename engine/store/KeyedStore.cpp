@@ -196,6 +196,7 @@ KeyedStore::KeyedStore(sqlite3* db, fs::path path)
 KeyedStore::~KeyedStore() {
   {
     std::lock_guard lock(mutex_);
+    *self_ = nullptr;
     if ((!pending_.empty() || pendingDeleteAll_) && !WritePending())
       Log::Error(fmt::format("KeyedStore: {} saves could not be written to {} and are lost", pending_.size(),
                              path_.string()));
@@ -641,16 +642,17 @@ void KeyedStore::SetBusyTimeout(int milliseconds) {
   busyTimeoutMs_ = milliseconds;
 }
 
-KeyedStore::Batch::Batch(KeyedStore* store) : store_(store) {
-  if (!store_) return;
-  std::lock_guard lock(store_->mutex_);
-  ++store_->batchDepth_;
+KeyedStore::Batch::Batch(KeyedStore* store) : store_(store ? store->self_ : nullptr) {
+  if (!store) return;
+  std::lock_guard lock(store->mutex_);
+  ++store->batchDepth_;
 }
 
 KeyedStore::Batch::~Batch() {
-  if (!store_) return;
-  std::lock_guard lock(store_->mutex_);
-  if (--store_->batchDepth_ == 0 && store_->WriteDue()) store_->WritePending();
+  KeyedStore* store = store_ ? *store_ : nullptr;
+  if (!store) return;
+  std::lock_guard lock(store->mutex_);
+  if (--store->batchDepth_ == 0 && store->WriteDue()) store->WritePending();
 }
 
 }  // namespace engine

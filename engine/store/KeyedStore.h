@@ -63,7 +63,9 @@ class KeyedStore {
     Batch& operator=(const Batch&) = delete;
 
    private:
-    KeyedStore* store_;
+    // Read through the store's own handle: a store closed while the batch lives (a wipe that
+    // replaces the default store inside a click) is null here, never dangling.
+    std::shared_ptr<KeyedStore*> store_;
   };
 
   // How long a failed write waits before it is tried again.
@@ -160,6 +162,7 @@ class KeyedStore {
   std::map<std::string, Cell, std::less<>> pending_;
   bool pendingDeleteAll_ = false;
   int batchDepth_ = 0;
+  std::shared_ptr<KeyedStore*> self_ = std::make_shared<KeyedStore*>(this);  // null once closed
   bool failing_ = false;  // the last write failed; retried once retryAt_ has passed
   Clock::time_point retryAt_{};
   std::chrono::milliseconds retryInterval_ = kRetryInterval;

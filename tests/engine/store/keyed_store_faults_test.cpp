@@ -86,6 +86,19 @@ TEST(KeyedStoreBatch, IsWrittenWholeAtItsEndAndNestedBatchesWaitForTheOutermost)
   EXPECT_EQ(store->unsavedCount(), 0u);
 }
 
+TEST(KeyedStoreBatch, AStoreClosedWhileABatchLivesWritesWhatItHeldAndTheBatchEndsQuietly) {
+  // A wipe inside a click closes the default store while the click's batch is open.
+  TempDir dir;
+  auto store = KeyedStore::Open(dir.path());
+  OtherWriter other(dir.path());
+  {
+    KeyedStore::Batch click(store.get());
+    store->SaveInt("paid", 1);
+    store.reset();
+  }
+  EXPECT_TRUE(other.Has("paid"));
+}
+
 TEST(KeyedStoreBatch, AKillInsideABatchKeepsNoneOfItAndAfterItAll) {
   TempDir dir;
   RunKilledChild([&] {
