@@ -1,0 +1,90 @@
+#pragma once
+// What the arena's pieces know of each other: the hit contract every enemy, boss and the hero
+// carry, and the hero's and the visit's states. The controller, the hero, the enemies and the
+// skills each live in their own files and meet only here and through the scene's container.
+#include "engine/core/Transform.h"
+#include "game/foundation/SoundType.h"
+
+enum class ArenaCharacterState { Idle = 0, Spinning = 1, Paused = 2, Death = 3, Revive = 4, Won = 5 };
+enum class ReviveType { Stamina = 0, Health = 1, None = 2 };
+
+// A sword or a skill finds its target by asking the touched object for this.
+class IArenaDamageable {
+ public:
+  virtual void TakeDamage(int damageAmount, bool pushBackAnimEnabled, float pushBackForce,
+                          bool punchScaleAnimEnabled) = 0;
+  // Where damage numbers appear; null for the hero.
+  virtual engine::Transform* GetDamageFeedbackTransform() = 0;
+
+ protected:
+  ~IArenaDamageable() = default;
+};
+
+// The one damage rule of the arena hero's hits (sword and skills): power-up percentage,
+// critical roll, life steal, the target's TakeDamage, the number and the hit sound. The skills
+// folder answers it (CentralDamageManager), bound in the scene's container; the arena's own
+// pieces sit below the skills and call it through this.
+class IArenaDamagePipeline {
+ public:
+  virtual void DamageToTarget(int damageValue, IArenaDamageable* arenaDamageable, SoundType soundType,
+                              int instanceID, bool isPushBack, bool punchScaleAnimEnabled, bool canCritical,
+                              float pushBackForce, bool canLifeSteal) = 0;
+
+ protected:
+  ~IArenaDamagePipeline() = default;
+};
+
+class Health;
+struct BattlefieldConfigSO;
+
+// The running visit as the enemies, the panels and the skills drive it; the arena controller
+// answers (bound in the scene's container).
+class IArenaBattle {
+ public:
+  virtual void StartBattle() = 0;
+  virtual void PauseBattle() = 0;
+  virtual void ContinueBattle() = 0;
+  virtual void FinishBossFight(bool isWin) = 0;
+  virtual bool BossFightStarted() const = 0;
+  virtual bool IsBattlePaused() const = 0;
+  // Null outside a visit.
+  virtual const BattlefieldConfigSO* GetCurrentBattlefieldConfig() const = 0;
+  // The current battlefield's completion timer in whole seconds (0 outside a visit).
+  virtual int GetCompleteTimer() const = 0;
+  virtual void IncreaseKilledEnemyCountOnBattleField() = 0;
+  // After a refused revive before the boss fight: the reward bar, which ends the visit.
+  virtual void ActivateRewardBar() = 0;
+
+ protected:
+  ~IArenaBattle() = default;
+};
+
+// The arena hero as others read and drive it; the hero's controller answers.
+class IArenaHero {
+ public:
+  virtual engine::Transform& HeroTransform() = 0;
+  // The spinning body, from which skills throw.
+  virtual engine::Transform& ReturnSwordmanTransform() = 0;
+  virtual IArenaDamageable& HeroDamageable() = 0;
+  virtual Health& HeroHealth() = 0;
+  virtual ArenaCharacterState GetCurrentCharacterState() const = 0;
+  virtual bool IsDead() const = 0;
+  virtual void Revive(ReviveType reviveType) = 0;
+  virtual float GetCurrentStamina() const = 0;
+  virtual float GetInitialStamina() const = 0;
+  virtual float GetStaminaReviveValueForStaminaRevive() const = 0;
+
+ protected:
+  ~IArenaHero() = default;
+};
+
+// One battlefield's registry of live enemies and its boss (on the battlefield's enemy root).
+class IArenaEnemyRegistry {
+ public:
+  virtual void PushBackEnemiesForRevive(float radius) = 0;
+  virtual void MoveToInitialPosForAllEnemies() = 0;
+  virtual int AliveEnemyCount() const = 0;
+
+ protected:
+  ~IArenaEnemyRegistry() = default;
+};
