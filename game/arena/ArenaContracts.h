@@ -2,6 +2,9 @@
 // What the arena's pieces know of each other: the hit contract every enemy, boss and the hero
 // carry, and the hero's and the visit's states. The controller, the hero, the enemies and the
 // skills each live in their own files and meet only here and through the scene's container.
+#include <functional>
+
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/SoundType.h"
 
@@ -88,3 +91,16 @@ class IArenaEnemyRegistry {
  protected:
   ~IArenaEnemyRegistry() = default;
 };
+
+// The skill system's events, between the hero's second sword and the short-sword skill.
+namespace SkillSystem {
+struct EventManager {
+  static inline engine::Event<> SecondSwordEnabled;
+  static inline engine::Event<> SecondSwordDisabled;
+  // Installed by the hero's sword controller while it is enabled.
+  static inline std::function<bool()> IsDoubleSwordActive;
+  // Nothing raises or hears these two.
+  static inline engine::Event<int> SetHpPowerUpPercentage;
+  static inline engine::Event<int> SetMovementPowerUpPercentage;
+};
+}  // namespace SkillSystem
