@@ -41,9 +41,9 @@ void BuildLoadingScene(engine::World& world, engine::Scene&) {
   bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
   // Empty from the first frame drawn: the controller's start, which empties it too, comes a frame later.
   bar->SetFillAmount(0);
-  auto* version = ui_build::Text(world, "VersionText", &panel->gameObject(),
-                                 Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}),
-                                 "v" + engine::SystemInfo::version(), 36);
+  auto* version =
+      ui_build::Text(world, "VersionText", &panel->gameObject(), Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}),
+                     "v" + engine::SystemInfo::version(), 36);
   auto* loading = world.CreateObject("LoadingController")->AddComponent<LoadingController>();
   loading->loadingBar = bar;
   loading->loadingPanel = &panel->gameObject();

@@ -35,11 +35,11 @@ constexpr float kRingCentreY = 0.695f;
 constexpr float kRingRadius = 275;
 // The swordman preview inside the ring: the camera sees him from behind and a little above,
 // his middle on the ring's centre, his height a share of the screen's that leaves the cells clear.
-constexpr float kPreviewMiddle = 1.1f;     // metres above his feet
-constexpr float kPreviewHeight = 2.4f;     // metres, his sword raised
-constexpr float kPreviewShare = 0.15f;     // of the screen's height
-constexpr float kPreviewElevation = 14;    // degrees above the horizontal
-constexpr int kPreviewPriority = 100;      // above every camera of the runner
+constexpr float kPreviewMiddle = 1.1f;   // metres above his feet
+constexpr float kPreviewHeight = 2.4f;   // metres, his sword raised
+constexpr float kPreviewShare = 0.15f;   // of the screen's height
+constexpr float kPreviewElevation = 14;  // degrees above the horizontal
+constexpr int kPreviewPriority = 100;    // above every camera of the runner
 constexpr Color kRingCell{0.16f, 0.2f, 0.32f, 0.92f};
 constexpr Color kLock{0.07f, 0.08f, 0.12f, 0.92f};
 

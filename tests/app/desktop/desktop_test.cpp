@@ -79,14 +79,17 @@ std::optional<engine::ui::Rect> MergeButtonInWindow(const std::string& dataDir) 
 // Centres of the start screen's merge button and of the named merge panel objects (once the
 // button opened the panel) in the default 540 x 960 window (window pixels), from the game
 // booted in this process.
-std::vector<engine::Vec2> MergePanelPointsInWindow(const std::string& dataDir, const std::vector<std::string>& names) {
+std::vector<engine::Vec2> MergePanelPointsInWindow(const std::string& dataDir,
+                                                   const std::vector<std::string>& names) {
   SeedSecondLevel(dataDir);
   engine::World world;
   game::GameSetup setup;
   setup.dataDir = dataDir;
   game::Game session(world, setup);
   engine::render::Letterbox box({1080, 1920}, {540, 960}, {540, 960});
-  auto centre = [&](const char* name) { return box.ScreenToImage(ScreenRect(*engine::ui::FindCanvasObject(world, name)).center()); };
+  auto centre = [&](const char* name) {
+    return box.ScreenToImage(ScreenRect(*engine::ui::FindCanvasObject(world, name)).center());
+  };
   std::vector<engine::Vec2> points;
   engine::Log::SetStderrEnabled(false);
   if (session.Boot() && StepUntilShown(world, kMergeButton)) {
@@ -170,13 +173,15 @@ TEST_F(DesktopTest, RealMouseDragUnderXMergesTheSwordWhereItIsDropped) {
   {
     auto store = engine::KeyedStore::Open(data());
     std::string ring = R"([{"isUnlocked":true,"isFull":false,"level":-1})";
-    for (int i = 1; i < 8; ++i) ring += i < 3 ? R"(,{"isUnlocked":true,"isFull":false,"level":-1})"
-                                              : R"(,{"isUnlocked":false,"isFull":false,"level":-1})";
+    for (int i = 1; i < 8; ++i)
+      ring += i < 3 ? R"(,{"isUnlocked":true,"isFull":false,"level":-1})"
+                    : R"(,{"isUnlocked":false,"isFull":false,"level":-1})";
     store->SaveJson("characterCellList", ring + "]");
     std::string grid = "[";
     for (int i = 0; i < 12; ++i)
-      grid += std::string(i ? "," : "") + (i == 0 || i == 5 ? R"({"isUnlocked":true,"isFull":true,"level":1})"
-                                                          : R"({"isUnlocked":true,"isFull":false,"level":-1})");
+      grid +=
+          std::string(i ? "," : "") + (i == 0 || i == 5 ? R"({"isUnlocked":true,"isFull":true,"level":1})"
+                                                        : R"({"isUnlocked":true,"isFull":false,"level":-1})");
     store->SaveJson("inventoryCellList", grid + "]");
   }
   XServer x;
@@ -195,9 +200,11 @@ TEST_F(DesktopTest, RealMouseDragUnderXMergesTheSwordWhereItIsDropped) {
   Capture(xdo + at(points[0]) + " click 1 getmouselocation");
   ASSERT_TRUE(game.WaitForOutput("SwordMergePanel_Show_Panel_Click", 60)) << game.output();
   std::string drag = xdo + at(points[1]) + " mousedown 1";
-  for (int i = 1; i <= 10; ++i) drag += at(points[1] + (points[2] - points[1]) * (static_cast<float>(i) / 10)) + " sleep 0.05";
+  for (int i = 1; i <= 10; ++i)
+    drag += at(points[1] + (points[2] - points[1]) * (static_cast<float>(i) / 10)) + " sleep 0.05";
   Capture(drag + " mouseup 1 getmouselocation");
-  EXPECT_TRUE(game.WaitForOutput("SwordMergePanel_Sword_Merge", 60)) << "the drop merged nothing\n" << game.output();
+  EXPECT_TRUE(game.WaitForOutput("SwordMergePanel_Sword_Merge", 60)) << "the drop merged nothing\n"
+                                                                     << game.output();
   game.Signal(SIGTERM);
   auto code = game.Wait(60);
   ASSERT_TRUE(code.has_value()) << game.output();
@@ -213,7 +220,8 @@ TEST_F(DesktopTest, RealMouseDragUnderXMergesTheSwordWhereItIsDropped) {
 // backdrop, the title and an empty bar; never the renderer's light sky, never a full bar.
 TEST_F(DesktopTest, TheFirstFrameIsTheLoadingScreensOwn) {
   std::string shot = (dir.path() / "first.png").string();
-  ChildProcess game(Game({"--frames", "1", "--screenshot", shot}), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  ChildProcess game(Game({"--frames", "1", "--screenshot", shot}),
+                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
   auto code = game.Wait(120);
   ASSERT_TRUE(code.has_value()) << game.output();
   if (*code != 0 && NoWindow(game) && !Required()) GTEST_SKIP() << "no offscreen GL: " << game.output();

@@ -7,11 +7,11 @@
 
 #include "GameSessionFixture.h"
 #include "engine/camera/Camera.h"
-#include "engine/ui/CanvasQueries.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Keys.h"
@@ -25,8 +25,8 @@
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeSystemUIManager.h"
 #include "game/merge/MergeTutorialManager.h"
-#include "game/merge/MergedSwordGenerator.h"
 #include "game/merge/MergeViews.h"
+#include "game/merge/MergedSwordGenerator.h"
 #include "game/monetisation/AdManager.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/PlayerController.h"
@@ -141,8 +141,8 @@ TEST_F(MergeBoardTest, TheSwordmanPreviewStandsInsideTheRingAndTheRingClearsTheH
   for (float height : {0.0f, 1.1f, 2.2f}) {
     const engine::Vec3 s = camera->WorldToScreenPoint(feet + engine::Vec3(0, height, 0));
     EXPECT_GT(s.z, 0) << height;
-    EXPECT_LT(glm::length(engine::Vec2(s.x, s.y) - centre), inner) << "at " << height << " m the swordman is "
-                                                                   << s.x << ", " << s.y;
+    EXPECT_LT(glm::length(engine::Vec2(s.x, s.y) - centre), inner)
+        << "at " << height << " m the swordman is " << s.x << ", " << s.y;
   }
   const engine::Vec3 middle = camera->WorldToScreenPoint(feet + engine::Vec3(0, 1.1f, 0));
   EXPECT_LT(glm::length(engine::Vec2(middle.x, middle.y) - centre), 60.0f);
