@@ -47,6 +47,9 @@ class IArenaBattle {
   virtual void StartBattle() = 0;
   virtual void PauseBattle() = 0;
   virtual void ContinueBattle() = 0;
+  virtual void StartBossFight() = 0;
+  // When the boss fight proper begins: the boss's health to the boss bar.
+  virtual void SetArenaBossHealth() = 0;
   virtual void FinishBossFight(bool isWin) = 0;
   virtual bool BossFightStarted() const = 0;
   virtual bool IsBattlePaused() const = 0;
