@@ -1,5 +1,6 @@
 #include "game/arena/ArenaInstaller.h"
 
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaResultPanels.h"
 
 #include "engine/core/MeshRenderer.h"
@@ -20,4 +21,5 @@ void ArenaInstaller::Install(GamePart& scene) {
   arena->SetActive(false);
   scene.Get<HubManager>()->battleFieldArena = arena;
   InstallArenaResultPanels(scene);
+  InstallArenaLoot(scene);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ArenaFakes.h"
 #include "CurrencyFixture.h"
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
@@ -15,29 +16,8 @@
 namespace {
 
 using testing_support::CurrencyTest;
-
-struct FakeHero : IArenaHero {
-  engine::Transform* t = nullptr;
-  int deaths = 0;
-  engine::Transform& HeroTransform() override { return *t; }
-  engine::Transform& ReturnSwordmanTransform() override { return *t; }
-  IArenaDamageable& HeroDamageable() override { throw std::logic_error("not in these tests"); }
-  Health& HeroHealth() override { throw std::logic_error("not in these tests"); }
-  ArenaCharacterState GetCurrentCharacterState() const override { return ArenaCharacterState::Death; }
-  bool IsDead() const override { return true; }
-  void Revive(ReviveType) override {}
-  void Death() override { ++deaths; }
-  float GetCurrentStamina() const override { return 0; }
-  float GetInitialStamina() const override { return 0; }
-  float GetStaminaReviveValueForStaminaRevive() const override { return 0; }
-};
-
-struct FakeAds : IAdService {
-  int requests = 0;
-  bool ShowInterstitialIfCan(const std::string&) override { return ++requests, true; }
-  void EnabledBanner() override {}
-  void DisableBanner() override {}
-};
+using arena_fakes::FakeAds;
+using arena_fakes::FakeHero;
 
 class ArenaRewardBarTest : public CurrencyTest {
  protected:
