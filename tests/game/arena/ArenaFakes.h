@@ -23,6 +23,10 @@ struct FakeHero : IArenaHero {
   float GetCurrentStamina() const override { return 0; }
   float GetInitialStamina() const override { return 0; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 0; }
+  float stamina = 0;
+  int speedBoost = 0;
+  void IncreaseStamina(float value) override { stamina += value; }
+  void IncreaseMovementSpeedWithValue(int value) override { speedBoost += value; }
 };
 
 struct FakeAds : IAdService {
