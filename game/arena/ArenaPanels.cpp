@@ -276,10 +276,7 @@ void RevivePanelView::OnDisable() {
 void RevivePanelView::Update() {
   if (!isCountdownActive) return;
   timer -= engine::Time::unscaledDeltaTime();
-  if (static_cast<int>(timer) <= 0) {
-    NoThanks();
-    return;
-  }
+  if (static_cast<int>(timer) <= 0) NoThanks();
   timer = std::max(timer, 0.0f);
   SetCountdownText(static_cast<int>(timer));
 }
@@ -311,7 +308,7 @@ void RevivePanelView::FailEvent(bool isBoss) {
       {"arena_elapsed_time", arenaController ? arenaController->GetCompleteTimer() : 0},
       {"session_elapsed_time", static_cast<double>(engine::Time::timeSinceLevelLoad())},
   };
-  (void)isBoss;  // the boss fight's own ending tells the two apart; the event is the same
+  (void)isBoss;  // both endings report the same event
   tracker->Track(firstFromHub ? "first_enter_to_arena_from_hub" : "map_failed", LevelNumber(), parameters);
 }
 
@@ -330,7 +327,6 @@ void RevivePanelView::NoThanks() {
 }
 
 void RevivePanelView::Revive() {
-  DisableCountdown();
   if (arenaController) arenaController->ContinueBattle();
   if (arenaCharacterController) arenaCharacterController->Revive(reviveType);
   if (reviveType == ReviveType::Stamina || reviveType == ReviveType::Health)
