@@ -87,6 +87,7 @@ class ArenaPanelsTest : public testing_support::WorldStoreTest {
     engine::Screen::SetResolution(1080, 1920);
     engine::services::EventLog::Default().ClearMemory();
     battle.calls = &calls;
+    remote = testing_support::MakeRemoteConfig(world);  // awake now: a test sets its values before Install
   }
   void TearDown() override { engine::services::EventLog::Default().ClearMemory(); }
 
@@ -97,7 +98,6 @@ class ArenaPanelsTest : public testing_support::WorldStoreTest {
       auto* ctx = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
       GamePart scene{world, ctx->container()};
       container = &ctx->container();
-      remote = testing_support::MakeRemoteConfig(world);
       testing_support::MakeManager<Tracker>(world, "Tracker");
       stats = testing_support::MakeManager<StatisticsManager>(world, "StatisticsManager");
       scene.container.Bind<ILevelCounter>(&levelCounter);
