@@ -4,6 +4,7 @@
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/ArenaBarRewardedButtons.h"
 #include "game/monetisation/ArenaBoosts.h"
+#include "game/monetisation/ArenaRewardedButtons.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -97,4 +98,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallHubRewardedButtons(scene, offers);
   InstallArenaBarRewardedButtons(scene);
   InstallArenaBoosts(scene);
+  InstallArenaRewardedButtons(scene);
 }
