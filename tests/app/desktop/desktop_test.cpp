@@ -94,6 +94,8 @@ std::vector<engine::Vec2> MergePanelPointsInWindow(const std::string& dataDir,
   engine::Log::SetStderrEnabled(false);
   if (session.Boot() && StepUntilShown(world, kMergeButton)) {
     points.push_back(centre(kMergeButton));
+    // Clicked once nothing covers it any more (the start panel's buttons settle in first).
+    for (int i = 0; i < 20 * 60 && !engine::ui::CanClickByName(world, kMergeButton); ++i) world.Step(1.0f / 60.0f);
     if (engine::ui::ClickByName(world, kMergeButton) && StepUntilShown(world, names.back().c_str()))
       for (const auto& name : names) points.push_back(centre(name.c_str()));
   }
