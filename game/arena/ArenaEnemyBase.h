@@ -44,6 +44,7 @@ class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public
   const EnemyBaseSO* enemyConfig = nullptr;
   // The registry this enemy is listed in (set by the builder; the boss's by its own).
   engine::Handle<ArenaEnemyController> registry;
+  engine::Color effectTint = engine::Color::White();  // colour of the death burst
 
   // Run time.
   int damage = 0;
@@ -99,5 +100,7 @@ class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public
 
  protected:
   engine::Routine FreezeRoutine();
+  // Where the loot controller drops the asset's loot list.
+  void DropLoot();
   engine::RoutineId freezeRoutine_ = 0;
 };
