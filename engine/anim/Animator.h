@@ -83,7 +83,7 @@ struct AnimatorState {
   std::string clip;  // clip name in the controller's clip list
   float speed = 1;
   // A Float parameter that multiplies speed as the state plays (empty: none).
-  std::string speedParameter;
+  std::string speedParameter{};
 };
 
 struct AnimatorLayer {

@@ -18,6 +18,8 @@ void ArenaEnemyController::AddEnemyToAllEnemiesList(ArenaEnemyBase* enemy) {
   if (!enemy || enemy->IsBeingDestroyed()) return;
   if (std::find(allEnemies.begin(), allEnemies.end(), enemy) != allEnemies.end()) return;
   allEnemies.push_back(enemy);
+  // So that it takes itself off when it goes (a boss made elsewhere included).
+  enemy->registry = this;
 }
 
 void ArenaEnemyController::RemoveEnemyToAllEnemiesList(ArenaEnemyBase* enemy) {
