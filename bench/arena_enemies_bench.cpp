@@ -36,6 +36,9 @@ class BenchHero : public engine::Component, public IArenaHero, public IArenaDama
   ArenaCharacterState GetCurrentCharacterState() const override { return state; }
   bool IsDead() const override { return false; }
   void Revive(ReviveType) override {}
+  void Death() override {}
+  void IncreaseStamina(float) override {}
+  void IncreaseMovementSpeedWithValue(int) override {}
   float GetCurrentStamina() const override { return 0; }
   float GetInitialStamina() const override { return 0; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 0; }

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/feedback/SFXManager.h"
 #include "game/foundation/GameSignals.h"
 
@@ -29,6 +30,7 @@ void ArenaEnemyBase::Inject(engine::di::Injector& in) {
   in.OptionalField(arenaController);
   in.OptionalField(arenaCharacterController);
   in.OptionalField(signalBus);
+  in.OptionalField(lootController);
   in.OptionalField(particles);
 }
 
@@ -130,7 +132,9 @@ void ArenaEnemyBase::Death() {
 }
 
 void ArenaEnemyBase::DropLoot() {
-  // The loot controller rolls the asset's loot list around the enemy here once loot exists.
+  if (!lootController) return;
+  lootController->SpawnLoot(enemyConfig->enemyLootList, enemyConfig->lootDropRadius,
+                            enemyConfig->lootDropTargetRandomRangeGap, transform().position());
 }
 
 void ArenaEnemyBase::InflictDamage() {

@@ -93,6 +93,20 @@ class Reader {
       entry.Finish();
     }
   }
+  void Loot(EnemyLoot& row) {
+    std::string kind;
+    String("lootConfig", kind);
+    if (kind == "Diamond")
+      row.lootConfig = &DiamondLootConfig();
+    else if (kind == "Exp")
+      row.lootConfig = &ExpLootConfig();
+    else if (kind == "SpoilsOfWar")
+      row.lootConfig = &SpoilsOfWarLootConfig();
+    else
+      Fail(Sub("lootConfig"), "names no loot (Diamond, Exp or SpoilsOfWar)");
+    Number("lootValue", row.lootValue);
+    Int("lootDropPosibility", row.lootDropPosibility);
+  }
   void ReadClip(const json& j, const std::string& path, engine::AnimationClip& clip) {
     Reader r(j, path, file_);
     r.String("name", clip.name);
@@ -132,6 +146,7 @@ void ReadBase(Reader& r, EnemyBaseSO& c) {
   r.Bool("isEnemyHaveLoot", c.isEnemyHaveLoot);
   r.Number("lootDropRadius", c.lootDropRadius);
   r.Number("lootDropTargetRandomRangeGap", c.lootDropTargetRandomRangeGap);
+  r.List("enemyLootList", c.enemyLootList, [](Reader& e, EnemyLoot& row) { e.Loot(row); });
   r.Bool("isEnemyHaveWeapon", c.isEnemyHaveWeapon);
   r.String("weapon", c.weapon);
   r.Vector("weaponIdleRot", c.weaponIdleRot);

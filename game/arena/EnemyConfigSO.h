@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/foundation/EnumTable.h"
 
 // Their value names are the keys into remote configuration.
@@ -46,6 +47,7 @@ struct EnemyBaseSO {
   bool isEnemyHaveLoot = true;
   float lootDropRadius = 1;
   float lootDropTargetRandomRangeGap = 0.5f;
+  std::vector<EnemyLoot> enemyLootList;  // rows name their loot "Diamond", "Exp" or "SpoilsOfWar"
   bool isEnemyHaveWeapon = false;
   std::string weapon;  // weapon look by name (empty: none)
   engine::Vec3 weaponIdleRot{0};

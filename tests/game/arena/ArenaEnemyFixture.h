@@ -15,6 +15,7 @@
 #include "game/arena/ArenaEnemy.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/foundation/GameSignals.h"
 #include "game/foundation/Health.h"
 
@@ -34,6 +35,9 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
   ArenaCharacterState GetCurrentCharacterState() const override { return state; }
   bool IsDead() const override { return false; }
   void Revive(ReviveType) override {}
+  void Death() override {}
+  void IncreaseStamina(float) override {}
+  void IncreaseMovementSpeedWithValue(int) override {}
   float GetCurrentStamina() const override { return 0; }
   float GetInitialStamina() const override { return 0; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 0; }
@@ -51,6 +55,9 @@ class FakeBattle : public IArenaBattle {
   void StartBattle() override {}
   void PauseBattle() override {}
   void ContinueBattle() override {}
+  void StartBossFight() override {}
+  void SetArenaBossHealth() override {}
+  int GetKilledEnemyCountOnBattleField() const override { return kills; }
   void FinishBossFight(bool) override {}
   bool BossFightStarted() const override { return bossFight; }
   bool IsBattlePaused() const override { return false; }
@@ -71,6 +78,7 @@ class ArenaEnemyTest : public testing_support::WorldTest {
   engine::SceneObject* field = nullptr;
   ArenaEnemyController* root = nullptr;
   ArenaEnemyParticles* particles = nullptr;
+  LootController* loot = nullptr;
   int killSignals = 0;
 
   void SetUp() override {
@@ -81,6 +89,7 @@ class ArenaEnemyTest : public testing_support::WorldTest {
       remote = testing_support::MakeRemoteConfig(world);
       GamePart part = Part();
       InstallArenaEnemies(part);
+      loot = &InstallArenaLoot(part);
       particles = c.TryResolve<ArenaEnemyParticles>();
       engine::SceneObject* heroObj = world.CreateObject("Hero");
       hero = heroObj->AddComponent<FakeHero>();

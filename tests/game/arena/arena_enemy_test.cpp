@@ -282,6 +282,7 @@ TEST_F(ArenaEnemyTest, DeathCountsOnceSignalsAndLeavesTheRegistryAfterItsBursts)
   EXPECT_FALSE(a.enemyAC->enabled());
   EXPECT_EQ(particles->pool(ArenaEnemyEffect::Die)->countActive(), 1);
   EXPECT_EQ(particles->pool(ArenaEnemyEffect::Destroy)->countActive(), 1);
+  EXPECT_GE(loot->ActiveCount(), 1);  // the experience row always drops
   EXPECT_EQ(root->AliveEnemyCount(), 1);
   StepSeconds(0.2f);
   EXPECT_FALSE(dying);
@@ -350,6 +351,7 @@ TEST_F(ArenaEnemyTest, TheBossFightSendsEnemiesBackToTheLineZeroAndRemovesThemAf
     EXPECT_EQ(battle.kills, kills);
     EXPECT_EQ(killSignals, signals);
     EXPECT_EQ(particles->pool(ArenaEnemyEffect::Die)->countAll(), 0);
+    EXPECT_EQ(loot->ActiveCount(), 0);
     battle.bossFight = false;
   }
 }
@@ -439,6 +441,9 @@ TEST(ArenaEnemyData, EveryShippedEnemyReadsAndStrikesBeforeItsSwingEnds) {
       EXPECT_LE(c->attackAnimClip.events[1].time, c->attackAnimClip.length);
       EXPECT_FALSE(c->idleAnims.empty());
       EXPECT_FALSE(c->walkingAnims.empty());
+      EXPECT_TRUE(c->isEnemyHaveLoot);
+      ASSERT_FALSE(c->enemyLootList.empty());
+      for (const EnemyLoot& row : c->enemyLootList) EXPECT_TRUE(row.lootConfig);
       weapons.insert(c->weapon);
     }
   EXPECT_EQ(weapons.size(), 3u);
@@ -453,6 +458,7 @@ TEST(ArenaEnemyData, AnEnemyFileNamesTheFieldItCannotRead) {
   };
   for (const Case& c : {Case{R"({"health": "lots"})", "health"}, Case{R"({"enemyType": "orc"})", "enemyType"},
                         Case{R"({"speed": 3})", "speed"},
+                        Case{R"({"enemyLootList": [{"lootConfig": "Gold"}]})", "enemyLootList[0].lootConfig"},
                         Case{R"({"attackAnimClip": {"name": "A", "length": 0}})", "attackAnimClip.length"},
                         Case{R"({"idleAnims": [{"idleAnimClip": {"name": "I"}, "bogus": 1}]})", "idleAnims[0].bogus"}}) {
     try {
