@@ -128,6 +128,7 @@ engine::Routine ArenaEnemy::PatrolRoutine() {
 }
 
 void ArenaEnemy::Update() {
+  if (!enemyConfig) return;  // made without an asset: nothing to go by
   AggroDetector();
   AttackSystem();
   RetreatStep();
