@@ -1,8 +1,12 @@
 #pragma once
 // The arena's part of the game scene, installed after the hub's:
-// - creates the arena's named camera views and the battlefield beside the runner road,
-//   switched off until the hub driver passes the player in;
-// - hands the battlefield to the hub driver.
+// - the battlefield root at the world's origin (battlefields are laid out from Z = 0 along +Z),
+//   switched off until the hub driver passes the player in, with the hero's start marker, the
+//   three start gates (one per arena type) and the marker battlefields are made under;
+// - the arena hero (switched off until a visit), its named camera views, the heads-up panels,
+//   the enemies' part, the damage numbers and combo texts of the arena's hits;
+// - the ArenaController, bound as itself, as IArenaBattle and as the hub's IArenaLevelSetup;
+//   the hero as itself and as IArenaHero; the movement controller for the battlefields.
 #include "game/foundation/GamePart.h"
 
 struct ArenaInstaller {
