@@ -146,9 +146,9 @@ void StaminaBolt(World& w, SceneObject* p) {
 void HealthHeart(World& w, SceneObject* p) {
   const Color heart{0.92f, 0.2f, 0.28f, 1};
   for (float side : {-1.0f, 1.0f})
-    Prim(w, "Lobe", p, PrimitiveType::Sphere, {0.27f * side, 0.2f, 0}, Vec3(0.66f), heart);
-  Prim(w, "Point", p, PrimitiveType::Box, {0, -0.14f, 0}, {0.66f, 0.66f, 0.4f}, heart, {0, 0, 45});
-  Prim(w, "Shine", p, PrimitiveType::Sphere, {-0.28f, 0.32f, -0.32f}, Vec3(0.16f), {1, 0.75f, 0.8f, 1});
+    Prim(w, "Lobe", p, PrimitiveType::Sphere, {0.25f * side, 0.18f, 0}, Vec3(0.6f), heart);
+  Prim(w, "Point", p, PrimitiveType::Box, {0, -0.12f, 0}, {0.62f, 0.62f, 0.36f}, heart, {0, 0, 45});
+  Prim(w, "Shine", p, PrimitiveType::Sphere, {-0.26f, 0.28f, -0.3f}, Vec3(0.14f), {1, 0.75f, 0.8f, 1});
 }
 
 void RegisterPictures() {
@@ -240,7 +240,8 @@ BossFightPanelView* BossPanel(World& w, ViewManager* views, SceneObject* root) {
                                          Color::Clear());
   SceneObject* bar = ui_build::Rect(w, "BossHealthBar", &view->gameObject(), Place::Stretch());
   view->bossHealhBar = bar;
-  Label(w, "BossHealthBarTitle", bar, Place::At({0.5f, 1}, {0, -26}, {600, 52}), "BOSS", 46, ui_build::kGold);
+  auto* title = Plate(w, "BossHealthBarTitleBack", bar, Place::At({0.5f, 1}, {0, -30}, {240, 60}), kPill);
+  Label(w, "BossHealthBarTitle", &title->gameObject(), Place::Stretch(), "BOSS", 46, ui_build::kGold);
   auto* back = Plate(w, "BossHealthBarBack", bar, Place::At({0.5f, 0}, {0, 50}, {800, 70}), {0.06f, 0.05f, 0.08f, 0.92f});
   SceneObject* backObj = &back->gameObject();
   auto fill = [&](const char* name, Color color) {
@@ -259,8 +260,9 @@ BossFightPanelView* BossPanel(World& w, ViewManager* views, SceneObject* root) {
 StartBattlePanelView* StartPanel(World& w, ViewManager* views, SceneObject* root) {
   auto* view = Panel<StartBattlePanelView>(w, views, "StartBattlePanel", root, Place::Stretch(), Color::Clear());
   SceneObject* panel = &view->gameObject();
-  Label(w, "StartBattleHint", panel, Place::At({0.5f, 0.3f}, {0, 150}, {900, 80}), "Spin through every foe!", 52,
-        Color::White());
+  auto* hint = Plate(w, "StartBattleHintBack", panel, Place::At({0.5f, 0.3f}, {0, 160}, {780, 96}), kPill);
+  Label(w, "StartBattleHint", &hint->gameObject(), Place::Stretch(), "Spin through every foe!", 52, Color::White());
+  Plate(w, "StartBattleButtonShadow", panel, Place::At({0.5f, 0.3f}, {0, -12}, {640, 180}), {0, 0, 0, 0.35f});
   auto* button = ui_build::Button(w, ArenaPanelNames::kStartBattleButton, panel,
                                   Place::At({0.5f, 0.3f}, {0, 0}, {640, 180}), "START BATTLE", ui_build::kGreen);
   Frame(w, "StartBattleButtonEdge", &button->gameObject(), {1, 1, 1, 0.6f}, 6);
@@ -311,6 +313,7 @@ RevivePanelView* RevivePanel(World& w, ViewManager* views, SceneObject* root) {
   view->reviveValueText = Label(w, "ReviveValueText", offer, Place{{0, 0}, {1, 1}, {90, 0}, {-200, 0}}, "", 60,
                                 ui_build::kGold, TextAnchor::MiddleLeft);
 
+  Plate(w, "ReviveButtonShadow", card, Place::At({0.5f, 0.5f}, {0, -312}, {620, 170}), {0, 0, 0, 0.35f});
   auto* revive = ui_build::Button(w, ArenaPanelNames::kReviveButton, card, Place::At({0.5f, 0.5f}, {0, -300}, {620, 170}),
                                   "REVIVE", ui_build::kGreen);
   if (auto* label = revive->gameObject().GetComponentInChildren<engine::ui::Text>(true))

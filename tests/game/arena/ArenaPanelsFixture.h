@@ -36,12 +36,15 @@ struct FakeBattle : IArenaBattle {
   void StartBattle() override { calls->push_back("StartBattle"); }
   void PauseBattle() override { calls->push_back("PauseBattle"); }
   void ContinueBattle() override { calls->push_back("ContinueBattle"); }
+  void StartBossFight() override { calls->push_back("StartBossFight"); }
+  void SetArenaBossHealth() override { calls->push_back("SetArenaBossHealth"); }
   void FinishBossFight(bool isWin) override { calls->push_back(isWin ? "FinishBossFight(won)" : "FinishBossFight(lost)"); }
   bool BossFightStarted() const override { return bossFight; }
   bool IsBattlePaused() const override { return paused; }
   const BattlefieldConfigSO* GetCurrentBattlefieldConfig() const override { return &config; }
   int GetCompleteTimer() const override { return completeTimer; }
   void IncreaseKilledEnemyCountOnBattleField() override {}
+  int GetKilledEnemyCountOnBattleField() const override { return 0; }
   void ActivateRewardBar() override { calls->push_back("ActivateRewardBar"); }
 };
 
@@ -60,6 +63,7 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
     calls->push_back(type == ReviveType::Health ? "Revive(Health)" : type == ReviveType::Stamina ? "Revive(Stamina)"
                                                                                                  : "Revive(None)");
   }
+  void Death() override { calls->push_back("Death"); }
   float GetCurrentStamina() const override { return stamina; }
   float GetInitialStamina() const override { return initialStamina; }
   float GetStaminaReviveValueForStaminaRevive() const override { return staminaRevive; }
@@ -87,6 +91,7 @@ class ArenaPanelsTest : public testing_support::WorldStoreTest {
     engine::Screen::SetResolution(1080, 1920);
     engine::services::EventLog::Default().ClearMemory();
     battle.calls = &calls;
+    remote = testing_support::MakeRemoteConfig(world);  // awake now: a test sets its values before Install
   }
   void TearDown() override { engine::services::EventLog::Default().ClearMemory(); }
 
@@ -97,7 +102,6 @@ class ArenaPanelsTest : public testing_support::WorldStoreTest {
       auto* ctx = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
       GamePart scene{world, ctx->container()};
       container = &ctx->container();
-      remote = testing_support::MakeRemoteConfig(world);
       testing_support::MakeManager<Tracker>(world, "Tracker");
       stats = testing_support::MakeManager<StatisticsManager>(world, "StatisticsManager");
       scene.container.Bind<ILevelCounter>(&levelCounter);
