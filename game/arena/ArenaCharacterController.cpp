@@ -47,6 +47,7 @@ engine::Transform& ArenaCharacterController::ReturnSwordmanTransform() {
 
 void ArenaCharacterController::ArenaCharacterEnabled(bool status) {
   if (gameObject().activeSelf() != status) gameObject().SetActive(status);
+  if (status) revivesUsed = 0;
   if (status && arenaCharacterHealthSystem) arenaCharacterHealthSystem->ResetHealth(true);
 }
 
@@ -225,6 +226,7 @@ void ArenaCharacterController::Revive(ReviveType reviveType) {
   if (arenaController && arenaController->GetCurrentArenaEnemyController())
     arenaController->GetCurrentArenaEnemyController()->PushBackEnemiesForRevive(
         GetArenaCharacterConfig().pushBachEnemyRadiusForRevive);
+  ++revivesUsed;
   SetCharacterState(ArenaCharacterState::Revive);
 }
 

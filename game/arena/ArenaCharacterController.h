@@ -72,6 +72,7 @@ class ArenaCharacterController : public PlayerCharacter,
   engine::Handle<ArenaStartGate> currentArenaStartGate;
   engine::RoutineId deadRoutine = 0;
   engine::RoutineId jumpOutOfThePortalRoutine = 0;
+  int revivesUsed = 0;  // revives granted this visit
 
   void ArenaCharacterEnabled(bool status);
   void SetCharacterState(ArenaCharacterState state);
