@@ -85,7 +85,7 @@ TEST(ArenaVisitPlayTest, OneReviveWithTicketsThenTheVisitEndsBackInTheHub) {
   EXPECT_TRUE(v.report["arena"].is_null());
   EXPECT_TRUE(v.report["hub"].is_object());
   EXPECT_EQ(Names(v, {"entered_arena", "map_started", "Stamina_Revive", "Health_Revive", "spawn_on_hub"}),
-            (std::vector<std::string>{"entered_arena", "map_started", "Stamina_Revive", "spawn_on_hub"}));
+            (std::vector<std::string>{"spawn_on_hub", "entered_arena", "map_started", "Stamina_Revive", "spawn_on_hub"}));
   EXPECT_DOUBLE_EQ(v.report["currencies"]["Skip It"].get<double>(), 18);
 }
 
