@@ -21,7 +21,9 @@
 #include "game/arena/ArenaDamageNumbers.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaPanels.h"
+#include "game/arena/ArenaResultPanels.h"
 #include "game/arena/ArenaStartGate.h"
 #include "game/arena/Battlefield.h"
 #include "game/combat/ComboTexts.h"
@@ -259,4 +261,6 @@ void ArenaInstaller::Install(GamePart& scene) {
   scene.container.Bind(hero.controller);
   scene.container.BindAs<IArenaHero>(hero.controller);
   scene.container.Bind(hero.movement);
+  InstallArenaResultPanels(scene);
+  InstallArenaLoot(scene);
 }
