@@ -104,3 +104,27 @@ struct EventManager {
   static inline engine::Event<int> SetMovementPowerUpPercentage;
 };
 }  // namespace SkillSystem
+
+// The arena hero's walking speed as the skills' movement manager sets it; the hero's movement
+// controller answers (bound in the scene's container).
+class IArenaHeroMovement {
+ public:
+  // Speed := initial speed + initial speed x percentage / 100 (the initial speed: base plus the
+  // hub upgrade, taken when the hero is switched on).
+  virtual void IncreaseMovementSpeedWithPercentage(int percentage) = 0;
+  // Speed += value.
+  virtual void IncreaseMovementSpeedWithValue(int value) = 0;
+
+ protected:
+  ~IArenaHeroMovement() = default;
+};
+
+// The hero's critical-hit chance, refreshed from the hub's upgrade when the hero is switched
+// on; the skills' critical-chance manager answers (bound in the scene's container).
+class IArenaCriticalChance {
+ public:
+  virtual void GetCurrentHubCritBoostValue() = 0;
+
+ protected:
+  ~IArenaCriticalChance() = default;
+};
