@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/combat/HitReport.h"
+#include "game/foundation/GameSignals.h"
 
 namespace SkillSystem {
 
@@ -18,6 +19,27 @@ void CentralDamageIndicatorManager::SpawnDamageIndicator(int damage, engine::Tra
     report.source = &target->gameObject();
   }
   signalBus->Fire<combat::HitReport>(report);
+}
+
+void ArenaFeedbackSwitch::Awake() {
+  if (!signalBus) return;
+  using namespace sword::events;
+  if (signalBus->IsDeclared<EnteredArenaEvent>())
+    arena_ = signalBus->Connect<EnteredArenaEvent>([this](const EnteredArenaEvent&) { Switch(true); });
+  if (signalBus->IsDeclared<EnteredHubEvent>())
+    hub_ = signalBus->Connect<EnteredHubEvent>([this](const EnteredHubEvent&) { Switch(false); });
+  if (signalBus->IsDeclared<EnteredRunnerEvent>())
+    runner_ = signalBus->Connect<EnteredRunnerEvent>([this](const EnteredRunnerEvent&) { Switch(false); });
+}
+
+void ArenaFeedbackSwitch::OnDestroy() {
+  arena_.Disconnect();
+  hub_.Disconnect();
+  runner_.Disconnect();
+}
+
+void ArenaFeedbackSwitch::Switch(bool on) {
+  if (engine::SceneObject* obj = feedback.get()) obj->SetActive(on);
 }
 
 }  // namespace SkillSystem

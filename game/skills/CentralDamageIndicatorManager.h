@@ -6,6 +6,11 @@
 // red for a critical hit, counted toward the combo, with the feedback transform as its
 // source (the number starts its move under it). A target without a feedback transform (the
 // hero) shows no number; the hit still counts toward the combo.
+// The runner fires the same report, so the arena's subscribers sit on their own object that
+// ArenaFeedbackSwitch turns on when the player enters the arena and off when it enters the hub
+// or the runner (the runner's own subscribers are off in the arena likewise).
+#include "engine/core/Connection.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -20,6 +25,20 @@ class CentralDamageIndicatorManager : public engine::Component, public engine::d
   void SpawnDamageIndicator(int damage, engine::Transform* target, bool isCritical);
 
   void Inject(engine::di::Injector& in) override { in.OptionalField(signalBus); }
+};
+
+class ArenaFeedbackSwitch : public engine::Component, public engine::di::Injectable {
+ public:
+  engine::Handle<engine::SceneObject> feedback;  // the arena's numbers and combo texts
+  engine::di::SignalBus* signalBus = nullptr;
+
+  void Inject(engine::di::Injector& in) override { in.OptionalField(signalBus); }
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Switch(bool on);
+  engine::Connection arena_, hub_, runner_;
 };
 
 // Pooled numbers that start under the hit target and stay in the world.

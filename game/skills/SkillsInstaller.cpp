@@ -70,9 +70,13 @@ void InstallArenaSkills(GamePart& scene) {
   auto* area = managers->AddComponent<CentralSkillAreaManager>();
   auto* speed = managers->AddComponent<CentralSkillSpeedManager>();
   auto* indicator = managers->AddComponent<CentralDamageIndicatorManager>();
-  auto* numbers = managers->AddComponent<ArenaDamageNumbers>();
+  // Off until the player enters the arena: the runner's hits are reported on the same bus.
+  auto* feedback = scene.world.CreateObject("ArenaDamageFeedback", managers);
+  feedback->SetActive(false);
+  managers->AddComponent<ArenaFeedbackSwitch>()->feedback = feedback;
+  auto* numbers = feedback->AddComponent<ArenaDamageNumbers>();
   numbers->damageFeedback = runner_templates::kDamageFeedback;
-  auto* combo = managers->AddComponent<combat::ComboTexts>();
+  auto* combo = feedback->AddComponent<combat::ComboTexts>();
   combo->textFeedback = runner_templates::kTextFeedback;
   combo->textConfig = &AssetLibrary::Shipped().Load<DamageTextConfig>(GameAssets::DamageTexts);
   auto* vfx = managers->AddComponent<VfxManager>();

@@ -82,6 +82,7 @@ class SkillsWorld : public testing_support::WorldTest {
   SkillSystem::CentralCritChanceManager* crit = nullptr;
   SkillSystem::CentralHpLifeStealManager* lifeSteal = nullptr;
   SkillSystem::CentralMoveSpeedManager* moveSpeed = nullptr;
+  bool enterArena = true;  // the arena's numbers and combo texts are on only there
 
   void SetUp() override {
     engine::Random::Seed(7);
@@ -94,7 +95,10 @@ class SkillsWorld : public testing_support::WorldTest {
     world.Build([&] {
       context = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
       context->Install<combat::CombatInstaller>();
-      context->container().TryResolve<engine::di::SignalBus>()->DeclareSignal<sword::events::EnteredArenaEvent>();
+      auto* signals = context->container().TryResolve<engine::di::SignalBus>();
+      signals->DeclareSignal<sword::events::EnteredArenaEvent>();
+      signals->DeclareSignal<sword::events::EnteredHubEvent>();
+      signals->DeclareSignal<sword::events::EnteredRunnerEvent>();
       auto* heroObj = world.CreateObject("Hero");
       hero = heroObj->AddComponent<FakeHero>();
       heroHealth = heroObj->AddComponent<Health>();
@@ -114,6 +118,7 @@ class SkillsWorld : public testing_support::WorldTest {
     lifeSteal = context->container().TryResolve<SkillSystem::CentralHpLifeStealManager>();
     moveSpeed = context->container().TryResolve<SkillSystem::CentralMoveSpeedManager>();
     Step();
+    if (enterArena) bus->Fire(sword::events::EnteredArenaEvent{});
   }
 
   FakeTarget* Target(engine::Vec3 at = {0, 0, 0}, bool withFeedback = true) {

@@ -171,4 +171,33 @@ TEST_F(DamagePipelineTest, ANumberWhoseTargetIsDestroyedKeepsItsMoveAndReturns) 
   EXPECT_EQ(numbers->Pool()->countAll(), 1);
 }
 
+TEST_F(DamagePipelineTest, TheArenasNumbersAndTextsListenOnlyWhileThePlayerIsInTheArena) {
+  auto* numbers = world.FindObjectOfType<SkillSystem::ArenaDamageNumbers>();
+  auto* combo = world.FindObjectOfType<combat::ComboTexts>();
+  ASSERT_NE(numbers, nullptr);
+  ASSERT_NE(combo, nullptr);
+  auto* target = Target();
+  // A runner hit reports on the same bus, with its target as the source.
+  auto runnerHit = [&] {
+    combat::HitReport r;
+    r.amount = 3;
+    r.combo = true;
+    r.source = &target->gameObject();
+    bus->Fire(r);
+  };
+  for (auto leave : {+[](engine::di::SignalBus* b) { b->Fire(sword::events::EnteredHubEvent{}); },
+                     +[](engine::di::SignalBus* b) { b->Fire(sword::events::EnteredRunnerEvent{}); }}) {
+    leave(bus);
+    const int count = combo->hitCount;
+    runnerHit();
+    SkillHit(target, 5);
+    EXPECT_EQ(combo->hitCount, count);
+    EXPECT_TRUE(numbers->Pool() == nullptr || numbers->Pool()->countActive() == 0);
+    bus->Fire(sword::events::EnteredArenaEvent{});
+    SkillHit(target, 5);
+    EXPECT_EQ(numbers->Pool()->countActive(), 1);
+    StepSeconds(1.5f);
+  }
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 // one table entry against the base values, reset returns to not owned.
 #include <gtest/gtest.h>
 
+#include "SceneManagers.h"
 #include "WorldFixture.h"
 #include "engine/core/World.h"
+#include "engine/services/EventLog.h"
+#include "game/foundation/Tracker.h"
 #include "game/skills/SkillScriptBase.h"
 
 using namespace SkillSystem;
@@ -152,6 +155,27 @@ TEST_F(SkillScriptTest, ResetReloadsTheAssetRunsTheOpeningAgainAndLeavesItNotOwn
   EXPECT_FALSE(s->isEnable);
   EXPECT_EQ(s->currentDamage, 15);
   EXPECT_FLOAT_EQ(s->currentCooldown, 3);
+}
+
+TEST_F(SkillScriptTest, TheFirstUpgradeAppliesEntryZeroAndReportsLevelOne) {
+  engine::services::EventLog::Default().ClearMemory();
+  testing_support::MakeManager<Tracker>(world, "Tracker");
+  so.skillType = SkillType::BombSkill;
+  so.damage = 10;
+  Levels({Entry(SkillUpgradeProperty::Damage, UpgradeEffectType::RawValue, 3)}, 1);
+  Levels({Entry(SkillUpgradeProperty::Damage, UpgradeEffectType::RawValue, 100)}, 1);
+  auto* s = Skill();
+  s->Initialize();
+  s->UpgradeSkill();
+  EXPECT_EQ(s->currentDamage, 13);
+  const auto events = engine::services::EventLog::Default().Events("publisher", "skill_select_on_arena");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].level, 1);
+  std::map<std::string, engine::services::ParamValue> params;
+  for (auto& p : events[0].params) params[p.key] = p.value;
+  EXPECT_EQ(params["skill_type"], engine::services::ParamValue(std::string("BombSkill")));
+  EXPECT_EQ(params["skill_level"], engine::services::ParamValue(1LL));
+  engine::services::EventLog::Default().ClearMemory();
 }
 
 TEST_F(SkillScriptTest, AComponentWithoutAssetOpensAtZeroAndNeverUpgrades) {
