@@ -105,15 +105,29 @@ struct EventManager {
 };
 }  // namespace SkillSystem
 
-// The arena hero's walking speed as the skills' movement manager sets it; the hero's movement
-// controller answers (bound in the scene's container).
+// The arena hero's walking speed: the initial speed (base plus the hub upgrade, taken when the
+// hero is switched on) raised by the movement skill's percentage, plus the visit's paid speed
+// boosts, a term of their own, so the skill opening, upgrading or resetting keeps them.
+struct ArenaHeroSpeed {
+  float initialSpeed = 0;
+  int percentage = 0;
+  float boosts = 0;
+
+  float Speed() const { return initialSpeed + initialSpeed * static_cast<float>(percentage) / 100.0f + boosts; }
+  // The hero switched on: a fresh visit.
+  void Reset(float initial) {
+    initialSpeed = initial;
+    percentage = 0;
+    boosts = 0;
+  }
+};
+
+// The hero's movement as the skills' movement manager drives it; the hero's movement
+// controller answers (bound in the scene's container), keeping its speed as ArenaHeroSpeed.
 class IArenaHeroMovement {
  public:
-  // Speed := initial speed + initial speed x percentage / 100 (the initial speed: base plus the
-  // hub upgrade, taken when the hero is switched on).
+  // The movement skill's percentage: sets that term only; paid boosts stay.
   virtual void IncreaseMovementSpeedWithPercentage(int percentage) = 0;
-  // Speed += value.
-  virtual void IncreaseMovementSpeedWithValue(int value) = 0;
 
  protected:
   ~IArenaHeroMovement() = default;

@@ -1,6 +1,5 @@
 #include "game/skills/CentralStatManagers.h"
 
-#include "game/foundation/GameSignals.h"
 #include "game/skills/PassiveSkills.h"
 #include "game/skills/SkillMath.h"
 
@@ -16,23 +15,9 @@ int CentralHpLifeStealManager::CalculateStealHealthAmount(int damage) {
   return PercentOf(damage, currentPowerUpPercentage);
 }
 
-void CentralMoveSpeedManager::Awake() {
-  if (signalBus && signalBus->IsDeclared<sword::events::EnteredArenaEvent>())
-    entered_ = signalBus->Connect<sword::events::EnteredArenaEvent>(
-        [this](const sword::events::EnteredArenaEvent&) { speedBoostTotal = 0; });
-}
-
 void CentralMoveSpeedManager::SetPowerUpPercentage(int percentage) {
   currentPowerUpPercentage = percentage;
-  IArenaHeroMovement* movement = arenaCharacterMovementController;
-  if (!movement) return;
-  movement->IncreaseMovementSpeedWithPercentage(percentage);
-  if (speedBoostTotal != 0) movement->IncreaseMovementSpeedWithValue(speedBoostTotal);
-}
-
-void CentralMoveSpeedManager::IncreaseMovementSpeedWithValue(int value) {
-  speedBoostTotal = ClampToInt(static_cast<std::int64_t>(speedBoostTotal) + value);
-  if (arenaCharacterMovementController) arenaCharacterMovementController->IncreaseMovementSpeedWithValue(value);
+  if (arenaCharacterMovementController) arenaCharacterMovementController->IncreaseMovementSpeedWithPercentage(percentage);
 }
 
 }  // namespace SkillSystem

@@ -5,16 +5,12 @@
 //   life-steal skill whose effect shows on a steal;
 // - CentralSkillAreaManager: skills' radii x (100 + p) / 100;
 // - CentralSkillSpeedManager: skills' speeds x (100 + p) / 100;
-// - CentralMoveSpeedManager: the hero's speed, initial x (100 + p) / 100 plus every paid
-//   speed boost of this visit. The boosts are a term of their own, so opening, upgrading or
-//   resetting the movement skill keeps them; they are paid through IncreaseMovementSpeedWithValue
-//   here and cleared when the player enters an arena (the hero starts the visit at its
-//   initial speed).
+// - CentralMoveSpeedManager: the movement skill's percentage, handed to the hero's movement,
+//   whose speed is ArenaHeroSpeed: the paid boosts (IArenaHero::IncreaseMovementSpeedWithValue)
+//   are a term of their own that the percentage never touches.
 #include "engine/core/Component.h"
-#include "engine/core/Connection.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
-#include "engine/di/SignalBus.h"
 #include "game/arena/ArenaContracts.h"
 
 namespace SkillSystem {
@@ -52,24 +48,11 @@ class CentralSkillSpeedManager : public engine::Component {
 class CentralMoveSpeedManager : public engine::Component, public engine::di::Injectable {
  public:
   IArenaHeroMovement* arenaCharacterMovementController = nullptr;
-  engine::di::SignalBus* signalBus = nullptr;
   int currentPowerUpPercentage = 0;
-  // The paid boosts of this visit, added after the percentage.
-  int speedBoostTotal = 0;
 
   void SetPowerUpPercentage(int percentage);
-  // A paid speed boost: added now and kept through later percentage changes.
-  void IncreaseMovementSpeedWithValue(int value);
 
-  void Inject(engine::di::Injector& in) override {
-    in.OptionalField(arenaCharacterMovementController);
-    in.OptionalField(signalBus);
-  }
-  void Awake() override;
-  void OnDestroy() override { entered_.Disconnect(); }
-
- private:
-  engine::Connection entered_;
+  void Inject(engine::di::Injector& in) override { in.OptionalField(arenaCharacterMovementController); }
 };
 
 }  // namespace SkillSystem

@@ -41,15 +41,12 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
   engine::Transform* GetDamageFeedbackTransform() override { return nullptr; }
 };
 
-// The hero's speed as its movement controller keeps it.
+// The hero's movement as its controller keeps it: the shared speed record.
 class FakeMovement : public engine::Component, public IArenaHeroMovement {
  public:
-  float initialSpeed = 7;
-  float cachedSpeed = 7;
-  void IncreaseMovementSpeedWithPercentage(int p) override {
-    cachedSpeed = initialSpeed + initialSpeed * static_cast<float>(p) / 100.0f;
-  }
-  void IncreaseMovementSpeedWithValue(int v) override { cachedSpeed += static_cast<float>(v); }
+  ArenaHeroSpeed speed;
+  void IncreaseMovementSpeedWithPercentage(int p) override { speed.percentage = p; }
+  void IncreaseMovementSpeedWithValue(int v) { speed.boosts += static_cast<float>(v); }
 };
 
 struct Hit {

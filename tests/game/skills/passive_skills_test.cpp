@@ -107,23 +107,26 @@ TEST_F(PassiveSkillsTest, CriticalChanceIsTheSkillsPercentagePlusTheHubBoosts) {
 TEST_F(PassiveSkillsTest, PaidSpeedBoostsStayThroughTheMovementSkillsChanges) {
   MovementUpgradeSkillSo so;
   auto* skill = Make<MovementUpgradeSkill>(so, 20, 10);
-  movement->initialSpeed = movement->cachedSpeed = 10;
-  moveSpeed->IncreaseMovementSpeedWithValue(3);  // a boost paid before the skill
-  EXPECT_FLOAT_EQ(movement->cachedSpeed, 13);
+  ArenaHeroSpeed& speed = movement->speed;
+  speed.Reset(10);
+  movement->IncreaseMovementSpeedWithValue(3);  // a boost paid before the skill
+  EXPECT_FLOAT_EQ(speed.Speed(), 13);
   skill->Initialize();
-  EXPECT_FLOAT_EQ(movement->cachedSpeed, 10 * 1.2f + 3);
-  moveSpeed->IncreaseMovementSpeedWithValue(2);
+  EXPECT_FLOAT_EQ(speed.Speed(), 10 * 1.2f + 3);
+  movement->IncreaseMovementSpeedWithValue(2);
   skill->UpgradeSkill();
-  EXPECT_FLOAT_EQ(movement->cachedSpeed, 10 * 1.3f + 5);
+  EXPECT_FLOAT_EQ(speed.Speed(), 10 * 1.3f + 5);
   skill->ResetSkill();
-  EXPECT_FLOAT_EQ(movement->cachedSpeed, 15);
+  EXPECT_FLOAT_EQ(speed.Speed(), 15);
   EXPECT_EQ(moveSpeed->currentPowerUpPercentage, 0);
 
-  // The next visit starts without the last one's boosts.
-  bus->Fire(sword::events::EnteredArenaEvent{});
-  movement->cachedSpeed = 10;
-  skill->Initialize();
-  EXPECT_FLOAT_EQ(movement->cachedSpeed, 12);
+  // Two percentages never stack: each replaces the last.
+  moveSpeed->SetPowerUpPercentage(20);
+  moveSpeed->SetPowerUpPercentage(30);
+  EXPECT_FLOAT_EQ(speed.Speed(), 10 * 1.3f + 5);
+  // The next visit starts from its own initial speed, without the last one's terms.
+  speed.Reset(8);
+  EXPECT_FLOAT_EQ(speed.Speed(), 8);
 }
 
 TEST_F(PassiveSkillsTest, RegenerationHealsOnItsScaledTimerAndHaltsAtTimeScaleZero) {
