@@ -34,6 +34,9 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
   ArenaCharacterState GetCurrentCharacterState() const override { return ArenaCharacterState::Spinning; }
   bool IsDead() const override { return false; }
   void Revive(ReviveType) override {}
+  void Death() override {}
+  void IncreaseStamina(float) override {}
+  void IncreaseMovementSpeedWithValue(int) override {}
   float GetCurrentStamina() const override { return 0; }
   float GetInitialStamina() const override { return 0; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 0; }
