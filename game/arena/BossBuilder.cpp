@@ -653,6 +653,17 @@ BossArea& BuildBossArea(GamePart& scene, engine::SceneObject& battlefieldRoot, c
   return *area;
 }
 
+void WriteBossReport(const BossBase* boss, nlohmann::json& arena) {
+  if (!boss) return;
+  const BossStatus s = boss->GetBossStatus();
+  arena["bossHealth"] = s.health;
+  arena["bossMaxHealth"] = s.maxHealth;
+  arena["bossState"] = s.isDead ? std::string("dead") : s.movementState;
+  arena["bossFightStarted"] = s.fightStarted;
+  arena["bossMeleeAttacking"] = s.isMeleeAttacking;
+  arena["bossCharging"] = s.isCharging;
+}
+
 void InstallArenaBosses(GamePart& scene) {
   LoadAllBossAssets();
   RegisterTemplates(scene.world);
