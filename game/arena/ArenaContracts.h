@@ -82,6 +82,9 @@ class IArenaHero {
   virtual float GetCurrentStamina() const = 0;
   virtual float GetInitialStamina() const = 0;
   virtual float GetStaminaReviveValueForStaminaRevive() const = 0;
+  // Boosts: stamina seconds, and speed as its own term of the speed (a movement skill keeps it).
+  virtual void IncreaseStamina(float value) = 0;
+  virtual void IncreaseMovementSpeedWithValue(int value) = 0;
 
  protected:
   ~IArenaHero() = default;
@@ -110,3 +113,23 @@ struct EventManager {
   static inline engine::Event<int> SetMovementPowerUpPercentage;
 };
 }  // namespace SkillSystem
+
+// The offer of boosts before a battle. The hero opens it when it stands ready; the offer
+// closes onto the start screen (at once when none is due).
+class IArenaStartOffer {
+ public:
+  virtual void OpenStartOffer() = 0;
+
+ protected:
+  ~IArenaStartOffer() = default;
+};
+
+// The screen a battle starts from: the start-battle panel, the path indicator and the arena
+// double-sword button, hidden while the start offer is up.
+class IArenaStartScreen {
+ public:
+  virtual void StartScreenEnabled(bool status) = 0;
+
+ protected:
+  ~IArenaStartScreen() = default;
+};

@@ -54,6 +54,8 @@ class ArenaEnemy : public ArenaEnemyBase {
   void StartPatrolRoutine();
   void MoveToInitialPosEnabled();
   void LookToTarget();
+  // Step 1 of the set-up: the first remote record of the asset's kind and level, if any.
+  void MatchRemoteProperties();
   bool IsPatrolling() const { return patrolRoutine_ != 0; }
 
   void Start() override;
@@ -64,7 +66,8 @@ class ArenaEnemy : public ArenaEnemyBase {
   void AttackSystem();
   void RetreatStep();
   void TurnToward(engine::Vec3 point);
-  void MatchRemoteProperties();
+  bool BossFightStarted() const;
+  bool IsFirstArenaVisit() const;
   engine::Routine PatrolRoutine();
   engine::Routine IdleDesyncRoutine();
   engine::RoutineId patrolRoutine_ = 0;

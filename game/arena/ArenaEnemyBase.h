@@ -18,10 +18,12 @@
 #include "engine/physics/Collider.h"
 #include "game/arena/ArenaContracts.h"
 #include "game/arena/EnemyConfigSO.h"
+#include "game/foundation/ComponentStatus.h"
 #include "game/foundation/Health.h"
 
 class ArenaEnemyController;
 class ArenaEnemyParticles;
+class LootController;
 
 class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public engine::di::Injectable {
  public:
@@ -29,7 +31,10 @@ class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public
   IArenaBattle* arenaController = nullptr;
   IArenaHero* arenaCharacterController = nullptr;
   engine::di::SignalBus* signalBus = nullptr;
+  LootController* lootController = nullptr;
   ArenaEnemyParticles* particles = nullptr;  // the scene's pools of enemy effects
+
+  ComponentStatus componentStatus = ComponentStatus::Development;
 
   bool isImmortal = false;
   // Scene references, set by the builder.
@@ -44,6 +49,7 @@ class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public
   const EnemyBaseSO* enemyConfig = nullptr;
   // The registry this enemy is listed in (set by the builder; the boss's by its own).
   engine::Handle<ArenaEnemyController> registry;
+  engine::Color effectTint = engine::Color::White();  // colour of the death burst
 
   // Run time.
   int damage = 0;
@@ -99,5 +105,7 @@ class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public
 
  protected:
   engine::Routine FreezeRoutine();
+  // The asset's loot table rolled and thrown around the enemy.
+  void DropLoot();
   engine::RoutineId freezeRoutine_ = 0;
 };

@@ -9,7 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Math.h"
-#include "engine/particles/ParticleSystem.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/foundation/EnumTable.h"
 
 // Their value names are the keys into remote configuration.
@@ -35,12 +35,6 @@ struct WalkingAnim {
   float walkingAnimSpeedNormalizer = 1;
 };
 
-// A particle template: what the pool builds for it.
-struct EnemyParticle {
-  std::string name;  // empty: none
-  engine::ParticleSettings settings;
-};
-
 struct EnemyBaseSO {
   int health = 100;
   float initialMoveSpeed = 3;
@@ -53,6 +47,7 @@ struct EnemyBaseSO {
   bool isEnemyHaveLoot = true;
   float lootDropRadius = 1;
   float lootDropTargetRandomRangeGap = 0.5f;
+  std::vector<EnemyLoot> enemyLootList;  // rows name their loot "Diamond", "Exp" or "SpoilsOfWar"
   bool isEnemyHaveWeapon = false;
   std::string weapon;  // weapon look by name (empty: none)
   engine::Vec3 weaponIdleRot{0};
@@ -73,16 +68,9 @@ struct EnemyConfigSO : EnemyBaseSO {
   std::vector<WalkingAnim> walkingAnims;
   EnemyType enemyType = EnemyType::Barbarian;
   EnemyLevel enemyLevel = EnemyLevel::Lv0;
-  // Looks of the enemy's model and its effects.
-  engine::Color bodyColor = engine::Color::White();
-  engine::Color accentColor = engine::Color::White();
-  EnemyParticle bloodParticle;
-  EnemyParticle dieParticle;
-  EnemyParticle destroyParticle;
-  EnemyParticle stunnedParticle;
 
-  // 0 gives the first entry, an index outside the list a random one; an empty list gives
-  // an entry with no clip.
+  // 0 gives the first entry, an index below 0 or past the list a random one. An empty list
+  // gives an entry with an empty clip (the slot keeps the controller's own clip).
   WalkingAnim GetWalkingAnim(int animIndex) const;
   IdleAnim GetIdleAnim(int animIndex) const;
   IdleAnim GetRandomIdleAnim() const;

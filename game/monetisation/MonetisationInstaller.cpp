@@ -2,6 +2,7 @@
 
 #include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/ArenaBarRewardedButtons.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -93,4 +94,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallRunnerUpgradeRewardedButtons(world);
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
+  InstallArenaBarRewardedButtons(scene);
 }
