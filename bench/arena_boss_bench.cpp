@@ -41,6 +41,8 @@ class BenchHero : public engine::Component, public IArenaHero, public IArenaDama
   float GetCurrentStamina() const override { return 1; }
   float GetInitialStamina() const override { return 1; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 1; }
+  void IncreaseStamina(float) override {}
+  void IncreaseMovementSpeedWithValue(int) override {}
   void TakeDamage(int, bool, float, bool) override { ++hits; }
   engine::Transform* GetDamageFeedbackTransform() override { return nullptr; }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/tween/Tweens.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/BossArea.h"
 #include "game/arena/BossMovementController.h"
 #include "game/arena/BossSkillBase.h"
@@ -53,10 +54,8 @@ void BossBase::Awake() {
   bossMovementController = GetComponent<BossMovementController>();
   ArenaEnemyBase::Awake();
   if (!initialsSet_) SetInitials();
-  // The animation's events: the swing's impact, the end of a swing (its flag clears) and the
-  // start of a combo swing.
-  RegisterMethod("InflictDamage", [this] { InflictDamage(); });
-  RegisterMethod("HitAnimEnabled", [this] { HitAnimEnabled(false); });
+  // The animation's events besides the base's strike and swing end: the start of a combo
+  // swing, and each skill's start and stop.
   RegisterMethod("ComboHitStarted", [this] { HitAnimEnabled(true); });
   for (int i = 0; i < static_cast<int>(bossSkills.size()); ++i) {
     RegisterMethod("ExecuteSkill" + std::to_string(i), [this, i] {
@@ -181,7 +180,7 @@ void BossBase::MoveAnimEnabled(bool status) {
       SetEnemyMoveSpeed(0);
     } else {
       SetEnemyMoveSpeed(c->initialMoveSpeed);
-      SetRunAnimSpeed(c->runAnimSpeedNormalizer * c->initialMoveSpeed);
+      SetRunAnimSpeed(c->initialMoveSpeed);  // the base applies the normalizer
     }
   }
   if (engine::Animator* ac = enemyAC.get()) {
@@ -364,8 +363,18 @@ void BossBase::Death() {
   if (engine::Animator* ac = enemyAC.get()) ac->SetTrigger(deathTrigger);
   const BossConfigSO* c = bossConfig();
   const float t = c ? GetClipDuration(c->deathAnimClip.name, c->deathAnimSpeedMultiplier) : 0.f;
+  // The model falls over the death clip's length (the boss has no skeletal clips to play it).
+  if (engine::SceneObject* model = enemyModel.get())
+    engine::tween::DOLocalRotate(model->transform(), {-85, 0, 0}, std::max(t, 0.2f)).SetEase(engine::tween::Ease::InQuad);
   if (arenaController) arenaController->FinishBossFight(true);
-  onStartChestLootSpawn.Invoke(t);
+  if (BossLootChest* chest = FindBossLootChest()) chest->StartChestLootSpawnRoutine(t);
+}
+
+BossLootChest* BossBase::FindBossLootChest() {
+  // The chest stands on the same battlefield as the boss.
+  for (engine::SceneObject* p = gameObject().parent(); p && !bossLootChest; p = p->parent())
+    bossLootChest = p->GetComponentInChildren<BossLootChest>(true);
+  return bossLootChest.get();
 }
 
 BossStatus BossBase::GetBossStatus() const {

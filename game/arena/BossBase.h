@@ -25,6 +25,7 @@ class BossSkillBase;
 }
 class SkillIndicatorBase;
 class BossMovementController;
+class BossLootChest;
 
 // The hero's immortality once the boss is dead (the hero's controller answers, bound in the
 // scene's container; a world without it skips the step).
@@ -69,8 +70,8 @@ class BossBase : public ArenaEnemyBase {
   int initialAgentPriority = 0;
   engine::RoutineId meleeAttackRoutine = 0;
   bool isDead = false;
-  // The boss chest's start (its loot comes later): raised at death with the death clip's length.
-  engine::SceneEvent<float> onStartChestLootSpawn;
+  // The battlefield's boss chest; found on the battlefield at death when unset.
+  engine::Handle<BossLootChest> bossLootChest;
 
   static const std::string isComboHit, enemyComboAttackSpeedMultiplier, readyForChargeSpeedMultiplier,
       enemyChargeAnimSpeedMultiplier, readyForSkillAnimSpeedMultiplierPrefix, skillAnimMultiplierPrefix,
@@ -86,6 +87,7 @@ class BossBase : public ArenaEnemyBase {
   Health* GetBossHealth() const { return enemyHealth.get(); }
   bool IsMeleeAttacking() const { return meleeAttackRoutine != 0; }
   BossStatus GetBossStatus() const;
+  BossLootChest* FindBossLootChest();
 
   // Hits never push a boss back.
   void TakeDamageOverride(int damageAmount, bool pushBackAnimEnabled, float pushBackForce,

@@ -578,10 +578,6 @@ BossBase& BuildBoss(GamePart& scene, ArenaEnemyController& root, const BossPlace
   cam->aimOffset = {0, 1.4f * asset->look.scale, 0};
   camObj->SetActive(false);
 
-  engine::Handle<BossBase> handle(boss);
-  health->onDead.AddListener([handle] {
-    if (handle) handle->Death();
-  });
   root.boss = boss;
   w.EndConstruction();
   return *boss;

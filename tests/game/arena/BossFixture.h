@@ -2,6 +2,7 @@
 // A battlefield with a boss, its area and a stand-in hero and visit, for the boss tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
   float GetCurrentStamina() const override { return 1; }
   float GetInitialStamina() const override { return 1; }
   float GetStaminaReviveValueForStaminaRevive() const override { return 1; }
+  void IncreaseStamina(float) override {}
+  void IncreaseMovementSpeedWithValue(int) override {}
   void TakeDamage(int damageAmount, bool pushBack, float force, bool punch) override {
     hits.push_back({damageAmount, pushBack, force, punch});
   }
@@ -111,7 +114,7 @@ class BossTest : public testing_support::WorldStoreTest {
 
   // The boss stands at z 166 facing the entrance; the hero waits outside the area.
   void Build(const std::string& bossAsset = "BarbarianBoss", BossAreaPlacement areaPlacement = ForestArea(),
-             engine::Vec3 heroAt = {0, 0, 140}) {
+             engine::Vec3 heroAt = {0, 0, 140}, const std::function<void(GamePart&)>& more = {}) {
     battle.config.battleFieldTitle = "Whispering Woods";
     world.Build([&] {
       auto* ctx = world.CreateObject("SceneContext")->AddComponent<engine::di::SceneContext>();
@@ -134,6 +137,7 @@ class BossTest : public testing_support::WorldStoreTest {
       placement.position = {0, 0, 166};
       placement.yawDegrees = 180;
       boss = &BuildBoss(scene, *enemies, placement);
+      if (more) more(scene);
       return 0;
     });
     Step();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "BossFixture.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/BossSkills.h"
 #include "game/foundation/RemoteConfigBlocks.h"
 #include "game/foundation/RemoteConfigParse.h"
@@ -123,19 +124,28 @@ TEST(BossRemoteBlock, RefusesABossWithoutHealthOrWithNegativeDamage) {
 }
 
 TEST_F(BossTest, DeathSavesTheFlagUnderTheTitleEndsTheFightAndStartsTheChestAfterTheDeathClip) {
-  Build();
-  float chestDelay = -1;
-  boss->onStartChestLootSpawn.AddListener([&](float t) { chestDelay = t; });
-  boss->Death();
+  BossLootChest* chest = nullptr;
+  Build("BarbarianBoss", ForestArea(), {0, 0, 140}, [&](GamePart& scene) {
+    chest = &BuildBossLootChest(scene, *battlefield, {0, 0, 170});
+    chest->chestCameraZoomInTransitionTime = 5;
+  });
+  ASSERT_NE(chest->chestCamera.get(), nullptr);
+  boss->GetBossHealth()->TakeDamage(boss->GetBossHealth()->GetMaxHealth());  // the death notice
   EXPECT_TRUE(boss->IsDead());
   EXPECT_TRUE(SaveManager::LoadValue("Whispering WoodsarenaBossIsDead", false));
   EXPECT_EQ(battle.finished, std::vector<bool>{true});
   EXPECT_TRUE(movement.immortal);
-  const BossConfigSO& c = *boss->bossConfig();
-  EXPECT_FLOAT_EQ(chestDelay, c.deathAnimClip.length / c.deathAnimSpeedMultiplier);
   EXPECT_EQ(boss->GetBossMovementController(), nullptr);
   Step();
   EXPECT_EQ(boss->GetComponent<BossMovementController>(), nullptr);
+  // The chest opens its camera once the death clip has played.
+  const BossConfigSO& c = *boss->bossConfig();
+  const float t = c.deathAnimClip.length / c.deathAnimSpeedMultiplier;
+  EXPECT_TRUE(chest->Running());
+  StepSeconds(t - 0.1f);
+  EXPECT_FALSE(chest->chestCamera->gameObject().activeSelf());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(chest->chestCamera->gameObject().activeSelf());
   boss->Death();  // a second death notice changes nothing
   EXPECT_EQ(battle.finished.size(), 1u);
   EXPECT_EQ(boss->GetBossStatus().movementState, "dead");
