@@ -20,11 +20,10 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/di/Container.h"
 #include "game/arena/ArenaContracts.h"
+#include "game/arena/BossArea.h"
 #include "game/arena/BossConfigSO.h"
 
 class BossBase;
-class BossArea;
-class BossChargeIndicator;
 class SkillIndicatorBase;
 class CamTransitionHandler;
 

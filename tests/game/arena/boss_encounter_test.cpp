@@ -234,6 +234,7 @@ TEST_F(BossTest, ChargeGrowsItsLaneToTheHeroRunsStraightAndNeverLeavesTheArea) {
   EXPECT_FALSE(Movement().isCharging);
   StepSeconds(r * 0.5f);
   EXPECT_TRUE(Movement().isCharging);
+  MoveHero({0, 0, 160});  // steps into the lane: hit once by the charge
   for (int i = 0; i < 120; ++i) {
     Step();
     const engine::Vec3 p = boss->transform().position();
@@ -242,6 +243,28 @@ TEST_F(BossTest, ChargeGrowsItsLaneToTheHeroRunsStraightAndNeverLeavesTheArea) {
   }
   EXPECT_FALSE(Movement().isCharging);
   EXPECT_LT(boss->transform().position().z, 156);
+  ASSERT_EQ(hero->hits.size(), 1u);
+  EXPECT_EQ(hero->hits[0].damage, boss->bossConfig()->comboAttackDamage);
+}
+
+TEST_F(BossTest, RandomMoveTimesOutOnlyInTheFight) {
+  Build();  // no walkable surface here: the boss never arrives
+  EXPECT_EQ(Movement().GetCurrentBossMovementState(), BossMovementState::moveToRandomTarget);
+  StepSeconds(8);
+  EXPECT_TRUE(Movement().IsPatternRoutineRunning());
+  EXPECT_FLOAT_EQ(Movement().patternTimer, 0);
+  std::vector<MovementPattern> list(2);
+  list[0].bossMovementState = BossMovementState::moveToRandomTarget;
+  list[0].patternTime = 1;
+  list[1].bossMovementState = BossMovementState::followTheCharacter;
+  list[1].patternTime = 100;
+  Movement().movementPatternsOfBossFight = std::move(list);
+  Movement().BossFightEnabled();
+  Step(2);
+  EXPECT_EQ(Movement().GetCurrentBossMovementState(), BossMovementState::moveToRandomTarget);
+  StepSeconds(1.1f);
+  EXPECT_EQ(Movement().GetCurrentBossMovementState(), BossMovementState::followTheCharacter);
+  EXPECT_LT(Movement().patternTimer, 0.5f);  // reset at the move's end
 }
 
 TEST_F(BossTest, ChargeWhenTheHeroIsTooNearIsACombo) {
