@@ -60,5 +60,10 @@ BossBase& BuildBoss(GamePart& scene, ArenaEnemyController& root, const BossPlace
 // and the intro), the door and the intro controller.
 BossArea& BuildBossArea(GamePart& scene, engine::SceneObject& battlefieldRoot, const BossAreaPlacement& placement);
 
+// The report's view of a battlefield's boss, as fields of the arena object: "bossHealth",
+// "bossMaxHealth", "bossState" (the pattern state's name, "dead" once dead), "bossFightStarted",
+// "bossMeleeAttacking" and "bossCharging". Nothing is written when there is no boss.
+void WriteBossReport(const BossBase* boss, nlohmann::json& arena);
+
 // Loads the boss assets, so a malformed one fails at start-up.
 void InstallArenaBosses(GamePart& scene);
