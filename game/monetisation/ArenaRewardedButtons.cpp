@@ -1,6 +1,7 @@
 #include "game/monetisation/ArenaRewardedButtons.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Ads.h"
 #include "game/monetisation/RemoteSkipItPriceTransmitter.h"
 
 // A missing panel throws, so the base gives paid tickets back.
@@ -13,6 +14,30 @@ void ArenaReviveRewardedButton::OnRewardedSkipped() {
 }
 
 void ArenaReviveRewardedButton::OnRewardedFailed() {
+  if (RevivePanelView* panel = revivePanelView.get()) panel->EnableCountdown();
+}
+
+void ArenaReviveRewardedButton::Awake() {
+  dontListenTheRwOnClick = true;
+  RewardedAdButtonBase::Awake();
+}
+
+// Connected after the panel's own listener (the panel is enabled before its children), so
+// the countdown the panel stops at the press is started again when nothing will answer.
+void ArenaReviveRewardedButton::OnEnable() {
+  RewardedAdButtonBase::OnEnable();
+  if (engine::ui::Button* b = button.get()) press_ = b->onClick.Connect([this] { Press(); });
+}
+
+void ArenaReviveRewardedButton::OnDisable() {
+  press_.Disconnect();
+  RewardedAdButtonBase::OnDisable();
+}
+
+void ArenaReviveRewardedButton::Press() {
+  const bool answered = HaveTicket() || world().Service<engine::services::AdNetwork>().IsRewardedAvailable();
+  OnButtonClick();
+  if (answered) return;
   if (RevivePanelView* panel = revivePanelView.get()) panel->EnableCountdown();
 }
 

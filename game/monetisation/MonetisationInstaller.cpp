@@ -95,6 +95,6 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallRunnerUpgradeRewardedButtons(world);
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
-  InstallArenaRewardedButtons(scene);
   InstallArenaBarRewardedButtons(scene);
+  InstallArenaRewardedButtons(scene);
 }

@@ -67,6 +67,8 @@ class FakeHero : public engine::Component, public IArenaHero, public IArenaDamag
   float GetCurrentStamina() const override { return stamina; }
   float GetInitialStamina() const override { return initialStamina; }
   float GetStaminaReviveValueForStaminaRevive() const override { return staminaRevive; }
+  void IncreaseStamina(float value) override { stamina += value; }
+  void IncreaseMovementSpeedWithValue(int) override {}
   void TakeDamage(int, bool, float, bool) override {}
   engine::Transform* GetDamageFeedbackTransform() override { return nullptr; }
 };

@@ -1,6 +1,7 @@
 // The revive panel's reward button: a finished ad or paid tickets revive the hero; a skipped or
-// failed ad grants nothing and starts the panel's countdown again, so the paused battle never
-// waits for a revive that is not coming; its ticket price is the arena revive placement's.
+// failed ad, or a press with no ad loaded, grants nothing and starts the panel's countdown again,
+// so the paused battle never waits for a revive that is not coming; its ticket price is the
+// arena revive placement's.
 #include "game/monetisation/ArenaRewardedButtons.h"
 
 #include "game/arena/ArenaPanelsFixture.h"
@@ -86,6 +87,21 @@ TEST_F(ArenaReviveButtonTest, ASkippedOrFailedAdStartsTheCountdownAgainAndGrants
     EXPECT_FALSE(Shown(revive)) << "the countdown ran out: " << RewardedAdResultName(result);
     EXPECT_EQ(calls, (arena_panels_test::Calls{"ActivateRewardBar"}));
   }
+}
+
+TEST_F(ArenaReviveButtonTest, APressWithNoAdLoadedAndNoTicketLeavesTheCountdownRunning) {
+  host.tickets = std::nullopt;
+  network().SetRewardedReady(false);
+  for (int showing = 0; showing < 2; ++showing) {  // the first showing wires the button, later ones again
+    calls.clear();
+    Open();
+    Press();
+    EXPECT_TRUE(revive->isCountdownActive) << showing;
+    StepPaused(5);
+    EXPECT_FALSE(Shown(revive)) << showing;
+    EXPECT_EQ(calls, (arena_panels_test::Calls{"ActivateRewardBar"}));
+  }
+  EXPECT_EQ(engine::services::EventLog::Default().Events("publisher", "ad_is_not_ready").size(), 2u);
 }
 
 }  // namespace
