@@ -11,6 +11,7 @@
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaPanels.h"
 #include "game/arena/ArenaStartGate.h"
 #include "game/feedback/SFXManager.h"
@@ -29,6 +30,8 @@ void ArenaCharacterController::Inject(engine::di::Injector& in) {
   in.OptionalField(arenaController);
   in.OptionalField(hubUpgradeManager);
   in.OptionalField(hubManager);
+  in.OptionalField(centralCritChanceManager);
+  in.OptionalField(startOfferManager);
 }
 
 void ArenaCharacterController::Awake() {
@@ -54,6 +57,19 @@ void ArenaCharacterController::ArenaCharacterEnabled(bool status) {
 void ArenaCharacterController::OnEnable() {
   ChooseStartGate();
   if (jumpOutOfThePortalRoutine == 0) jumpOutOfThePortalRoutine = StartRoutine(JumpOutOfThePortal());
+  if (centralCritChanceManager) centralCritChanceManager->GetCurrentHubCritBoostValue();
+}
+
+void ArenaCharacterController::OnTriggerEnter(engine::Collider& other) {
+  if (auto* loot = other.gameObject().GetComponentInParent<LootBase>(true)) loot->CollectOnce();
+}
+
+void ArenaCharacterController::IncreaseStamina(float value) {
+  if (arenaCharacterStaminaController) arenaCharacterStaminaController->IncreaseStamina(value);
+}
+
+void ArenaCharacterController::IncreaseMovementSpeedWithValue(int value) {
+  if (arenaCharacterMovementController) arenaCharacterMovementController->IncreaseMovementSpeedWithValue(value);
 }
 
 void ArenaCharacterController::OnDisable() {
@@ -114,12 +130,11 @@ void ArenaCharacterController::SetCharacterState(ArenaCharacterState state) {
   ArenaCharacterSwordController* swords = arenaCharacterSwordController.get();
   switch (state) {
     case ArenaCharacterState::Idle: {
-      // The start offer comes later; until then the start-battle panel shows at once.
-      ArenaPanels* panels = arenaController ? arenaController->panels : nullptr;
-      if (panels) {
-        if (panels->startBattlePanelView) panels->startBattlePanelView->Show();
-        if (panels->arenaPathIndicatorView) panels->arenaPathIndicatorView->Show();
-      }
+      // The start offer closes onto the start screen; without one it shows at once.
+      if (startOfferManager)
+        startOfferManager->OpenStartOffer();
+      else if (arenaController)
+        arenaController->StartScreenEnabled(true);
       isDead = false;
       if (arenaCharacterHealthSystem) {
         const int bonus = hubUpgradeManager ? hubUpgradeManager->GetUpgBoostAsIntegerByUpgID(HubUpgradeIds::ARENA_MAX_HEALTH) : 0;

@@ -46,6 +46,8 @@ class ArenaCharacterController : public PlayerCharacter,
   ArenaController* arenaController = nullptr;
   HubUpgradeManager* hubUpgradeManager = nullptr;
   HubManager* hubManager = nullptr;
+  IArenaCriticalChance* centralCritChanceManager = nullptr;
+  IArenaStartOffer* startOfferManager = nullptr;
   // Set by the hero's builder.
   engine::Handle<ArenaCharacterMovementController> arenaCharacterMovementController;
   engine::Handle<ArenaCharacterStaminaController> arenaCharacterStaminaController;
@@ -104,6 +106,8 @@ class ArenaCharacterController : public PlayerCharacter,
   float GetCurrentStamina() const override;
   float GetInitialStamina() const override;
   float GetStaminaReviveValueForStaminaRevive() const override;
+  void IncreaseStamina(float value) override;
+  void IncreaseMovementSpeedWithValue(int value) override;
   // IArenaDamageable
   void TakeDamage(int damageAmount, bool pushBackAnimEnabled, float pushBackForce,
                   bool punchScaleAnimEnabled) override;
@@ -116,6 +120,8 @@ class ArenaCharacterController : public PlayerCharacter,
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
+  // The trigger relay of the hero: loot it touches is collected.
+  void OnTriggerEnter(engine::Collider& other) override;
 
  private:
   void ChooseStartGate();

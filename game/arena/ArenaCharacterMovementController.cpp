@@ -38,19 +38,22 @@ void ArenaCharacterMovementController::OnEnable() {
 void ArenaCharacterMovementController::OnDisable() { isControlsEnabled = false; }
 
 void ArenaCharacterMovementController::SetMovementSpeed() {
-  float speed = 7;
+  float base = 7;
   if (hubUpgradeManager)
-    speed = hubUpgradeManager->GetCurrentBaseMovementSpeed() +
+    base = hubUpgradeManager->GetCurrentBaseMovementSpeed() +
             hubUpgradeManager->GetUpgBoostAsFloatByUpgID(HubUpgradeIds::ARENA_MOVEMENT_SPEED);
-  initialSpeed = movementSpeed = cachedSpeed = speed;
+  speed.Reset(base);
+  initialSpeed = movementSpeed = cachedSpeed = speed.Speed();
 }
 
 void ArenaCharacterMovementController::IncreaseMovementSpeedWithPercentage(int percentage) {
-  cachedSpeed = initialSpeed + initialSpeed * static_cast<float>(percentage) / 100.0f;
+  speed.percentage = percentage;
+  cachedSpeed = speed.Speed();
 }
 
 void ArenaCharacterMovementController::IncreaseMovementSpeedWithValue(int value) {
-  cachedSpeed += static_cast<float>(value);
+  speed.boosts += static_cast<float>(value);
+  cachedSpeed = speed.Speed();
 }
 
 void ArenaCharacterMovementController::SetBossArea(float minX, float maxX, float minZ, float maxZ) {

@@ -9,8 +9,9 @@
 // once the boss fight has set a boss area the position is clamped into its corners (X and Z).
 // The walk animation plays at |d| x 1.75.
 // Speed: initialSpeed = the hub's base speed + the "ARENA_MOVEMENT_SPEED" upgrade, taken when
-// the hero is switched on. A percentage boost sets cachedSpeed from initialSpeed (so two do not
-// stack, and one discards earlier value boosts); a value boost adds to cachedSpeed.
+// the hero is switched on; cachedSpeed = initialSpeed x (100 + p) / 100 + the value boosts. A
+// percentage boost (the movement skill) replaces p only, so two do not stack and a paid value
+// boost of the visit is kept whatever the skill does after it.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -18,6 +19,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
+#include "game/arena/ArenaContracts.h"
+#include "game/arena/BossArea.h"
 
 class ArenaCharacterController;
 class ArenaController;
@@ -25,7 +28,10 @@ class HubUpgradeManager;
 
 enum class MovementType { NavmeshBased = 0, TransformBased = 1 };
 
-class ArenaCharacterMovementController : public engine::Component, public engine::di::Injectable {
+class ArenaCharacterMovementController : public engine::Component,
+                                         public engine::di::Injectable,
+                                         public IArenaHeroMovement,
+                                         public IBossAreaClamp {
  public:
   HubUpgradeManager* hubUpgradeManager = nullptr;  // from the container
   ArenaController* arenaController = nullptr;      // from the container: the joystick panel
@@ -45,11 +51,12 @@ class ArenaCharacterMovementController : public engine::Component, public engine
   float bossMinX = 0, bossMaxX = 0, bossMinZ = 0, bossMaxZ = 0;
   engine::Handle<engine::Collider> characterCollider;
   float initialSpeed = 0;
+  ArenaHeroSpeed speed;  // cachedSpeed is its Speed() after every change
 
-  void JoystickPanelEnabled(bool status);
-  void SetControlEnable(bool status) { isControlsEnabled = status; }
-  void SetBossArea(float minX, float maxX, float minZ, float maxZ);
-  void IncreaseMovementSpeedWithPercentage(int percentage);
+  void JoystickPanelEnabled(bool status) override;
+  void SetControlEnable(bool status) override { isControlsEnabled = status; }
+  void SetBossArea(float minX, float maxX, float minZ, float maxZ) override;
+  void IncreaseMovementSpeedWithPercentage(int percentage) override;
   void IncreaseMovementSpeedWithValue(int value);
   void ResetCharacterPosition();
   void AgentEnabled();

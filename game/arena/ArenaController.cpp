@@ -8,7 +8,9 @@
 #include "game/arena/ArenaCharacterStaminaController.h"
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaPanels.h"
+#include "game/arena/ArenaResultPanels.h"
 #include "game/arena/ArenaStartGate.h"
 #include "game/arena/Battlefield.h"
 #include "game/arena/BattlefieldBuilder.h"
@@ -17,7 +19,13 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Tracker.h"
 
-void ArenaController::Inject(engine::di::Injector& in) { in.OptionalField(hubManager); }
+void ArenaController::Inject(engine::di::Injector& in) {
+  in.OptionalField(hubManager);
+  in.OptionalField(arenaCompletePanelView);
+  in.OptionalField(arenaDefeatPanelView);
+  in.OptionalField(collectableMultiplierBar);
+  in.OptionalField(lootController);
+}
 
 void ArenaController::Awake() { engine::Time::SetTimeScale(1); }
 
@@ -144,9 +152,10 @@ void ArenaController::FinishBossFight(bool isWin) {
   if (isWin) {
     if (arenaCharacterController && !arenaCharacterController->IsDead())
       arenaCharacterController->SetCharacterState(ArenaCharacterState::Won);
-  } else {
-    // The defeat panel (a later piece) leads to the reward bar; until then, straight to it.
-    ActivateRewardBar();
+    // The boss chest shows the complete panel once it exists; until then, a little later.
+    if (arenaCompletePanelView) arenaCompletePanelView->DelayedShow(3);
+  } else if (arenaDefeatPanelView) {
+    arenaDefeatPanelView->Show();
   }
   if (panels && panels->bossFightPanelView) panels->bossFightPanelView->Hide();
 }
@@ -156,6 +165,7 @@ void ArenaController::FinishBattle() {
   engine::Time::SetTimeScale(1);
   visitRunning_ = false;
   if (arenaCharacterController) arenaCharacterController->ArenaCharacterEnabled(false);
+  if (lootController) lootController->DespawnAll();
   if (hubManager) hubManager->PassToHub();
   onArenaLevelFinished.Invoke();
   if (currentBattleField) world().Destroy(&currentBattleField->gameObject());
@@ -172,15 +182,29 @@ void ArenaController::FinishBattle() {
 }
 
 void ArenaController::ActivateRewardBar() {
-  // The reward bar is a later piece; its closing ends the visit through the hero's Death.
+  // Its closing ends the visit through the hero's Death; without a bar, at once.
+  if (collectableMultiplierBar) {
+    collectableMultiplierBar->gameObject().SetActive(true);
+    return;
+  }
   if (arenaCharacterController) arenaCharacterController->Death();
+}
+
+void ArenaController::StartScreenEnabled(bool status) {
+  if (!panels) return;
+  for (ViewBase* v : std::initializer_list<ViewBase*>{panels->startBattlePanelView, panels->arenaPathIndicatorView}) {
+    if (!v) continue;
+    if (status)
+      v->Show();
+    else
+      v->Hide();
+  }
 }
 
 void ArenaController::FinishBattleNow() {
   if (!visitRunning_) return;
   if (!bossFightStarted) StartBossFight();
   FinishBossFight(true);
-  ActivateRewardBar();
 }
 
 int ArenaController::GetCompleteTimer() const {

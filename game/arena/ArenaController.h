@@ -14,9 +14,8 @@
 //    the timer stops and the best time is saved at every end of a boss fight, won or lost.
 // 6. FinishBattle (only through the hero's Death): the hero off, back to the hub, the
 //    battlefield destroyed, the revive counters back to 1, the path markers cleared.
-// Until the bosses exist, the boss area's trigger starts the boss fight and FinishBattleNow
-// (the test panel's "Finish battle") wins it and ends the visit; ActivateRewardBar (the
-// reward bar comes later) ends the visit at once through the hero's Death.
+// Every end passes through the reward bar (ActivateRewardBar), whose closing calls the hero's
+// Death. FinishBattleNow (the test panel's "Finish battle") wins the boss fight at once.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +32,10 @@ class ArenaCharacterStaminaController;
 class ArenaEnemyController;
 class Battlefield;
 class BattlefieldController;
+class ArenaCollectableMultiplierBar;
+class ArenaCompletePanelView;
+class ArenaDefeatPanelView;
+class LootController;
 struct ArenaPanels;
 struct BattlefieldLayout;
 namespace engine {
@@ -42,12 +45,18 @@ class World;
 class ArenaController : public engine::Component,
                         public engine::di::Injectable,
                         public IArenaBattle,
-                        public IArenaLevelSetup {
+                        public IArenaLevelSetup,
+                        public IArenaStartScreen {
  public:
   static constexpr const char* kBestTimeKey = "arenaBestCompleteTime";
 
   engine::di::Container* diContainer = nullptr;
   HubManager* hubManager = nullptr;  // from the container
+  // From the container: the end of a visit (result panels, reward bar) and its loot.
+  ArenaCompletePanelView* arenaCompletePanelView = nullptr;
+  ArenaDefeatPanelView* arenaDefeatPanelView = nullptr;
+  ArenaCollectableMultiplierBar* collectableMultiplierBar = nullptr;
+  LootController* lootController = nullptr;
   engine::Handle<ArenaCharacterMovementController> arenaCharacterMovementController;
   engine::Handle<ArenaCharacterStaminaController> arenaCharacterStaminaController;
   engine::Handle<ArenaCharacterController> arenaCharacterController;
@@ -79,6 +88,8 @@ class ArenaController : public engine::Component,
   int GetCompleteTimer() const override;
   void IncreaseKilledEnemyCountOnBattleField() override;
   void ActivateRewardBar() override;
+  // IArenaStartScreen: the start-battle panel and the path indicator.
+  void StartScreenEnabled(bool status) override;
 
   void StartBossFight() override;
   void SetArenaBossHealth() override;

@@ -18,7 +18,6 @@
 #include "game/arena/ArenaCharacterStaminaController.h"
 #include "game/arena/ArenaCharacterSwordController.h"
 #include "game/arena/ArenaController.h"
-#include "game/arena/ArenaDamageNumbers.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/ArenaLoot.h"
@@ -26,7 +25,7 @@
 #include "game/arena/ArenaResultPanels.h"
 #include "game/arena/ArenaStartGate.h"
 #include "game/arena/Battlefield.h"
-#include "game/combat/ComboTexts.h"
+#include "game/arena/BossBuilder.h"
 #include "game/data/AssetLibrary.h"
 #include "game/foundation/CamTransitionHandler.h"
 #include "game/hub/HubManager.h"
@@ -196,9 +195,6 @@ Hero BuildHero(engine::World& w, SceneObject* arena, SceneObject* resetMarker, C
   movement->characterCollider = collider;
   cloth->hubManager = hub;
 
-  root->AddComponent<ArenaDamageNumbers>();
-  auto* combo = root->AddComponent<combat::ComboTexts>();
-  combo->textConfig = &AssetLibrary::Shipped().Load<DamageTextConfig>(GameAssets::DamageTexts);
   root->SetActive(false);
   out.controller = hero;
   out.movement = movement;
@@ -234,6 +230,7 @@ void ArenaInstaller::Install(GamePart& scene) {
   auto* cams = scene.Get<CamTransitionHandler>();
   ArenaPanels& panels = InstallArenaPanels(scene);
   InstallArenaEnemies(scene);
+  InstallArenaBosses(scene);
 
   SceneObject* arena = world.CreateObject("BattleFieldArena");
   SceneObject* resetMarker = Empty(world, "ArenaCharacterResetPosition", arena);
@@ -261,6 +258,9 @@ void ArenaInstaller::Install(GamePart& scene) {
   scene.container.Bind(hero.controller);
   scene.container.BindAs<IArenaHero>(hero.controller);
   scene.container.Bind(hero.movement);
+  scene.container.BindAs<IArenaHeroMovement>(hero.movement);
+  scene.container.BindAs<IBossAreaClamp>(hero.movement);
+  scene.container.BindAs<IArenaStartScreen>(controller);
   InstallArenaResultPanels(scene);
   InstallArenaLoot(scene);
 }

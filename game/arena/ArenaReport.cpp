@@ -9,6 +9,9 @@
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
 #include "game/arena/Battlefield.h"
+#include "game/arena/BossBase.h"
+#include "game/arena/BossMovementController.h"
+#include "game/arena/BossBuilder.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 
@@ -44,9 +47,11 @@ void FillArenaReport(engine::World& world, nlohmann::json& report) {
     a["revivesUsed"] = hero->revivesUsed;
   }
   int alive = 0;
-  if (ArenaEnemyController* enemies = arena->GetCurrentArenaEnemyController())
+  if (ArenaEnemyController* enemies = arena->GetCurrentArenaEnemyController()) {
     for (ArenaEnemyBase* e : enemies->GetAllEnemiesList())
       if (e && !(e->enemyHealth && e->enemyHealth->isDead)) ++alive;
+    WriteBossReport(dynamic_cast<const BossBase*>(enemies->GetBoss()), a);
+  }
   a["enemiesAlive"] = alive;
   a["enemiesKilled"] = arena->GetKilledEnemyCountOnBattleField();
   a["battleTimer"] = arena->GetCompleteTimer();

@@ -10,6 +10,7 @@
 #include "game/arena/ArenaCharacterMovementController.h"
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaPanels.h"
+#include "game/arena/ArenaResultPanels.h"
 #include "game/foundation/SaveManager.h"
 
 void BossFightStartTrigger::Inject(engine::di::Injector& in) { in.OptionalField(arenaController); }
@@ -79,6 +80,10 @@ void Battlefield::CompleteTimerEnabled(bool status) {
   if (status) return;
   SaveBestCompleteTime();
   completeTime_ = GetCompleteTimer();
+  if (arenaController && arenaController->arenaCompletePanelView)
+    arenaController->arenaCompletePanelView->SetCompleteTime(completeTime_);
+  if (arenaController && arenaController->arenaDefeatPanelView)
+    arenaController->arenaDefeatPanelView->SetCompleteTime(completeTime_);
 }
 
 void Battlefield::SaveBestCompleteTime() {

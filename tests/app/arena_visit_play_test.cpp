@@ -1,6 +1,7 @@
 // The real game binary through one arena visit: from the hub by the Forest gate into its
-// battlefield, the start tap, a walk up the path by joystick, a death by exhaustion revived with
-// tickets, a second one that gets no revive, and the way back to the hub.
+// battlefield, the start tap, a walk up the path by joystick through the first enemies, a death by
+// exhaustion revived with tickets, a second one that gets no revive, the reward bar refused, and
+// the way back to the hub.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,17 +61,20 @@ std::vector<std::string> Names(const Visit& v, const std::vector<std::string>& w
 TEST(ArenaVisitPlayTest, MidwayTheReportTellsTheBattleOnTheForestPath) {
   Visit v;
   Prepare(v);
-  Play(v, 24);
+  Play(v, 34);
   const auto& a = v.report["arena"];
   ASSERT_TRUE(a.is_object()) << v.report.dump(2);
   EXPECT_EQ(v.report["playScene"], "Arena");
   EXPECT_EQ(a["battlefield"], "Whispering Woods");
   EXPECT_EQ(a["heroState"], "Spinning");
-  EXPECT_GT(a["position"][2].get<double>(), 25);
-  EXPECT_GT(a["battleTimer"].get<int>(), 5);
+  EXPECT_GT(a["position"][2].get<double>(), 40);
+  EXPECT_GT(a["battleTimer"].get<int>(), 15);
+  // The sword has cut through the first groups on the path.
+  EXPECT_GE(a["enemiesKilled"].get<int>(), 1);
+  EXPECT_LT(a["enemiesAlive"].get<int>(), 23);
   EXPECT_FALSE(a["bossFightStarted"].get<bool>());
   EXPECT_LT(a["stamina"].get<double>(), 25);
-  EXPECT_DOUBLE_EQ(a["health"].get<double>(), 100);
+  EXPECT_GT(a["health"].get<double>(), 0);
   EXPECT_EQ(a["revivesUsed"], 0);
   EXPECT_TRUE(a.contains("enemiesAlive") && a.contains("enemiesKilled") && a.contains("diamonds") &&
               a.contains("spoilsOfWar"));

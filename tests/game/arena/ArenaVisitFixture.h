@@ -9,6 +9,7 @@
 
 #include "GameSessionFixture.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
 #include "game/arena/ArenaCharacterController.h"
@@ -81,6 +82,11 @@ class ArenaVisitTest : public testing_support::GameSessionTest {
     for (const auto& e : EventLog::Default().Events())
       if (e.event.rfind(prefix, 0) == 0) out.push_back(e.event);
     return out;
+  }
+  // Puts the hero somewhere at once, its agent with it.
+  void Teleport(engine::Vec3 p) {
+    hero->transform().SetPosition(p);
+    if (auto* agent = hero->GetComponent<engine::nav::NavMeshAgent>()) agent->Warp(p);
   }
   // Runs the stamina out and waits the dead time.
   void DieOfExhaustion() {

@@ -109,6 +109,24 @@ TEST_F(ArenaHeroTest, TheSwordHitsFromItsDataAndTheHerosStatsAndADroppedOneHitsN
   EXPECT_EQ(sword->transform().parent(), &Swords().mainSwordInitialTr->transform());
 }
 
+TEST_F(ArenaHeroTest, TheSpinningSwordWearsDownAnEnemyBesideTheHeroAndItsDeathCounts) {
+  Open();
+  EnterArena();
+  StartBattle();
+  hero->SetTirelessStatus(true);
+  hero->SetImmortalStatus(true);
+  ArenaEnemyController* enemies = arena->GetCurrentArenaEnemyController();
+  ASSERT_TRUE(enemies && !enemies->GetAllEnemiesList().empty());
+  ArenaEnemyBase* enemy = enemies->GetAllEnemiesList().front();
+  ASSERT_TRUE(enemy->enemyHealth);
+  const float full = enemy->enemyHealth->GetMaxHealth();
+  Teleport(enemy->transform().position() + engine::Vec3(2.5f, 0, 0));
+  StepSeconds(0.5f);
+  EXPECT_LT(enemy->enemyHealth->GetCurrentHealth(), full);
+  StepSeconds(8);
+  EXPECT_GE(arena->GetKilledEnemyCountOnBattleField(), 1);
+}
+
 TEST_F(ArenaHeroTest, ARemoteDamageMultiplierCountsOnlyAboveZero) {
   struct Case {
     float multiplier;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArenaVisitFixture.h"
+#include "game/arena/ArenaResultPanels.h"
 
 namespace {
 
@@ -94,8 +95,7 @@ TEST_F(ArenaVisitTest, AStaminaDeathIsRevivedOnceAndTheSecondEndsTheVisitBackInT
   EXPECT_TRUE(arena->panels->revivePanelView->gameObject().activeSelf());
   EXPECT_EQ(arena->panels->revivePanelView->reviveType, ReviveType::Stamina);
   // The panel's revive: continue, then the hero's revive.
-  arena->ContinueBattle();
-  hero->Revive(ReviveType::Stamina);
+  arena->panels->revivePanelView->Revive();
   EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Spinning);
   EXPECT_FALSE(hero->IsDead());
   EXPECT_FLOAT_EQ(Stamina().stamina, std::nearbyint(initial * 0.25f));
@@ -104,7 +104,12 @@ TEST_F(ArenaVisitTest, AStaminaDeathIsRevivedOnceAndTheSecondEndsTheVisitBackInT
 
   DieOfExhaustion();
   EXPECT_FALSE(arena->panels->revivePanelView->gameObject().activeSelf());
-  EXPECT_FALSE(hero->gameObject().activeSelf());  // the visit ended through the hero's death
+  // No revive left: the reward bar, whose closing ends the visit through the hero's death.
+  ASSERT_TRUE(arena->collectableMultiplierBar);
+  EXPECT_TRUE(arena->collectableMultiplierBar->gameObject().activeSelf());
+  arena->collectableMultiplierBar->NoThanksButtonClick();
+  StepSeconds(0.1f);
+  EXPECT_FALSE(hero->gameObject().activeSelf());
   StepSeconds(1.3f);
   EXPECT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
   EXPECT_FALSE(arena->GetCurrentBattleField());
@@ -119,8 +124,8 @@ TEST_F(ArenaVisitTest, AHealthDeathStillOffersItsOwnReviveAfterAStaminaOne) {
   EnterArena();
   StartBattle();
   DieOfExhaustion();
-  arena->ContinueBattle();
-  hero->Revive(ReviveType::Stamina);
+  arena->panels->revivePanelView->Revive();
+  ASSERT_FALSE(arena->panels->revivePanelView->gameObject().activeSelf());
   const float before = Stamina().stamina;
   hero->HeroHealth().TakeDamage(10000);
   StepSeconds(0.1f);
@@ -131,8 +136,7 @@ TEST_F(ArenaVisitTest, AHealthDeathStillOffersItsOwnReviveAfterAStaminaOne) {
   StepSeconds(hero->GetArenaCharacterConfig().deadTime + 0.1f);
   ASSERT_TRUE(arena->panels->revivePanelView->gameObject().activeSelf());
   EXPECT_EQ(arena->panels->revivePanelView->reviveType, ReviveType::Health);
-  arena->ContinueBattle();
-  hero->Revive(ReviveType::Health);
+  arena->panels->revivePanelView->Revive();
   EXPECT_FLOAT_EQ(hero->HeroHealth().GetCurrentHealth(), hero->HeroHealth().GetMaxHealth());
   EXPECT_NEAR(Stamina().stamina, before + std::nearbyint(Stamina().GetInitialStamina() * 0.5f), 0.2f);
   EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Spinning);
@@ -185,14 +189,16 @@ TEST_F(ArenaVisitTest, TheBestTimeKeepsTheFastestEndOfABossFightWonOrLost) {
     EXPECT_FALSE(arena->GetCurrentBattleField() && arena->GetCurrentBattleField()->completeTimerEnabled);
     if (c.won) {
       EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Won);
-      arena->ActivateRewardBar();  // the lost fight's defeat already led there
     }
+    EXPECT_EQ(arena->arenaDefeatPanelView->gameObject().activeSelf(), !c.won);
+    EXPECT_EQ(arena->arenaDefeatPanelView->completeTime, static_cast<int>(c.timer));
+    hero->Death();  // what the reward bar's closing does
     StepSeconds(1.3f);
     ASSERT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
   }
 }
 
-TEST_F(ArenaVisitTest, TheBossFightStopsTheStaminaAndTheTestPanelFinishesTheVisit) {
+TEST_F(ArenaVisitTest, TheBossFightStopsTheStaminaAndTheTestPanelWinsIt) {
   Open();
   EnterArena();
   StartBattle();
@@ -204,6 +210,11 @@ TEST_F(ArenaVisitTest, TheBossFightStopsTheStaminaAndTheTestPanelFinishesTheVisi
   EXPECT_FALSE(arena->panels->battlePanelView->gameObject().activeSelf());
   EXPECT_EQ(Events("Boss_Encounter_Time_"), std::vector<std::string>{"Boss_Encounter_Time_42"});
   arena->FinishBattleNow();
+  EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Won);
+  StepSeconds(3.2f);
+  EXPECT_TRUE(arena->arenaCompletePanelView->gameObject().activeSelf());
+  EXPECT_EQ(arena->arenaCompletePanelView->completeTime, 42);
+  hero->Death();
   StepSeconds(1.3f);
   EXPECT_TRUE(GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
   // The next visit starts without a boss fight.
@@ -217,11 +228,13 @@ TEST_F(ArenaVisitTest, WalkingIntoTheBossAreaStartsTheFightAndKeepsTheHeroInside
   StartBattle();
   hero->SetTirelessStatus(true);
   // Straight up the path into the boss area's entrance.
-  hero->transform().SetPosition({0, 0, 151.5f});
+  Teleport({0, 0, 151.5f});
   StepSeconds(0.2f);
   ASSERT_TRUE(arena->BossFightStarted());
   auto* movement = arena->arenaCharacterMovementController.get();
   EXPECT_TRUE(movement->hasBossArea);
+  StepSeconds(6);  // the boss's intro, which holds the controls
+  ASSERT_TRUE(movement->isControlsEnabled);
   for (MovementType mode : {MovementType::NavmeshBased, MovementType::TransformBased}) {
     movement->movementType = mode;
     hero->transform().SetPosition({40, 0, 300});
@@ -232,7 +245,7 @@ TEST_F(ArenaVisitTest, WalkingIntoTheBossAreaStartsTheFightAndKeepsTheHeroInside
   }
 }
 
-TEST_F(ArenaVisitTest, APercentageBoostReplacesTheLastAndAValueBoostAddsOnTop) {
+TEST_F(ArenaVisitTest, APercentageBoostReplacesTheLastAndAPaidValueBoostIsKept) {
   Open();
   EnterArena();
   auto* m = arena->arenaCharacterMovementController.get();
@@ -241,10 +254,16 @@ TEST_F(ArenaVisitTest, APercentageBoostReplacesTheLastAndAValueBoostAddsOnTop) {
   m->IncreaseMovementSpeedWithPercentage(20);
   m->IncreaseMovementSpeedWithPercentage(30);
   EXPECT_FLOAT_EQ(m->cachedSpeed, base * 1.3f);
-  m->IncreaseMovementSpeedWithValue(2);
+  hero->IncreaseMovementSpeedWithValue(2);  // a paid boost
   EXPECT_FLOAT_EQ(m->cachedSpeed, base * 1.3f + 2);
+  // The movement skill changing its percentage keeps the paid boost.
   m->IncreaseMovementSpeedWithPercentage(10);
-  EXPECT_FLOAT_EQ(m->cachedSpeed, base * 1.1f);
+  EXPECT_FLOAT_EQ(m->cachedSpeed, base * 1.1f + 2);
+  // The next visit starts from the base again.
+  arena->FinishBattle();
+  StepSeconds(1.3f);
+  EnterArena();
+  EXPECT_FLOAT_EQ(m->cachedSpeed, base);
 }
 
 TEST_F(ArenaVisitTest, ACustomBattlefieldOutsideTheListFallsBackToTheHubsChoice) {
