@@ -1,8 +1,8 @@
 // The arena as the player fights in it: the real game booted into the hub and passed into the
-// Forest battlefield, the battle started, the hero spinning its sword while walking a slow
-// circle, and 40 chasers on the world's crowd re-aiming at the hero four times a second. Each
-// chaser is a hit target of the arena's contract that reports its hits on the scene's bus, so
-// the sword's hits raise damage numbers (and combo texts) as an enemy's would.
+// Forest battlefield, the battle started, the hero (immortal and tireless) spinning its sword
+// while walking a slow circle, and 40 more enemies of the game's own kinds placed in a ring
+// around it: they chase it on the world's crowd and strike, and, kept immortal, go on taking the
+// sword's hits through the damage pipeline, so damage numbers and combo texts keep flying.
 //   BM_ArenaFrame  one whole game frame in the arena (goal: 0.25 ms)
 #include <benchmark/benchmark.h>
 
@@ -16,14 +16,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/store/KeyedStore.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Game.h"
 #include "game/arena/ArenaCharacterController.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/HitReport.h"
+#include "engine/di/SceneContext.h"
+#include "game/arena/ArenaEnemy.h"
+#include "game/arena/ArenaEnemyBase.h"
+#include "game/arena/ArenaEnemyBuilder.h"
+#include "game/arena/ArenaEnemyController.h"
 #include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/hub/HubManager.h"
@@ -33,40 +35,12 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kChasers = 40;
 
-// A chaser: walks to the hero on the crowd and reports every hit it takes.
-class Chaser : public engine::Component, public IArenaDamageable, public combat::HitReporter {
- public:
-  engine::Handle<engine::nav::NavMeshAgent> agent;
-  engine::Transform* hero = nullptr;
-  float aimTimer = 0;
-  int hits = 0;
-
-  void TakeDamage(int amount, bool, float, bool) override {
-    ++hits;
-    ReportHit([&] {
-      combat::HitReport r;
-      r.amount = amount;
-      r.position = transform().position();
-      r.combo = true;
-      r.source = &gameObject();
-      return r;
-    });
-  }
-  engine::Transform* GetDamageFeedbackTransform() override { return &transform(); }
-  void Update() override {
-    aimTimer -= engine::Time::deltaTime();
-    if (aimTimer > 0 || !agent || !hero) return;
-    aimTimer = 0.25f;
-    agent->SetDestination(hero->position());
-  }
-};
-
 struct ArenaSession {
   std::filesystem::path dir;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<game::Game> game;
   ArenaController* arena = nullptr;
-  std::vector<Chaser*> chasers;
+  std::vector<ArenaEnemyBase*> chasers;
 
   ArenaSession() {
     engine::Log::SetStderrEnabled(false);
@@ -89,27 +63,23 @@ struct ArenaSession {
     arena->StartBattle();
     ArenaCharacterController* hero = arena->arenaCharacterController.get();
     hero->SetTirelessStatus(true);
-    hero->transform().SetPosition({0, 0, 20});
+    engine::di::Container& container = world->FindObjectOfType<engine::di::SceneContext>(true)->container();
+    GamePart scene{*world, container};
+    ArenaEnemyController* root = arena->GetCurrentArenaEnemyController();
+    const char* kinds[] = {"Barbarian_Lv0", "viking_Lv0", "skeleton_Lv0"};
     world->Build([&] {
       for (int i = 0; i < kChasers; ++i) {
         const float a = static_cast<float>(i) * 6.2831853f / kChasers;
         const float r = 4.0f + static_cast<float>(i % 4) * 1.5f;
-        engine::SceneObject* o = world->CreateObject("Chaser");
-        o->transform().SetPosition({r * std::sin(a), 0, 20 + r * std::cos(a)});
-        auto* agent = o->AddComponent<engine::nav::NavMeshAgent>();
-        agent->speed = 3;
-        agent->radius = 0.45f;
-        auto* c = o->AddComponent<engine::CapsuleCollider>();
-        c->SetRadius(0.45f);
-        c->SetHeight(2);
-        c->SetCenter({0, 1, 0});
-        c->SetIsTrigger(true);
-        auto* chaser = o->AddComponent<Chaser>();
-        chaser->agent = agent;
-        chaser->hero = &hero->transform();
-        chasers.push_back(chaser);
+        ArenaEnemyPlacement p;
+        p.enemyAsset = kinds[i % 3];
+        p.position = {r * std::sin(a), 0, 6 + r * std::cos(a)};
+        p.startAttackingAfterTakeDamage = false;
+        chasers.push_back(&BuildArenaEnemy(scene, *root, p));
       }
     });
+    for (ArenaEnemyBase* e : chasers) e->isImmortal = true;
+    hero->SetImmortalStatus(true);
     Run(1);
     // A finger on the stick.
     world->Service<engine::ui::EventSystem>().PointerDown(engine::Screen::FromNormalizedTopLeft({0.5f, 0.6f}));
@@ -141,9 +111,11 @@ void BM_ArenaFrame(benchmark::State& state) {
     events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.5f + 0.04f * std::sin(a), 0.6f - 0.03f * std::cos(a)}));
     s.world->Step(kDt);
   }
-  int hits = 0;
-  for (Chaser* c : s.chasers) hits += c->hits;
-  state.counters["swordHits"] = hits;
+  int chasing = 0;
+  const engine::Vec3 hero = s.arena->arenaCharacterController->transform().position();
+  for (ArenaEnemyBase* e : s.chasers)
+    if (glm::length(e->transform().position() - hero) < 6) ++chasing;
+  state.counters["enemiesNearHero"] = chasing;
 }
 BENCHMARK(BM_ArenaFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
