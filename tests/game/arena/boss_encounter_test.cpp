@@ -231,6 +231,7 @@ TEST_F(BossTest, ChargeGrowsItsLaneToTheHeroRunsStraightAndNeverLeavesTheArea) {
   const float r = boss->GetReadyForChargeAnimDuration();
   StepSeconds(r * 0.5f + 0.05f);
   EXPECT_NEAR(lane->LaneSize().y, 14, 0.3f);  // the boss-to-hero distance when it got ready
+  EXPECT_GT(lane->LaneSize().x, 1);           // as wide as it was made
   EXPECT_FALSE(Movement().isCharging);
   StepSeconds(r * 0.5f);
   EXPECT_TRUE(Movement().isCharging);
