@@ -3,6 +3,8 @@
 #include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/ArenaBarRewardedButtons.h"
+#include "game/monetisation/ArenaBoosts.h"
+#include "game/monetisation/ArenaRewardedButtons.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -95,4 +97,6 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
   InstallArenaBarRewardedButtons(scene);
+  InstallArenaBoosts(scene);
+  InstallArenaRewardedButtons(scene);
 }
