@@ -90,7 +90,8 @@ engine::Routine ArenaEnemy::IdleDesyncRoutine() {
   co_await engine::WaitForSeconds{kIdleDesyncDelay};
   if (enemyAC) enemyAC->SetEnabled(false);
   co_await engine::WaitForSeconds{engine::Random::Range(0.0f, kIdleDesyncMax)};
-  if (enemyAC) enemyAC->SetEnabled(true);
+  // A dead enemy's animator stays stopped: it would strike again on its way out.
+  if (enemyAC && !(enemyHealth && enemyHealth->isDead)) enemyAC->SetEnabled(true);
 }
 
 bool ArenaEnemy::BossFightStarted() const { return arenaController && arenaController->BossFightStarted(); }
@@ -128,6 +129,7 @@ engine::Routine ArenaEnemy::PatrolRoutine() {
 }
 
 void ArenaEnemy::Update() {
+  if (!enemyConfig) return;  // made without an asset: nothing to go by
   AggroDetector();
   AttackSystem();
   RetreatStep();

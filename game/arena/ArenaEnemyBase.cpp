@@ -43,6 +43,10 @@ void ArenaEnemyBase::Awake() {
   SetInitials();
 }
 
+ArenaEnemyBase::~ArenaEnemyBase() {
+  if (ArenaEnemyController* list = registry.get()) list->RemoveEnemyToAllEnemiesList(this);
+}
+
 void ArenaEnemyBase::OnDestroy() {
   if (ArenaEnemyController* list = registry.get()) list->RemoveEnemyToAllEnemiesList(this);
 }

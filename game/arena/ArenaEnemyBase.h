@@ -27,6 +27,8 @@ class LootController;
 
 class ArenaEnemyBase : public engine::Component, public IArenaDamageable, public engine::di::Injectable {
  public:
+  // Also off the list when it goes without ever having woken (OnDestroy is not called then).
+  ~ArenaEnemyBase() override;
   // Injected.
   IArenaBattle* arenaController = nullptr;
   IArenaHero* arenaCharacterController = nullptr;

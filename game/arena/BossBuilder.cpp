@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyController.h"
 #include "game/arena/BossArea.h"
 #include "game/arena/BossBase.h"
@@ -586,6 +587,14 @@ BossBase& BuildBoss(GamePart& scene, ArenaEnemyController& root, const BossPlace
   cam->aimOffset = {0, 1.4f * asset->look.scale, 0};
   camObj->SetActive(false);
 
+  // The boss is an enemy to the physics and to the surface bake.
+  std::vector<SceneObject*> open{obj};
+  while (!open.empty()) {
+    SceneObject* o = open.back();
+    open.pop_back();
+    o->SetLayer(kArenaEnemyLayer);
+    for (const auto& child : o->children()) open.push_back(child.get());
+  }
   root.boss = boss;
   w.EndConstruction();
   return *boss;
