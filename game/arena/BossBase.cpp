@@ -45,6 +45,8 @@ T At(const std::vector<T>& list, int i, T fallback) {
 }
 }  // namespace
 
+BossMovementController* BossBase::GetBossMovementController() const { return bossMovementController.get(); }
+
 void BossBase::Inject(engine::di::Injector& in) {
   ArenaEnemyBase::Inject(in);
   in.OptionalField(heroImmortality);

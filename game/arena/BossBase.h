@@ -80,7 +80,7 @@ class BossBase : public ArenaEnemyBase {
   static constexpr const char* kClipNotFound = "Boss: Not Found Ready For Charging Anim Name";
 
   const BossConfigSO* bossConfig() const { return static_cast<const BossConfigSO*>(enemyConfig); }
-  BossMovementController* GetBossMovementController() const { return bossMovementController.get(); }
+  BossMovementController* GetBossMovementController() const;
   bool IsPaused() const { return isPaused; }
   bool IsDead() const { return isDead; }
   float GetDistancetoPlayer() const { return distanceToPlayer; }

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyController.h"
 #include "game/arena/BossArea.h"
 #include "game/arena/BossBase.h"
@@ -172,8 +173,13 @@ ModelParts BuildModel(engine::World& w, SceneObject* boss, const BossLook& look)
       Prim(w, "EyeR", root, PrimitiveType::Sphere, {0.1f, 2.2f, 0.21f}, {0.12f, 0.12f, 0.08f}, accent);
       break;
   }
-  // The weapon holder turns between the default and the combo pose.
-  m.weaponHolder = Empty(w, "WeaponHolder", root, {0.7f, 1.45f, 0.1f});
+  // Arms; the right hand holds the weapon holder, which turns between the default and the
+  // combo pose.
+  const bool thin = look.kind == BossKind::Skeleton;
+  const Vec3 arm = thin ? Vec3{0.1f, 0.32f, 0.1f} : Vec3{0.26f, 0.34f, 0.26f};
+  Prim(w, "ArmL", root, PrimitiveType::Capsule, {-0.6f, 1.4f, 0}, arm, body, {0, 0, -20});
+  Prim(w, "ArmR", root, PrimitiveType::Capsule, {0.6f, 1.4f, 0.05f}, arm, body, {0, 0, 20});
+  m.weaponHolder = Empty(w, "WeaponHolder", root, {0.7f, 1.1f, 0.1f});
   m.weapon = Empty(w, "Weapon", m.weaponHolder);
   switch (look.kind) {
     case BossKind::Barbarian:
@@ -357,13 +363,16 @@ void RegisterTemplates(engine::World& world) {
     return o;
   });
   pools.Register("BossChargeIndicator", [](engine::World& w) {
-    SceneObject* o = w.CreateObject("BossChargeIndicator");
-    SceneObject* border = Flat(w, "LaneBorder", o, false, {2.0f, 0.3f}, 0.03f, kLaneBorder);
-    SceneObject* lane = Flat(w, "Lane", o, false, {1.6f, 0.1f}, 0.05f, kLane);
-    auto* indicator = o->AddComponent<BossChargeIndicator>();
-    indicator->indicatorBGRenderer = border->GetComponent<engine::MeshRenderer>();
-    indicator->indicatorRenderer = lane->GetComponent<engine::MeshRenderer>();
-    return o;
+    // Built in one scope: the indicator remembers its lane's size when it wakes.
+    return w.Build([&w] {
+      SceneObject* o = w.CreateObject("BossChargeIndicator");
+      SceneObject* border = Flat(w, "LaneBorder", o, false, {2.0f, 0.3f}, 0.03f, kLaneBorder);
+      SceneObject* lane = Flat(w, "Lane", o, false, {1.6f, 0.1f}, 0.05f, kLane);
+      auto* indicator = o->AddComponent<BossChargeIndicator>();
+      indicator->indicatorBGRenderer = border->GetComponent<engine::MeshRenderer>();
+      indicator->indicatorRenderer = lane->GetComponent<engine::MeshRenderer>();
+      return o;
+    });
   });
 }
 
@@ -578,6 +587,14 @@ BossBase& BuildBoss(GamePart& scene, ArenaEnemyController& root, const BossPlace
   cam->aimOffset = {0, 1.4f * asset->look.scale, 0};
   camObj->SetActive(false);
 
+  // The boss is an enemy to the physics and to the surface bake.
+  std::vector<SceneObject*> open{obj};
+  while (!open.empty()) {
+    SceneObject* o = open.back();
+    open.pop_back();
+    o->SetLayer(kArenaEnemyLayer);
+    for (const auto& child : o->children()) open.push_back(child.get());
+  }
   root.boss = boss;
   w.EndConstruction();
   return *boss;

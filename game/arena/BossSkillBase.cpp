@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/arena/ArenaContracts.h"
 #include "game/arena/ArenaEnemyBase.h"
+#include "game/arena/ArenaEnemyBuilder.h"
 #include "game/feedback/HapticManager.h"
 
 namespace SkillSystemBoss {
@@ -20,6 +21,7 @@ void LaunchPush(engine::Rigidbody& body, engine::Vec3 force) {
 void RegisterBossSkillLayer() {
   engine::LayerMask::SetLayerName(kBossSkillLayer, "BossSkill");
   engine::Physics::IgnoreLayerCollision(kBossSkillLayer, kBossSkillLayer);
+  engine::Physics::IgnoreLayerCollision(kBossSkillLayer, kArenaEnemyLayer);
 }
 
 IArenaDamageable* HitTarget(engine::Collider& other) {

@@ -43,7 +43,7 @@ inline constexpr float kLaunchPushStep = 0.02f;
 void LaunchPush(engine::Rigidbody& body, engine::Vec3 force);
 
 // The layer of the skills' projectiles and areas: they touch neither each other nor the
-// bodies of the enemies and bosses (see HitTarget).
+// enemies' layer, where the bosses are too (and HitTarget passes over any enemy).
 inline constexpr int kBossSkillLayer = 20;
 void RegisterBossSkillLayer();
 

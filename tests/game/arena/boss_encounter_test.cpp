@@ -231,6 +231,7 @@ TEST_F(BossTest, ChargeGrowsItsLaneToTheHeroRunsStraightAndNeverLeavesTheArea) {
   const float r = boss->GetReadyForChargeAnimDuration();
   StepSeconds(r * 0.5f + 0.05f);
   EXPECT_NEAR(lane->LaneSize().y, 14, 0.3f);  // the boss-to-hero distance when it got ready
+  EXPECT_GT(lane->LaneSize().x, 1);           // as wide as it was made
   EXPECT_FALSE(Movement().isCharging);
   StepSeconds(r * 0.5f);
   EXPECT_TRUE(Movement().isCharging);
@@ -325,6 +326,41 @@ TEST(BossAssets, ShippedOnesLoadAndBrokenOnesNameTheirFault) {
       EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace boss_test;
+
+TEST_F(BossTest, ReviveFreezeStopsThePatternAndTheBurstAndTheResumeRollsAgain) {
+  Build();
+  Movement().BossFightEnabled();
+  MoveHero({0, 0, 164.5f});
+  Step(2);
+  ASSERT_TRUE(boss->IsMeleeAttacking());
+  boss->PauseEnemyMovement();
+  EXPECT_FALSE(boss->IsMeleeAttacking());
+  EXPECT_FALSE(Movement().IsPatternRoutineRunning());
+  StepSeconds(1);
+  EXPECT_FALSE(boss->IsMeleeAttacking());  // paused: no new burst either
+  boss->ContinueEnemyMovement();
+  EXPECT_FALSE(boss->IsPaused());
+  EXPECT_TRUE(Movement().IsPatternRoutineRunning() || boss->IsMeleeAttacking());
+}
+
+TEST_F(BossTest, HitsNeverPushTheBossBackAndChangeNothingWhileImmortal) {
+  Build();
+  const engine::Vec3 at = boss->transform().position();
+  const float full = boss->GetBossHealth()->GetCurrentHealth();
+  boss->TakeDamage(10, true, 5, false);
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(boss->GetBossHealth()->GetCurrentHealth(), full - 10);
+  EXPECT_FLOAT_EQ(boss->transform().position().z, at.z);
+  boss->isImmortal = true;
+  boss->TakeDamage(10, false, 1, true);
+  EXPECT_FLOAT_EQ(boss->GetBossHealth()->GetCurrentHealth(), full - 10);
 }
 
 }  // namespace
