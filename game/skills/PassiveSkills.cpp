@@ -142,6 +142,9 @@ void HpRegenUpgradeSkill::ResetSkill() {
 
 void HpLifeStealUpgradeSkill::Initialize() {
   SkillScript::Initialize();
+  // A fresh wait each opening: the effect never shows sooner than vfxCooldown after it.
+  tempTime = 0;
+  canShowVfx = false;
   if (manager) manager->SetPowerUpPercentage(currentPowerUpPercentage, this);
 }
 void HpLifeStealUpgradeSkill::UpgradeSkill() {

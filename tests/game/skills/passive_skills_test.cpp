@@ -190,6 +190,12 @@ TEST_F(PassiveSkillsTest, TheLifeStealEffectShowsAtMostOncePerCooldownAndNotBefo
   EXPECT_EQ(shown, 2);
   // The heal happens with or without the effect: 5 each.
   EXPECT_FLOAT_EQ(heroHealth->currentHealth, 100);
+  // Reopened (next battle) after a wait: again not before the cooldown.
+  StepSeconds(1.05f);
+  skill->ResetSkill();
+  skill->Initialize();
+  SwordHit(target, 100);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(PassiveSkillsTest, AStealWithoutSkillHealsWithoutEffect) {
