@@ -40,6 +40,7 @@ class CamTransitionHandler;
 class ArenaCharacterController : public PlayerCharacter,
                                  public engine::di::Injectable,
                                  public IArenaHero,
+                                 public IArenaHeroImmortality,
                                  public IArenaDamageable {
  public:
   // From the container.
@@ -85,7 +86,7 @@ class ArenaCharacterController : public PlayerCharacter,
   void StartReviveSystem(ReviveType reviveType) { StartReviveRoutine(reviveType); }
   void StartReviveSystemForHealth() { StartReviveRoutine(ReviveType::Health); }
   void SetTirelessStatus(bool status) { isTireless = status; }
-  void SetImmortalStatus(bool status) { isImmortal = status; }
+  void SetImmortalStatus(bool status) override { isImmortal = status; }
   void RotateSwordmanEnabled(bool status) { isRotateEnabled = status; }
   void SpinningAnimEnabled(bool status);
   void DoubleSwordSpinningAnimEnabled(bool status);

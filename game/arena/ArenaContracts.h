@@ -171,3 +171,13 @@ class IArenaCriticalChance {
  protected:
   ~IArenaCriticalChance() = default;
 };
+
+// The hero's immortality once the boss is dead (the hero's controller answers, bound in the
+// scene's container; a world without it skips the step).
+class IArenaHeroImmortality {
+ public:
+  virtual void SetImmortalStatus(bool status) = 0;
+
+ protected:
+  ~IArenaHeroImmortality() = default;
+};

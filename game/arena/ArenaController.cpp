@@ -152,8 +152,9 @@ void ArenaController::FinishBossFight(bool isWin) {
   if (isWin) {
     if (arenaCharacterController && !arenaCharacterController->IsDead())
       arenaCharacterController->SetCharacterState(ArenaCharacterState::Won);
-    // The boss chest shows the complete panel once it exists; until then, a little later.
-    if (arenaCompletePanelView) arenaCompletePanelView->DelayedShow(3);
+    // The boss chest shows the complete panel after its loot; a battlefield without one, a little later.
+    const bool chest = currentBattleField && currentBattleField->gameObject().GetComponentInChildren<BossLootChest>(true);
+    if (arenaCompletePanelView && !chest) arenaCompletePanelView->DelayedShow(3);
   } else if (arenaDefeatPanelView) {
     arenaDefeatPanelView->Show();
   }
@@ -204,6 +205,14 @@ void ArenaController::StartScreenEnabled(bool status) {
 void ArenaController::FinishBattleNow() {
   if (!visitRunning_) return;
   if (!bossFightStarted) StartBossFight();
+  // Through the boss's own death when there is one (its flag, the chest, the complete panel).
+  ArenaEnemyBase* boss = currentArenaEnemyController ? currentArenaEnemyController->GetBoss() : nullptr;
+  Health* health = boss ? boss->enemyHealth.get() : nullptr;
+  if (health && !health->isDead) {
+    boss->isImmortal = false;
+    health->TakeDamage(health->GetCurrentHealth() + health->GetMaxHealth());
+    return;
+  }
   FinishBossFight(true);
 }
 

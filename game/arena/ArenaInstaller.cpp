@@ -257,6 +257,7 @@ void ArenaInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IArenaLevelSetup>(controller);
   scene.container.Bind(hero.controller);
   scene.container.BindAs<IArenaHero>(hero.controller);
+  scene.container.BindAs<IArenaHeroImmortality>(hero.controller);
   scene.container.Bind(hero.movement);
   scene.container.BindAs<IArenaHeroMovement>(hero.movement);
   scene.container.BindAs<IBossAreaClamp>(hero.movement);

@@ -205,7 +205,12 @@ void BossLootChest::Start() {
 }
 
 void BossLootChest::StartChestLootSpawnRoutine(float startDelay) {
-  if (Running()) return;
+  if (Running() || opened_) return;
+  if (SceneObject* model = chestModel.get(); model && !model->activeSelf()) {
+    model->SetActive(true);
+    model->transform().SetLocalScale(Vec3(0));
+    tween::DOScale(model->transform(), 1.0f, 0.4f).SetEase(tween::Ease::OutBack).SetLink(model);
+  }
   chestSpawnLootRoutine = StartRoutine(ChestLootSpawn(startDelay));
 }
 
@@ -309,13 +314,16 @@ BossLootChest& BuildBossLootChest(GamePart& scene, SceneObject& parent, Vec3 loc
   engine::World& w = scene.world;
   SceneObject* root = w.CreateObject("BossLootChest", &parent);
   root->transform().SetLocalPosition(localPosition);
-  Prim(w, "ChestBody", root, PrimitiveType::Box, {0, 0.45f, 0}, {1.6f, 0.9f, 1.1f}, {0.55f, 0.33f, 0.16f, 1});
-  SceneObject* lid = w.CreateObject("ChestLid", root);
+  SceneObject* model = w.CreateObject("ChestModel", root);
+  Prim(w, "ChestBody", model, PrimitiveType::Box, {0, 0.45f, 0}, {1.6f, 0.9f, 1.1f}, {0.55f, 0.33f, 0.16f, 1});
+  SceneObject* lid = w.CreateObject("ChestLid", model);
   lid->transform().SetLocalPosition({0, 0.9f, 0.55f});
   Prim(w, "Lid", lid, PrimitiveType::Box, {0, 0.15f, -0.55f}, {1.68f, 0.32f, 1.16f}, {0.66f, 0.4f, 0.2f, 1});
-  Prim(w, "Band", root, PrimitiveType::Box, {0, 0.5f, 0}, {0.24f, 1.0f, 1.16f}, {0.95f, 0.78f, 0.2f, 1});
-  Prim(w, "Lock", root, PrimitiveType::Box, {0, 0.75f, -0.6f}, {0.3f, 0.3f, 0.08f}, {1, 0.88f, 0.35f, 1});
+  Prim(w, "Band", model, PrimitiveType::Box, {0, 0.5f, 0}, {0.24f, 1.0f, 1.16f}, {0.95f, 0.78f, 0.2f, 1});
+  Prim(w, "Lock", model, PrimitiveType::Box, {0, 0.75f, -0.6f}, {0.3f, 0.3f, 0.08f}, {1, 0.88f, 0.35f, 1});
+  model->SetActive(false);
   auto* chest = root->AddComponent<BossLootChest>();
+  chest->chestModel = model;
   SceneObject* spawn = w.CreateObject("ChestSpawnTarget", root);
   spawn->transform().SetLocalPosition({0, 1, 0});
   chest->spawnTarget = spawn;

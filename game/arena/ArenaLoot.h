@@ -149,6 +149,8 @@ class BossLootChest : public engine::Component, public engine::di::Injectable {
   engine::camera::BlendStyle chestCameraTransitionEase = engine::camera::BlendStyle::EaseInOut;
   engine::Handle<engine::Animator> bossChestAC;
   engine::Handle<engine::SceneObject> spawnTarget;
+  // The chest's look, hidden until the boss falls (it pops up as the sequence starts).
+  engine::Handle<engine::SceneObject> chestModel;
   engine::Handle<engine::SceneObject> minLootDropLimitX, maxLootDropLimitX, minLootDropLimitZ, maxLootDropLimitZ;
   engine::RoutineId chestSpawnLootRoutine = 0;
   std::vector<engine::Handle<LootBase>> spawnedLootList;

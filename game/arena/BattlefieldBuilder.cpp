@@ -10,6 +10,7 @@
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
 #include "game/arena/Battlefield.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/BossBuilder.h"
 #include "game/hub/HubCharacterController.h"
 #include "game/runner/contracts/TemplateKit.h"
@@ -168,7 +169,13 @@ Battlefield* BuildBattlefield(engine::World& world, engine::di::Container* conta
     }
     try {
       BuildBossArea(scene, *root, layout.bossArea);
-      if (layout.hasBoss) BuildBoss(scene, enemies, layout.boss);
+      if (layout.hasBoss) {
+        BuildBoss(scene, enemies, layout.boss);
+        // The chest the boss leaves, in the middle of its area.
+        const BossAreaPlacement& a = layout.bossArea;
+        BuildBossLootChest(scene, *root,
+                           {(a.minClampPointX.x + a.maxClampPointX.x) * 0.5f, 0, (a.minClampPointZ.z + a.maxClampPointZ.z) * 0.5f});
+      }
     } catch (const std::exception& e) {
       engine::Log::Warning("Battlefield '" + layout.file + "': " + e.what() + "; the boss area's entrance stands in");
       StandInBossArea(world, root, layout.bossArea);

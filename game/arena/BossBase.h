@@ -27,16 +27,6 @@ class SkillIndicatorBase;
 class BossMovementController;
 class BossLootChest;
 
-// The hero's immortality once the boss is dead (the hero's controller answers, bound in the
-// scene's container; a world without it skips the step).
-class IArenaHeroImmortality {
- public:
-  virtual void SetImmortalStatus(bool status) = 0;
-
- protected:
-  ~IArenaHeroImmortality() = default;
-};
-
 struct BossSkill {
   engine::Handle<SkillSystemBoss::BossSkillBase> bossSkill;
   engine::Handle<SkillIndicatorBase> skillIndicator;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArenaVisitFixture.h"
+#include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaResultPanels.h"
 
 namespace {
@@ -209,9 +210,15 @@ TEST_F(ArenaVisitTest, TheBossFightStopsTheStaminaAndTheTestPanelWinsIt) {
   EXPECT_FALSE(Stamina().staminaBar->activeSelf());
   EXPECT_FALSE(arena->panels->battlePanelView->gameObject().activeSelf());
   EXPECT_EQ(Events("Boss_Encounter_Time_"), std::vector<std::string>{"Boss_Encounter_Time_42"});
-  arena->FinishBattleNow();
+  arena->FinishBattleNow();  // the test panel's finish: the boss falls
   EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Won);
+  EXPECT_TRUE(hero->isImmortal) << "from the boss's death to the end of the visit";
+  auto* chest = arena->GetCurrentBattleField()->gameObject().GetComponentInChildren<BossLootChest>(true);
+  ASSERT_NE(chest, nullptr);
   StepSeconds(3.2f);
+  EXPECT_FALSE(arena->arenaCompletePanelView->gameObject().activeSelf()) << "the chest comes first";
+  StepSeconds(12);
+  EXPECT_TRUE(chest->Opened());
   EXPECT_TRUE(arena->arenaCompletePanelView->gameObject().activeSelf());
   EXPECT_EQ(arena->arenaCompletePanelView->completeTime, 42);
   hero->Death();
