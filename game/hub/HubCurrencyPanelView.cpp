@@ -83,11 +83,13 @@ void HubCurrencyPanelView::SetUIElementsActivesForArena() {
   SetActive(softCurrencyDiamondObject, true);
   SetActive(hardCurrencySkipItObject, true);
   SetActive(hubSideButtons, false);
+  SetActive(hubRunwayButton, false);
   SetActive(softCurrencyCoinObject, false);
 }
 
 void HubCurrencyPanelView::SetUIElementsActiveForHub() {
   SetActive(hubSideButtons, true);
+  SetActive(hubRunwayButton, true);
   SetActive(softCurrencyCoinObject, true);
   SetActive(softCurrencySpoilsOfWarObject, true);
   SetActive(softCurrencyDiamondObject, true);

@@ -39,6 +39,8 @@ class HubCurrencyPanelView : public ViewBase, public engine::di::Injectable {
   engine::Handle<engine::ui::Image> hardCurrencySkipItImage;
   engine::Handle<engine::ui::Text> hardCurrencySkipItText;
   engine::Handle<engine::SceneObject> hubSideButtons;
+  // The hub's RUN button: back to the runner from the hub, never from a battle.
+  engine::Handle<engine::SceneObject> hubRunwayButton;
 
   // Taken from the hub driver on creation.
   CurrencySystem::CurrencyManager* currencyManager = nullptr;

@@ -105,6 +105,7 @@ void HubCanvas(engine::World& world, ViewManager* views, HubManager* hub) {
   bar->hardCurrencySkipItText = Counter(world, "Tickets", "HubSkipItText", barObj, 880,
                                         bar->hardCurrencySkipItObject, bar->hardCurrencySkipItImage);
   bar->hubSideButtons = &side->gameObject();
+  bar->hubRunwayButton = &runway->gameObject();
   hub->hubCurrencyPanelView = bar;
   root->SetActive(false);
 

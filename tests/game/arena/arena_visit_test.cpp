@@ -7,6 +7,7 @@
 #include "ArenaVisitFixture.h"
 #include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaResultPanels.h"
+#include "game/hub/HubCurrencyPanelView.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ TEST_F(ArenaVisitTest, TheHubsPassBuildsTheBattlefieldAndTheHeroJumpsOutOfItsGat
     EXPECT_FALSE(gate->gameObject().activeSelf()) << gate->gameObject().name();
   EXPECT_LT(glm::length(hero->transform().position()), 0.3f);
   EXPECT_TRUE(arena->panels->startBattlePanelView->gameObject().activeSelf());
+  // The hub's RUN button stays in the hub: a press in battle would leave for the runner.
+  ASSERT_TRUE(hub->hubCurrencyPanelView && hub->hubCurrencyPanelView->hubRunwayButton);
+  EXPECT_FALSE(hub->hubCurrencyPanelView->hubRunwayButton->activeSelf());
 
   arena->panels->startBattlePanelView->TaskOnClick();
   StepSeconds(1.2f);
