@@ -17,6 +17,7 @@
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/hub/HubReport.h"
+#include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
 
 namespace game {
@@ -68,6 +69,7 @@ void Game::Quit() {
   nlohmann::json hub;
   FillHubReport(world_, hub);
   hubAtQuit_ = hub["hub"].dump();
+  SnapshotShopReport(world_);
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -100,6 +102,7 @@ void Game::FillReport(nlohmann::json& report) const {
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
   FillRunnerReport(report);
+  FillShopReport(world_, report);
   if (quit_ && !hubAtQuit_.empty())
     report["hub"] = nlohmann::json::parse(hubAtQuit_);
   else

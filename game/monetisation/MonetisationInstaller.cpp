@@ -11,6 +11,7 @@
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/RunnerUpgradeRewardedButtons.h"
+#include "game/monetisation/ShopInstaller.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
@@ -43,9 +44,6 @@ void RunnerCanvasViews(engine::World& world, ViewManager* views) {
                                                          Color::Clear());
   ui_build::PanelView<OrbitalOrbRewardedButtonView>(
       world, views, "OrbitalOrbButton", root, Place::At({1, 0.5f}, {-150, -500}, {240, 120}), Color::Clear());
-  auto* shopPanel =
-      ui_build::PanelView<ShopPanelView>(world, views, "ShopPanel", root, Place::Stretch(), ui_build::kPanel);
-  shopPanel->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -93,4 +91,5 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallRunnerUpgradeRewardedButtons(world);
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
+  InstallShop(scene, shopManager, iap);
 }

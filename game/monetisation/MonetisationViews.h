@@ -3,9 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "game/foundation/ViewBase.h"
-
-class ShopButtonView : public ViewBase {};
-class ShopPanelView : public ViewBase {};
+#include "game/monetisation/ShopViews.h"
 
 // The start screen's double-sword rewarded button.
 class DoubleSwordButtonView : public ViewBase {

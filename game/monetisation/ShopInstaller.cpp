@@ -1,0 +1,423 @@
+#include "game/monetisation/ShopInstaller.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/data/AssetLibrary.h"
+#include "game/data/ClothesConfig.h"
+#include "game/hub/HubManager.h"
+#include "game/hub/HubUIManager.h"
+#include "game/monetisation/MonetisationViews.h"
+#include "game/monetisation/ShopCurrencyAnimationHandler.h"
+#include "game/monetisation/ShopItemButtons.h"
+#include "game/monetisation/ShopManager.h"
+#include "game/monetisation/TarnwickIAPHelper.h"
+#include "game/monetisation/TarnwickIAPManager.h"
+#include "game/ui/PanelViews.h"
+#include "game/ui/UiBuilder.h"
+
+using engine::Color;
+using engine::SceneObject;
+using engine::World;
+using engine::ui::TextAnchor;
+using ui_build::Place;
+
+namespace {
+
+constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 0.97f};
+constexpr Color kCard{0.14f, 0.16f, 0.26f, 1};
+constexpr Color kCardEdge{0.32f, 0.36f, 0.55f, 1};
+constexpr Color kTabIdle{0.20f, 0.23f, 0.36f, 1};
+constexpr Color kCover{0.03f, 0.04f, 0.07f, 0.78f};
+constexpr Color kPill{0, 0, 0, 0.35f};
+constexpr float kPageTop = 560;  // below the header, the counters and the tabs
+constexpr float kCardWidth = 960;
+
+engine::ui::Image* Plate(World& w, const std::string& name, SceneObject* parent, const Place& p, Color c) {
+  auto* image = ui_build::Image(w, name, parent, p, c);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
+                        float size, Color color = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
+  auto* t = ui_build::Text(w, name, parent, p, text, size, color);
+  t->SetAlignment(align);
+  return t;
+}
+
+void Frame(World& w, const std::string& name, SceneObject* parent, Color color, float thick) {
+  Plate(w, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
+  Plate(w, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
+  Plate(w, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
+  Plate(w, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
+}
+
+// A card with an edge; its top band carries the title.
+SceneObject* Card(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& title,
+                  Color band) {
+  auto* card = Plate(w, name, parent, p, kCard);
+  SceneObject* c = &card->gameObject();
+  Frame(w, name + "Edge", c, kCardEdge, 5);
+  Plate(w, name + "Band", c, {{0, 1}, {1, 1}, {0, -40}, {-10, 70}, {0.5f, 0.5f}}, band);
+  Label(w, name + "Title", c, {{0, 1}, {1, 1}, {0, -40}, {-40, 70}, {0.5f, 0.5f}}, title, 44);
+  return c;
+}
+
+// The price button of an item: the button holds the item component; "OWNED" covers the card.
+template <class B>
+B* ItemButton(World& w, const std::string& name, SceneObject* card, const Place& p, SceneObject* coverParent) {
+  auto* button = ui_build::Button(w, name, card, p, "", ui_build::kGreen);
+  auto* item = button->gameObject().template AddComponent<B>();
+  item->priceText = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+  item->trToPunch = card;
+  auto* cover = Plate(w, name + "Cover", coverParent, Place::Stretch(), kCover);
+  Label(w, name + "CoverText", &cover->gameObject(), Place::Stretch(), "OWNED", 64, ui_build::kGold);
+  cover->gameObject().SetActive(false);
+  item->purchasedButtonCover = &cover->gameObject();
+  return item;
+}
+
+engine::ui::Image* Icon(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& sprite) {
+  auto* icon = Plate(w, name, parent, p, Color::White());
+  icon->SetSprite(sprite);
+  icon->SetPreserveAspect(true);
+  return icon;
+}
+
+// A scrolling page under the tabs; returns its content.
+SceneObject* Page(World& w, const std::string& name, SceneObject* panel, float contentHeight, SceneObject*& page) {
+  auto* port = ui_build::Image(w, name, panel, {{0, 0}, {1, 1}, {0, -kPageTop / 2 + 20}, {0, -kPageTop - 40}, {0.5f, 0.5f}},
+                               {0, 0, 0, 0.001f});
+  port->gameObject().AddComponent<engine::ui::RectMask2D>();
+  page = &port->gameObject();
+  SceneObject* content = ui_build::Rect(w, name + "Content", page, {{0.5f, 1}, {0.5f, 1}, {0, 0}, {kCardWidth, contentHeight}, {0.5f, 1}});
+  auto* scroll = page->AddComponent<engine::ui::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = engine::ui::MovementType::Clamped;
+  scroll->SetContent(&engine::ui::RequireRectTransform(*content));
+  return content;
+}
+
+struct Built {
+  ShopManager* shop;
+  SceneObject* panel;
+  std::array<ShopTabHandler*, 4> tabs{};
+};
+
+void Counters(World& w, Built& b) {
+  struct Counter {
+    const char* name;
+    const char* sprite;
+    float x;
+  };
+  const std::array<Counter, 3> counters = {{{"ShopCoin", "CoinIcon", -340}, {"ShopMoney", "DollarIcon", 0},
+                                           {"ShopSkipIt", "SkipItIcon", 340}}};
+  for (const Counter& c : counters) {
+    auto* pill = Plate(w, std::string(c.name) + "Counter", b.panel, Place::At({0.5f, 1}, {c.x, -270}, {310, 96}), kPill);
+    SceneObject* p = &pill->gameObject();
+    auto* icon = Icon(w, std::string(c.name) + "Icon", p, Place::At({0, 0.5f}, {52, 0}, {72, 72}), c.sprite);
+    auto* text = Label(w, std::string(c.name) + "Text", p, {{0, 0}, {1, 1}, {45, 0}, {-110, 0}}, "0", 48, Color::White(),
+                       TextAnchor::MiddleCenter);
+    const std::string name = c.name;
+    if (name == "ShopCoin") {
+      b.shop->shopCoinCurrencyIcon = &icon->gameObject();
+      b.shop->shopCoinCurrencyText = text;
+    } else if (name == "ShopMoney") {
+      b.shop->shopMoneyCurrencyIcon = &icon->gameObject();
+      b.shop->shopMoneyCurrencyText = text;
+    } else {
+      b.shop->skipItCurrencyIcon = &icon->gameObject();
+      b.shop->shopSkipItTicketCurrencyText = text;
+    }
+  }
+}
+
+void Tabs(World& w, Built& b) {
+  SceneObject* row = ui_build::Rect(w, "ShopTabs", b.panel, Place::At({0.5f, 1}, {0, -420}, {1040, 120}));
+  const std::array<std::pair<const char*, const char*>, 4> tabs = {
+      {{"BundleTab", "BUNDLES"}, {"SkipItTab", "TICKETS"}, {"CharacterTab", "HEROES"}, {"MoneyTab", "MONEY"}}};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    auto* button = ui_build::Button(w, tabs[i].first, row, Place::At({0.5f, 0.5f}, {-390 + 260.0f * i, 0}, {244, 110}),
+                                    tabs[i].second, kTabIdle);
+    auto* tab = button->gameObject().AddComponent<ShopTabHandler>();
+    tab->tabType = static_cast<ShopTabType>(i);
+    tab->shopManager = b.shop;
+    tab->isSelected = i == 0;
+    engine::Handle<ShopTabHandler> h(tab);
+    button->onClick.Add([h] {
+      if (auto* t = h.get()) t->OnTabClick();
+    });
+    b.tabs[i] = tab;
+    b.shop->allTabs.emplace_back(tab);
+  }
+}
+
+void SkipItPage(World& w, Built& b) {
+  SceneObject* page = nullptr;
+  SceneObject* content = Page(w, "SkipItPage", b.panel, 3 * 330, page);
+  b.tabs[1]->scrollRect = page;
+  b.tabs[1]->scrollPage = content;
+  const std::array<const char*, 3> titles = {"HANDFUL OF TICKETS", "STACK OF TICKETS", "VAULT OF TICKETS"};
+  for (int i = 0; i < 3; ++i) {
+    const auto type = static_cast<IAPItemType>(static_cast<int>(IAPItemType::SkipItPack1) + i);
+    const std::string name = IAPItemTypeName(type);
+    SceneObject* card = Card(w, name + "Card", content, Place::At({0.5f, 1}, {0, -150 - 330.0f * i}, {kCardWidth, 300}),
+                             titles[static_cast<std::size_t>(i)], ui_build::kBlue);
+    Icon(w, name + "Picture", card, Place::At({0, 0.5f}, {150, -30}, {150, 150}), "SkipItIcon");
+    auto* amount = Label(w, name + "Amount", card, Place::At({0.5f, 0.5f}, {-60, -30}, {340, 110}), "x0", 84, ui_build::kGold);
+    auto* item = ItemButton<ShopSkipItButtonIAP>(w, name + "Button", card, Place::At({1, 0.5f}, {-170, -30}, {270, 120}), card);
+    item->iapItemType = type;
+    item->amountText = amount;
+    b.tabs[1]->tabIAPItems.emplace_back(item);
+  }
+}
+
+void MoneyPage(World& w, Built& b) {
+  SceneObject* page = nullptr;
+  SceneObject* content = Page(w, "MoneyPage", b.panel, 3 * 440, page);
+  b.tabs[3]->scrollRect = page;
+  b.tabs[3]->scrollPage = content;
+  for (int i = 0; i < 3; ++i) {
+    for (int coin = 0; coin < 2; ++coin) {
+      const auto first = coin ? IAPItemType::CoinPack1 : IAPItemType::MoneyPack1;
+      const auto type = static_cast<IAPItemType>(static_cast<int>(first) + i);
+      const std::string name = IAPItemTypeName(type);
+      SceneObject* holder = ui_build::Rect(w, name + "Item", content,
+                                           Place::At({0.5f, 1}, {coin ? 242.0f : -242.0f, -210 - 440.0f * i}, {470, 410}));
+      SceneObject* card = Card(w, name + "Card", holder, Place::Stretch(), coin ? "COINS" : "MONEY",
+                               coin ? ui_build::kOrange : ui_build::kGreen);
+      Icon(w, name + "Picture", card, Place::At({0.5f, 0.5f}, {0, 60}, {130 + 25.0f * i, 130 + 25.0f * i}),
+           coin ? "CoinIcon" : "DollarIcon");
+      auto* amount = Label(w, name + "Amount", card, Place::At({0.5f, 0.5f}, {0, -60}, {420, 80}), "0", 60, ui_build::kGold);
+      ShopPackButtonIAP* item =
+          coin ? static_cast<ShopPackButtonIAP*>(ItemButton<ShopCoinButtonIAP>(
+                     w, name + "Button", card, Place::At({0.5f, 0}, {0, 75}, {300, 100}), card))
+               : ItemButton<ShopMoneyButtonIAP>(w, name + "Button", card, Place::At({0.5f, 0}, {0, 75}, {300, 100}), card);
+      item->iapItemType = type;
+      item->amountText = amount;
+      b.tabs[3]->tabIAPItems.emplace_back(item);
+      // Money is the runner's, coins the hub's (seen once the hub was entered).
+      auto* rule = holder->AddComponent<HubRelatedItem>();
+      rule->isRunnerOnlyItem = !coin;
+    }
+  }
+}
+
+void CharacterPage(World& w, Built& b, TarnwickIAPManager* iap) {
+  SceneObject* page = nullptr;
+  SceneObject* content = Page(w, "CharacterPage", b.panel, 3 * 420, page);
+  b.tabs[2]->scrollRect = page;
+  b.tabs[2]->scrollPage = content;
+  const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
+  const std::array<int, 3> levels = {3, 5, 7};  // the outfits sold: knight, masked samurai, legend
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "CharacterCard" + std::to_string(i + 1);
+    SceneObject* holder =
+        ui_build::Rect(w, name + "Item", content, Place::At({0.5f, 1}, {0, -200 - 420.0f * i}, {kCardWidth, 390}));
+    SceneObject* card = Card(w, name, holder, Place::Stretch(), "HERO OUTFIT", ui_build::kRed);
+    auto* icon = Icon(w, name + "Picture", card, Place::At({0, 0.5f}, {150, -30}, {200, 260}), "");
+    auto* header = Label(w, name + "Header", card, Place::At({0.5f, 1}, {60, -120}, {560, 70}), "", 56, ui_build::kGold);
+    std::vector<engine::Handle<engine::ui::Text>> stats;
+    for (int s = 0; s < 4; ++s)
+      stats.emplace_back(Label(w, name + "Stat" + std::to_string(s), card,
+                               Place::At({0.5f, 1}, {60, -185 - 48.0f * s}, {560, 46}), "", 38, Color::White()));
+    auto* item = ItemButton<ShopCharacterButtonIAP>(w, name + "Button", card, Place::At({1, 0}, {-150, 80}, {250, 110}), card);
+    auto* overlay = Plate(w, name + "Worn", card, Place::At({1, 1}, {-120, -40}, {200, 60}), ui_build::kGold);
+    Label(w, name + "WornText", &overlay->gameObject(), Place::Stretch(), "WORN", 40, {0.2f, 0.14f, 0, 1});
+    overlay->gameObject().SetActive(false);
+    item->purchasedButtonOverlay = &overlay->gameObject();
+    item->characterIcon = icon;
+    item->characterHeaderText = header;
+    item->characterStatTexts = stats;
+    for (const ClothesConfig& c : clothes)
+      if (c.clothLevel == levels[static_cast<std::size_t>(i)]) item->clothesConfig = &c;
+    if (iap && static_cast<std::size_t>(i) < iap->characterItemIds.size())
+      item->characterItemId = iap->characterItemIds[static_cast<std::size_t>(i)];
+    b.tabs[2]->tabIAPItems.emplace_back(item);
+    holder->AddComponent<HubRelatedItem>()->isRunnerOnlyItem = true;
+  }
+}
+
+struct BundleLook {
+  BundleMember member;
+  const char* title;
+  const char* contents;
+  const char* sword;  // the blacksmith's sword it unlocks
+  int outfit;         // the outfit level it gives, -1 none
+  bool hubItem;       // seen once the hub was entered
+};
+
+constexpr std::array<BundleLook, 15> kBundles = {{
+    {BundleMember::B1, "PREMIUM PACK", "NO ADS  +  KNIGHT SWORD  +  LEGEND OUTFIT", "Knight Sword", 7, true},
+    {BundleMember::B1_1, "PREMIUM PACK", "KNIGHT SWORD  +  LEGEND OUTFIT", "Knight Sword", 7, true},
+    {BundleMember::B2, "STARTER PACK", "NO ADS  +  IRON SWORD", "Iron Sword", -1, true},
+    {BundleMember::B2_1, "STARTER PACK", "IRON SWORD", "Iron Sword", -1, true},
+    {BundleMember::B3, "RUNNER BEST SELLER", "MONEY  +  TICKETS", "", -1, false},
+    {BundleMember::B4, "IDLE BEST SELLER", "COINS  +  TICKETS", "", -1, true},
+    {BundleMember::B5, "LIMITED HERO PACK", "NO ADS  +  WARLORD OUTFIT", "", 6, true},
+    {BundleMember::B5_1, "LIMITED HERO PACK", "WARLORD OUTFIT", "", 6, true},
+    {BundleMember::B6, "HERO PACK", "NO ADS  +  SAMURAI OUTFIT", "", 4, false},
+    {BundleMember::B6_1, "HERO PACK", "SAMURAI OUTFIT", "", 4, false},
+    {BundleMember::B7, "SWORD PACK", "NO ADS  +  DRAGON SLAYER", "Dragon Slayer", -1, true},
+    {BundleMember::B7_1, "SWORD PACK", "DRAGON SLAYER", "Dragon Slayer", -1, true},
+    {BundleMember::B8, "DOUBLE SWORD", "TWO SWORDS ON EVERY RUN", "", -1, false},
+    {BundleMember::B9, "NO ADS", "NO MORE ADS, FOREVER", "", -1, false},
+    {BundleMember::B10, "NO ADS + TICKETS", "NO ADS  +  TICKETS", "", -1, false},
+}};
+
+ShopBundleItemButton* AddBundleButton(SceneObject& obj, BundleMember m) {
+  switch (m) {
+    case BundleMember::B1: return obj.AddComponent<ShopBundleItemButton_1>();
+    case BundleMember::B1_1: return obj.AddComponent<ShopBundleItemButton_1_1>();
+    case BundleMember::B2: return obj.AddComponent<ShopBundleItemButton_2>();
+    case BundleMember::B2_1: return obj.AddComponent<ShopBundleItemButton_2_1>();
+    case BundleMember::B3: return obj.AddComponent<ShopBundleItemButton_3>();
+    case BundleMember::B4: return obj.AddComponent<ShopBundleItemButton_4>();
+    case BundleMember::B5: return obj.AddComponent<ShopBundleItemButton_5>();
+    case BundleMember::B5_1: return obj.AddComponent<ShopBundleItemButton_5_1>();
+    case BundleMember::B6: return obj.AddComponent<ShopBundleItemButton_6>();
+    case BundleMember::B6_1: return obj.AddComponent<ShopBundleItemButton_6_1>();
+    case BundleMember::B7: return obj.AddComponent<ShopBundleItemButton_7>();
+    case BundleMember::B7_1: return obj.AddComponent<ShopBundleItemButton_7_1>();
+    case BundleMember::B8: return obj.AddComponent<ShopBundleItemButton_8>();
+    case BundleMember::B9: return obj.AddComponent<ShopBundleItemButton_9>();
+    case BundleMember::B10: return obj.AddComponent<ShopBundleItemButton_10>();
+  }
+  return obj.AddComponent<ShopBundleItemButton_9>();
+}
+
+void BundlePage(World& w, Built& b, ShopPanelView* view) {
+  SceneObject* page = nullptr;
+  SceneObject* content = Page(w, "BundlePage", b.panel, 15 * 384, page);
+  b.tabs[0]->scrollRect = page;
+  b.tabs[0]->scrollPage = content;
+  view->bundleVerticalLayoutGroup = &engine::ui::RequireRectTransform(*content);
+  view->bundleTabScrollRect = &engine::ui::RequireRectTransform(*content);
+  const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
+  for (const BundleLook& look : kBundles) {
+    const IAPItemType type = ShopBundleItemButton::TypeOf(look.member);
+    const std::string name = IAPItemTypeName(type);
+    SceneObject* item = ui_build::Rect(w, name + "Item", content, Place::At({0.5f, 1}, {0, -180}, {kCardWidth, 360}));
+    SceneObject* holder = ui_build::Rect(w, name + "Holder", item, Place::Stretch());
+    SceneObject* card = Card(w, name + "Card", holder, Place::Stretch(), look.title, ui_build::kOrange);
+    Label(w, name + "Contents", card, Place::At({0.5f, 1}, {0, -125}, {900, 60}), look.contents, 40, Color::White());
+    auto* coins = Label(w, name + "CoinAmount", card, Place::At({0, 0}, {180, 150}, {320, 70}), "", 52, ui_build::kGold);
+    auto* tickets = Label(w, name + "SkipItAmount", card, Place::At({0, 0}, {180, 75}, {320, 70}), "", 52, ui_build::kGold);
+    auto* button = AddBundleButton(
+        ui_build::Button(w, name + "Button", card, Place::At({1, 0}, {-170, 90}, {280, 120}), "", ui_build::kGreen)->gameObject(),
+        look.member);
+    button->priceText = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+    button->trToPunch = card;
+    auto* cover = Plate(w, name + "ButtonCover", card, Place::Stretch(), kCover);
+    Label(w, name + "ButtonCoverText", &cover->gameObject(), Place::Stretch(), "OWNED", 64, ui_build::kGold);
+    cover->gameObject().SetActive(false);
+    button->purchasedButtonCover = &cover->gameObject();
+    button->bundleObject = item;
+    button->arenaSwordId = look.sword;
+    if (look.outfit >= 0)
+      for (const ClothesConfig& c : clothes)
+        if (c.clothLevel == look.outfit) button->charToPurchase = &c;
+    // Amount labels only for what the member credits (its defaults tell).
+    button->coinAmountText = coins;
+    button->skipItAmountText = tickets;
+    b.tabs[0]->tabIAPItems.emplace_back(button);
+    const bool variant = name.find("_WithoutNoAds") != std::string::npos;
+    if (variant) item->SetActive(false);  // the variant rule shows it once ads are off
+    // The runner's bundles (the hero pack's variant included) do not wait for the first hub entry.
+    if (look.hubItem) item->AddComponent<HubRelatedItem>()->isWithoutNoAdsItem = variant;
+  }
+}
+
+// A loading spinner: a ring turning on unscaled time while the store is not ready.
+void Spinner(World& w, const std::string& name, SceneObject* parent, engine::Handle<engine::SceneObject>& out) {
+  auto* ring = Plate(w, name, parent, Place::At({1, 1}, {-20, -20}, {56, 56}), Color::White());
+  ring->SetSprite("UiCircle");
+  auto* dot = Plate(w, name + "Dot", &ring->gameObject(), Place::At({0.5f, 1}, {0, -8}, {16, 16}), ui_build::kBlue);
+  dot->SetSprite("UiCircle");
+  engine::tween::DOLocalRotate(ring->transform(), {0, 0, -360}, 1, engine::tween::RotateMode::FastBeyond360)
+      .SetLoops(-1)
+      .SetEase(engine::tween::Ease::Linear)
+      .SetUpdate(true)
+      .SetLink(&ring->gameObject());
+  out = &ring->gameObject();
+}
+
+}  // namespace
+
+void InstallShop(GamePart& scene, ShopManager* shop, TarnwickIAPManager* iap) {
+  World& world = scene.world;
+  ViewManager* views = scene.Get<ViewManager>();
+  SceneObject* monetisation = &shop->gameObject();
+  monetisation->AddComponent<TarnwickIAPHelper>();
+  auto* flight = monetisation->AddComponent<ShopCurrencyAnimationHandler>();
+
+  auto* canvas = ui_build::Canvas(world, "ShopCanvas", 40);
+  auto* panelImage = ui_build::Image(world, "ShopPanel", &canvas->gameObject(), Place::Stretch(), kBackdrop);
+  auto* panel = ui_build::AddView<ShopPanelView>(views, &panelImage->gameObject());
+  Built b{shop, &panelImage->gameObject()};
+  HubManager* hub = scene.Get<HubManager>();
+  panel->hubManager = hub;
+  shop->hubManager = hub;
+  shop->shopPanelView = panel;
+  shop->shopContainer = b.panel;
+
+  Plate(world, "ShopHeader", b.panel, {{0, 1}, {1, 1}, {0, -110}, {0, 220}, {0.5f, 0.5f}}, {0.10f, 0.12f, 0.22f, 1});
+  Label(world, "ShopTitle", b.panel, Place::At({0.5f, 1}, {0, -110}, {600, 130}), "SHOP", 110, ui_build::kGold);
+  auto* close = ui_build::Button(world, "ShopCloseButton", b.panel, Place::At({1, 1}, {-95, -110}, {130, 130}), "X",
+                                 ui_build::kRed);
+  engine::Handle<ShopManager> sh(shop);
+  close->onClick.Add([sh] {
+    if (auto* s = sh.get()) s->HideShopContainer();
+  });
+  Counters(world, b);
+  Tabs(world, b);
+  BundlePage(world, b, panel);
+  SkipItPage(world, b);
+  CharacterPage(world, b, iap);
+  MoneyPage(world, b);
+  for (std::size_t i = 1; i < b.tabs.size(); ++i)
+    if (auto* page = b.tabs[i]->scrollRect.get()) page->SetActive(false);
+  // Last child: the flying icons pass over every card.
+  flight->flightLayer = ui_build::Rect(world, "ShopFlightLayer", b.panel, Place::Stretch());
+  b.panel->SetActive(false);
+
+  // The entry buttons: not pressable (spinner turning) until the store is ready.
+  ShopButtonView* entry = views->GetView<ShopButtonView>();
+  std::vector<engine::Handle<engine::ui::Button>> hubButtons;
+  for (HubShopButton* hubShop : world.FindObjectsOfType<HubShopButton>(true)) {
+    hubShop->AssignViewManager(views);
+    auto* button = hubShop->GetComponent<engine::ui::Button>();
+    if (!button) continue;
+    button->SetInteractable(false);
+    engine::Handle<engine::SceneObject> spinner;
+    Spinner(world, "HubShopButtonSpinner", &hubShop->gameObject(), spinner);
+    engine::Handle<engine::SceneObject> keep = spinner;
+    engine::Handle<engine::ui::Button> hb(button);
+    iap->onStoreReady.Add([hb, keep](bool ok) {
+      if (auto* bt = hb.get()) bt->SetInteractable(ok);
+      if (auto* s = keep.get()) s->SetActive(!ok);
+    });
+    engine::Handle<HubShopButton> hs(hubShop);
+    shop->onHubShopDue.Add([hs] {
+      if (auto* s = hs.get()) s->OpenShopView();
+    });
+  }
+  if (entry) {
+    auto* button = entry->GetComponent<engine::ui::Button>();
+    entry->shopButton = button;
+    Spinner(world, "ShopButtonSpinner", &entry->gameObject(), entry->shopLoadingSpinner);
+    entry->SetButtonInteractable(false);
+    if (button) button->onClick.Add([sh] {
+        if (auto* s = sh.get()) s->ShowShopContainer();
+      });
+    engine::Handle<ShopButtonView> eh(entry);
+    iap->onStoreReady.Add([eh](bool ok) {
+      if (auto* e = eh.get()) e->SetButtonInteractable(ok);
+    });
+  }
+}
