@@ -196,7 +196,7 @@ void BuildOfferPanel(engine::World& world, ViewManager* views, Board& b, MergePa
   takeButton->offerPanel = offer;
   engine::Handle<MergeSwordItemButton> th(takeButton);
   take->onClick.Add([th] {
-    if (auto* t = th.get()) t->GrantItem();
+    if (auto* t = th.get()) t->OnClick();
   });
   auto* no = ui_build::Button(world, "MergeSwordOfferClose", &card->gameObject(),
                               Place::At({0.5f, 0}, {0, 90}, {360, 100}), "NO THANKS", Color{0.35f, 0.37f, 0.45f, 1});
