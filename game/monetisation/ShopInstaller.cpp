@@ -252,22 +252,23 @@ struct BundleLook {
   bool hubItem;       // seen once the hub was entered
 };
 
+// In the order the bundle page lists them: ads-off first, then the runner's, then the hub's.
 constexpr std::array<BundleLook, 15> kBundles = {{
+    {BundleMember::B9, "NO ADS", "NO MORE ADS, FOREVER", "", -1, false},
+    {BundleMember::B10, "NO ADS + TICKETS", "NO ADS  +  TICKETS", "", -1, false},
+    {BundleMember::B8, "DOUBLE SWORD", "TWO SWORDS ON EVERY RUN", "", -1, false},
+    {BundleMember::B3, "RUNNER BEST SELLER", "MONEY  +  TICKETS", "", -1, false},
+    {BundleMember::B6, "HERO PACK", "NO ADS  +  SAMURAI OUTFIT", "", 4, false},
+    {BundleMember::B6_1, "HERO PACK", "SAMURAI OUTFIT", "", 4, false},
     {BundleMember::B1, "PREMIUM PACK", "NO ADS  +  KNIGHT SWORD  +  LEGEND OUTFIT", "Knight Sword", 7, true},
     {BundleMember::B1_1, "PREMIUM PACK", "KNIGHT SWORD  +  LEGEND OUTFIT", "Knight Sword", 7, true},
     {BundleMember::B2, "STARTER PACK", "NO ADS  +  IRON SWORD", "Iron Sword", -1, true},
     {BundleMember::B2_1, "STARTER PACK", "IRON SWORD", "Iron Sword", -1, true},
-    {BundleMember::B3, "RUNNER BEST SELLER", "MONEY  +  TICKETS", "", -1, false},
     {BundleMember::B4, "IDLE BEST SELLER", "COINS  +  TICKETS", "", -1, true},
     {BundleMember::B5, "LIMITED HERO PACK", "NO ADS  +  WARLORD OUTFIT", "", 6, true},
     {BundleMember::B5_1, "LIMITED HERO PACK", "WARLORD OUTFIT", "", 6, true},
-    {BundleMember::B6, "HERO PACK", "NO ADS  +  SAMURAI OUTFIT", "", 4, false},
-    {BundleMember::B6_1, "HERO PACK", "SAMURAI OUTFIT", "", 4, false},
     {BundleMember::B7, "SWORD PACK", "NO ADS  +  DRAGON SLAYER", "Dragon Slayer", -1, true},
     {BundleMember::B7_1, "SWORD PACK", "DRAGON SLAYER", "Dragon Slayer", -1, true},
-    {BundleMember::B8, "DOUBLE SWORD", "TWO SWORDS ON EVERY RUN", "", -1, false},
-    {BundleMember::B9, "NO ADS", "NO MORE ADS, FOREVER", "", -1, false},
-    {BundleMember::B10, "NO ADS + TICKETS", "NO ADS  +  TICKETS", "", -1, false},
 }};
 
 ShopBundleItemButton* AddBundleButton(SceneObject& obj, BundleMember m) {
@@ -306,8 +307,20 @@ void BundlePage(World& w, Built& b, ShopPanelView* view) {
     SceneObject* holder = ui_build::Rect(w, name + "Holder", item, Place::Stretch());
     SceneObject* card = Card(w, name + "Card", holder, Place::Stretch(), look.title, ui_build::kOrange);
     Label(w, name + "Contents", card, Place::At({0.5f, 1}, {0, -125}, {900, 60}), look.contents, 40, Color::White());
-    auto* coins = Label(w, name + "CoinAmount", card, Place::At({0, 0}, {180, 150}, {320, 70}), "", 52, ui_build::kGold);
-    auto* tickets = Label(w, name + "SkipItAmount", card, Place::At({0, 0}, {180, 75}, {320, 70}), "", 52, ui_build::kGold);
+    // The amounts it credits, each beside its currency's icon.
+    engine::ui::Text* coins = nullptr;
+    engine::ui::Text* tickets = nullptr;
+    float row = 165;
+    auto amount = [&](const char* what, const char* sprite) {
+      SceneObject* group = ui_build::Rect(w, name + what, card, Place::At({0, 0}, {230, row}, {400, 76}));
+      Icon(w, name + what + "Icon", group, Place::At({0, 0.5f}, {40, 0}, {66, 66}), sprite);
+      row -= 80;
+      return Label(w, name + what + "Amount", group, {{0, 0}, {1, 1}, {45, 0}, {-90, 0}}, "", 54, ui_build::kGold,
+                   TextAnchor::MiddleLeft);
+    };
+    if (ShopBundleItemButton::CreditsCoins(look.member)) coins = amount("Coin", "CoinIcon");
+    if (ShopBundleItemButton::CreditsMoney(look.member)) coins = amount("Money", "DollarIcon");
+    if (ShopBundleItemButton::CreditsTickets(look.member)) tickets = amount("SkipIt", "SkipItIcon");
     auto* button = AddBundleButton(
         ui_build::Button(w, name + "Button", card, Place::At({1, 0}, {-170, 90}, {280, 120}), "", ui_build::kGreen)->gameObject(),
         look.member);

@@ -248,6 +248,16 @@ const ShopBundleItemButton::Row& ShopBundleItemButton::RowOf(BundleMember member
 
 IAPItemType ShopBundleItemButton::TypeOf(BundleMember m) { return RowOf(m).type; }
 
+bool ShopBundleItemButton::CreditsMoney(BundleMember m) {
+  const Row& row = RowOf(m);
+  return row.coinsOrMoney == &IAPConfig::bundleStarterPackMoneyAmount ||
+         row.coinsOrMoney == &IAPConfig::bundleBestSellerRunnerPackMoneyAmount;
+}
+
+bool ShopBundleItemButton::CreditsCoins(BundleMember m) { return RowOf(m).coinsOrMoney && !CreditsMoney(m); }
+
+bool ShopBundleItemButton::CreditsTickets(BundleMember m) { return RowOf(m).tickets != nullptr; }
+
 ShopBundleItemButton::ShopBundleItemButton(BundleMember m) : member(m) {
   iapItemType = RowOf(m).type;
   if (m == BundleMember::B10) animatedSkipItIconCount = 10;
@@ -369,10 +379,7 @@ void ShopBundleItemButton::GrantCurrency(bool tickets) {
     helper->PurchaseSkipItIAP(skipItAmountOnPurchase, animatedSkipItIconCount, start(skipItAmountText));
     return;
   }
-  const Row& row = RowOf(member);
-  const bool money = row.coinsOrMoney == &IAPConfig::bundleStarterPackMoneyAmount ||
-                     row.coinsOrMoney == &IAPConfig::bundleBestSellerRunnerPackMoneyAmount;
-  if (money)
+  if (CreditsMoney(member))
     helper->PurchaseMoneyIAP(coinAmountOnPurchase, animatedCoinIconCount, start(coinAmountText));
   else
     helper->PurchaseCoinIAP(coinAmountOnPurchase, animatedCoinIconCount, start(coinAmountText));

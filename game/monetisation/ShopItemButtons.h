@@ -85,6 +85,10 @@ class ShopBundleItemButton : public IAPButtonBase {
   const BundleMember member;
   static const Row& RowOf(BundleMember member);
   static IAPItemType TypeOf(BundleMember member);
+  // What the member credits: coins, money or neither, and tickets.
+  static bool CreditsCoins(BundleMember member);
+  static bool CreditsMoney(BundleMember member);
+  static bool CreditsTickets(BundleMember member);
 
   ArenaSwordProgressionManager* arenaSwordProgressionManager = nullptr;
   int skipItAmountOnPurchase = 5;
