@@ -402,10 +402,14 @@ void OfferManager::ShowOffer() {
     OfferViewBase* offer = openableOffersOnCurrentLevel.front().get();
     openableOffersOnCurrentLevel.pop_front();
     if (!offer) continue;  // destroyed while it waited
-    offer->Show();
+    // Marked before it shows: a pop-up whose power-up is already active closes itself inside
+    // its Show (and shows the next one), which must leave the flag and the last offer as that
+    // closing left them.
     lastShownOffer = offer;
     isAnyOfferDisplaying = true;
     LogHelper::Log("TRUE", engine::Color::Green());
+    offer->Show();
+    if (!offer->gameObject().activeSelf()) return;
     if (UIObjectTransition* refusal = offer->noThanksButtonTransition.get()) {
       if (!isFirstOffer) refusal->SetTurnOnDelayTime(nextOffersNoThanksButtonTurnOnDelayTime);
       refusal->TurnOnTransitionWithDelay();
