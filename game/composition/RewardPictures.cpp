@@ -143,10 +143,11 @@ void Tower(World& w, SceneObject* p, int floors) {
          kStones[i % 5], {0, 25, 0});
 }
 void Aura(World& w, SceneObject* p, Color ring) {
-  Prim(w, "Ring", p, PrimitiveType::Cylinder, {0, -0.7f, 0}, {1.7f, 0.05f, 1.7f}, {ring.r, ring.g, ring.b, 0.85f},
-       {-70, 0, 0});
-  Prim(w, "Glow", p, PrimitiveType::Sphere, {0, 0, 0.3f}, Vec3(1.2f), {ring.r, ring.g, ring.b, 0.35f});
+  Prim(w, "Glow", p, PrimitiveType::Sphere, {0, 0, 0.6f}, Vec3(1.5f), {ring.r, ring.g, ring.b, 0.3f});
   runner_templates::SwordModel(w, p, runner_templates::BladeColor(4), 1.6f)->transform().SetLocalPosition({0, -0.9f, 0});
+  for (float y : {-0.75f, -0.15f, 0.45f})
+    Prim(w, "Ring", p, PrimitiveType::Cylinder, {0, y, 0}, {1.5f - 0.25f * (y + 0.75f), 0.03f, 1.5f - 0.25f * (y + 0.75f)},
+         ring, {14, 0, 0});
 }
 
 void OfferPictures(AssetLibrary& assets) {

@@ -27,19 +27,20 @@ using ui_build::Place;
 namespace {
 
 // The start screen's power-up buttons: the double sword above, the aura and orb buttons (one
-// shown at a time) under it, on the left, clear of the upgrade row and the swordman.
+// shown at a time) under it, on the right, clear of the outfit stats, the upgrade row and the
+// swordman.
 void PowerUpButtonPlaces(engine::World& world, ViewManager* views, engine::SceneObject* root) {
-  const engine::Vec2 size{220, 200};
+  const engine::Vec2 size{220, 220};
   ui_build::PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root,
-                                             Place::At({0, 0.5f}, {140, 60}, size), Color::Clear());
+                                             Place::At({1, 0.5f}, {-140, 170}, size), Color::Clear());
   ui_build::PanelView<DamageAuraRewardedButtonView>(world, views, "DamageAuraButton", root,
-                                                    Place::At({0, 0.5f}, {140, -170}, size), Color::Clear());
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
   ui_build::PanelView<LengthAuraRewardedButtonView>(world, views, "LengthAuraButton", root,
-                                                    Place::At({0, 0.5f}, {140, -170}, size), Color::Clear());
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
   ui_build::PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root,
-                                                         Place::At({0, 0.5f}, {140, -170}, size), Color::Clear());
+                                                         Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
   ui_build::PanelView<OrbitalOrbRewardedButtonView>(world, views, "OrbitalOrbButton", root,
-                                                    Place::At({0, 0.5f}, {140, -170}, size), Color::Clear());
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
 }
 
 void RunnerCanvasViews(engine::World& world, ViewManager* views) {

@@ -351,17 +351,19 @@ B* PowerUpButton(World& w, SceneObject* view, const std::string& name, const std
                  Color accent, engine::Handle<SceneObject>& buttonBase, engine::Handle<engine::ui::Text>& priceText) {
   auto* base = Panel(w, name + "Base", view, Place::Stretch(), {0.06f, 0.07f, 0.1f, 0.85f});
   buttonBase = &base->gameObject();
-  auto* icon = Panel(w, name + "Icon", &base->gameObject(), Place::At({0.5f, 1}, {0, -62}, {110, 110}), Color::White());
+  Panel(w, name + "Rim", &base->gameObject(), Place::At({0.5f, 0}, {0, 4}, {220, 8}), accent);
+  auto* icon = Panel(w, name + "Icon", &base->gameObject(), Place::At({0.5f, 1}, {0, -68}, {124, 124}), Color::White());
   icon->SetSprite(sprite);
   icon->SetPreserveAspect(true);
-  auto* button = ui_build::Button(w, name + "RewardedButton", &base->gameObject(), Place::At({0.5f, 0}, {0, 42}, {220, 76}),
+  auto* button = ui_build::Button(w, name + "RewardedButton", &base->gameObject(), Place::At({0.5f, 0}, {0, 48}, {204, 72}),
                                   label, accent);
-  auto* ad = Panel(w, name + "RewardedButtonAd", &button->gameObject(), Place::At({1, 1}, {-14, -10}, {48, 30}),
+  // The two looks' badges sit on the card's corner, clear of the label.
+  auto* ad = Panel(w, name + "RewardedButtonAd", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
                    {0.1f, 0.35f, 0.15f, 1});
-  Label(w, name + "RewardedButtonAdText", &ad->gameObject(), {0, 0}, {48, 30}, "AD", 22);
-  auto* skip = Panel(w, name + "RewardedButtonSkipIt", &button->gameObject(), Place::At({1, 1}, {-18, -10}, {64, 36}),
+  Label(w, name + "RewardedButtonAdText", &ad->gameObject(), {0, 0}, {60, 36}, "AD", 26);
+  auto* skip = Panel(w, name + "RewardedButtonSkipIt", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
                      ui_build::kGold);
-  auto* price = Label(w, name + "RewardedButtonSkipItPrice", &skip->gameObject(), {0, 0}, {64, 36}, "x2", 26, kInk);
+  auto* price = Label(w, name + "RewardedButtonSkipItPrice", &skip->gameObject(), {0, 0}, {60, 36}, "x2", 28, kInk);
   priceText = price;
   skip->gameObject().SetActive(false);
   auto* rewarded = button->gameObject().AddComponent<B>();
@@ -370,6 +372,7 @@ B* PowerUpButton(World& w, SceneObject* view, const std::string& name, const std
   rewarded->skipImage = skip;
   rewarded->button = button;
   rewarded->rewardLostOnLevelLoad = true;
+  price->SetText("x" + std::to_string(rewarded->currentRwSkipItPrice));  // until a placement sets it
   base->gameObject().SetActive(false);
   return rewarded;
 }
@@ -419,7 +422,7 @@ void StartScreenButtons(World& w, ViewManager* views, std::vector<AdIntegration:
   orb->rewardedButton = o;
   orbs.push_back(o);
   engine::Handle<engine::ui::Text> unusedPrice;
-  auto* s = PowerUpButton<DoubleSwordRewardedButton>(w, &dbl->gameObject(), "DoubleSword", "x2 SWORD", "offer_double_sword",
+  auto* s = PowerUpButton<DoubleSwordRewardedButton>(w, &dbl->gameObject(), "DoubleSword", "DOUBLE", "offer_double_sword",
                                                      {0.85f, 0.5f, 0.15f, 1}, dbl->buttonBase, unusedPrice);
   s->doubleSwordButtonView = dbl;
   doubleSword.push_back(s);
