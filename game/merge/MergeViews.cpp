@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AppStore.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/UIManager.h"
 #include "game/foundation/LogHelper.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/Tracker.h"
@@ -16,7 +17,25 @@
 #include "game/runner/player/PlayerController.h"
 
 void MergeButtonView::OnEnable() {
-  if (MergeLevelNumber() <= 1) Hide();
+  if (MergeLevelNumber() <= 1) {
+    Hide();
+    return;
+  }
+  StartRoutine(HammerStrikes());
+}
+
+engine::Routine MergeButtonView::HammerStrikes() {
+  for (;;) {
+    co_await engine::WaitForSecondsRealtime{hammerInterval};
+    PlayParticleConditionally();
+  }
+}
+
+void MergeButtonView::PlayParticleConditionally() {
+  if (offerManager && offerManager->IsAnyOfferDisplaying()) return;
+  auto* ui = Managers::UIManager::Find();
+  if (ui && ui->currentState != Managers::UIState::Init) return;
+  if (auto* vfx = mergeButtonHammerVfx.get()) vfx->Play();
 }
 
 void MergePanelView::OnEnable() {

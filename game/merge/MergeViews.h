@@ -9,10 +9,14 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/di/Container.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ViewBase.h"
+#include "game/merge/MergeSeams.h"
 
 struct MergeItemSo;
 class UICell;
@@ -25,9 +29,21 @@ class MergeSwordItemButton;
 class MergePanelIapItemController;
 
 // Hidden on level 1: the board means nothing before the first run.
-class MergeButtonView : public ViewBase {
+// Every few seconds on the bare start screen its hammer strikes, to draw the eye; never over an
+// offer pop-up.
+class MergeButtonView : public ViewBase, public engine::di::Injectable {
  public:
+  engine::Handle<engine::ParticleSystem> mergeButtonHammerVfx;
+  IOfferDisplayState* offerManager = nullptr;  // from the container
+  float hammerInterval = 3;                    // unscaled seconds between strikes
+  void Inject(engine::di::Injector& in) override { in.OptionalField(offerManager); }
+
+  // Plays the hammer only when no offer is showing and the interface state is Init.
+  void PlayParticleConditionally();
   void OnEnable() override;
+
+ private:
+  engine::Routine HammerStrikes();
 };
 
 // Shown: the start screen's merge button hidden and the swordman's preview tools on.

@@ -11,7 +11,11 @@
 #include "game/data/ClothesConfig.h"
 #include "game/hub/HubManager.h"
 #include "game/hub/HubUIManager.h"
+#include "game/monetisation/BundleOfferPopups.h"
+#include "game/monetisation/HubSideOfferButtonsHandler.h"
 #include "game/monetisation/MonetisationViews.h"
+#include "game/monetisation/OfferManager.h"
+#include "game/ui/HubCanvasPointerView.h"
 #include "game/monetisation/ShopCurrencyAnimationHandler.h"
 #include "game/monetisation/ShopItemButtons.h"
 #include "game/monetisation/ShopManager.h"
@@ -433,4 +437,208 @@ void InstallShop(GamePart& scene, ShopManager* shop, TarnwickIAPManager* iap) {
       if (auto* e = eh.get()) e->SetButtonInteractable(ok);
     });
   }
+}
+
+// ---- the bundle offer pop-ups and the hub's side offers ----
+
+namespace {
+
+struct PopupShell {
+  SceneObject* root = nullptr;
+  SceneObject* card = nullptr;
+  BundleOfferPopup* popup = nullptr;
+};
+
+template <class V>
+PopupShell Popup(World& w, ViewManager* views, SceneObject* parent, const std::string& stem, const std::string& title,
+                 std::vector<engine::Handle<BundleOfferView>>& all) {
+  PopupShell s;
+  s.root = ui_build::Rect(w, stem + "View", parent, Place::Stretch());
+  auto* view = ui_build::AddView<V>(views, s.root);
+  auto* bg = ui_build::Image(w, stem + "Background", s.root, Place::Stretch(), {0.02f, 0.03f, 0.06f, 0.8f});
+  auto* cardImage = Plate(w, stem + "Card", s.root, Place::At({0.5f, 0.5f}, {0, 60}, {900, 1000}), kCard);
+  s.card = &cardImage->gameObject();
+  Frame(w, stem + "CardEdge", s.card, ui_build::kGold, 6);
+  Plate(w, stem + "Ribbon", s.card, {{0, 1}, {1, 1}, {0, -70}, {-12, 130}, {0.5f, 0.5f}}, ui_build::kOrange);
+  Label(w, stem + "Title", s.card, {{0, 1}, {1, 1}, {0, -70}, {-60, 120}, {0.5f, 0.5f}}, title, 64);
+  s.popup = s.root->AddComponent<BundleOfferPopup>();
+  s.popup->backgroundImage = bg;
+  s.popup->bgInitColor = bg->color();
+  s.popup->content = s.card;
+  auto* refusal = ui_build::Button(w, stem + "NoThanksButton", s.root, Place::At({0.5f, 0.5f}, {0, -560}, {420, 110}),
+                                   "NO THANKS", {0.35f, 0.37f, 0.45f, 1});
+  engine::Handle<BundleOfferPopup> p(s.popup);
+  refusal->onClick.Add([p] {
+    if (auto* popup = p.get()) popup->NoThanksButtonClicked();
+  });
+  all.emplace_back(view);
+  s.root->SetActive(false);
+  return s;
+}
+
+// An item of a pop-up: its description and its price button, on a holder (the variant).
+template <class B>
+B* OfferItem(World& w, SceneObject* holder, const std::string& name, const std::string& contents) {
+  Label(w, name + "Contents", holder, Place::At({0.5f, 0.5f}, {0, 150}, {820, 200}), contents, 50, Color::White());
+  auto* button = ui_build::Button(w, name, holder, Place::At({0.5f, 0.5f}, {0, -200}, {420, 140}), "", ui_build::kGreen);
+  auto* item = button->gameObject().template AddComponent<B>();
+  item->priceText = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+  item->isOfferButton = true;
+  return item;
+}
+
+template <class B>
+B* Variant(World& w, SceneObject* card, const std::string& name, const std::string& contents, SceneObject*& holder) {
+  holder = ui_build::Rect(w, name + "Holder", card, Place::Stretch());
+  return OfferItem<B>(w, holder, name, contents);
+}
+
+template <class View, class WithAds, class WithoutAds>
+void TwinPopup(World& w, ViewManager* views, SceneObject* parent, const std::string& stem, const std::string& title,
+               const std::string& contents, const std::string& contentsWithout, int number,
+               std::vector<engine::Handle<BundleOfferView>>& all, const char* sword, int outfit) {
+  PopupShell s = Popup<View>(w, views, parent, stem, title, all);
+  SceneObject* with = nullptr;
+  SceneObject* without = nullptr;
+  auto* a = Variant<WithAds>(w, s.card, "Bundle" + std::to_string(number) + "OfferButton", contents, with);
+  auto* b = Variant<WithoutAds>(w, s.card, "Bundle" + std::to_string(number) + "_WithoutNoAdsOfferButton",
+                                contentsWithout, without);
+  const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
+  for (ShopBundleItemButton* item : {static_cast<ShopBundleItemButton*>(a), static_cast<ShopBundleItemButton*>(b)}) {
+    item->arenaSwordId = sword;
+    for (const ClothesConfig& c : clothes)
+      if (c.clothLevel == outfit) item->charToPurchase = &c;
+  }
+  without->SetActive(false);
+  s.popup->isWithNoAdsItem = true;
+  s.popup->withNoAdsItem = with;
+  s.popup->withoutNoAdsItem = without;
+}
+
+template <class View, class Button>
+BundleOfferPopup* SinglePopup(World& w, ViewManager* views, SceneObject* parent, const std::string& stem,
+                              const std::string& title, const std::string& contents, const std::string& buttonName,
+                              std::vector<engine::Handle<BundleOfferView>>& all) {
+  PopupShell s = Popup<View>(w, views, parent, stem, title, all);
+  SceneObject* holder = ui_build::Rect(w, buttonName + "Holder", s.card, Place::Stretch());
+  OfferItem<Button>(w, holder, buttonName, contents);
+  return s.popup;
+}
+
+template <class View>
+BundleOfferPopup* TicketPopup(World& w, ViewManager* views, SceneObject* parent, const std::string& stem,
+                              std::vector<engine::Handle<BundleOfferView>>& all) {
+  PopupShell s = Popup<View>(w, views, parent, stem, "OUT OF TICKETS", all);
+  for (int i = 0; i < 3; ++i) {
+    const auto type = static_cast<IAPItemType>(static_cast<int>(IAPItemType::SkipItPack1) + i);
+    const std::string name = stem + IAPItemTypeName(type) + "Button";
+    SceneObject* row =
+        &Plate(w, name + "Row", s.card, Place::At({0.5f, 1}, {0, -260 - 230.0f * i}, {800, 200}), kTabIdle)->gameObject();
+    Icon(w, name + "Picture", row, Place::At({0, 0.5f}, {90, 0}, {110, 110}), "SkipItIcon");
+    auto* amount = Label(w, name + "Amount", row, Place::At({0.5f, 0.5f}, {-60, 0}, {300, 100}), "x0", 72, ui_build::kGold);
+    auto* button = ui_build::Button(w, name, row, Place::At({1, 0.5f}, {-150, 0}, {250, 120}), "", ui_build::kGreen);
+    auto* item = button->gameObject().AddComponent<ShopSkipItButtonIAP>();
+    item->priceText = button->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+    item->iapItemType = type;
+    item->amountText = amount;
+    item->isOfferButton = true;
+  }
+  return s.popup;
+}
+
+}  // namespace
+
+void InstallBundleOfferPopups(GamePart& scene, ShopManager* shop, OfferManager* offers) {
+  World& w = scene.world;
+  ViewManager* views = scene.Get<ViewManager>();
+  SceneObject* runner = &views->GetView<RunnerUICanvasView>()->gameObject();
+  std::vector<engine::Handle<BundleOfferView>> all;
+  TwinPopup<BundleOneOfferView, ShopBundleItemButton_1, ShopBundleItemButton_1_1>(
+      w, views, runner, "BundleOneOffer", "PREMIUM PACK", "NO ADS\nKNIGHT SWORD + LEGEND OUTFIT\nCOINS + TICKETS",
+      "KNIGHT SWORD + LEGEND OUTFIT\nCOINS + TICKETS", 1, all, "Knight Sword", 7);
+  TwinPopup<BundleTwoOfferView, ShopBundleItemButton_2, ShopBundleItemButton_2_1>(
+      w, views, runner, "BundleTwoOffer", "STARTER PACK", "NO ADS\nIRON SWORD\nMONEY + TICKETS",
+      "IRON SWORD\nMONEY + TICKETS", 2, all, "Iron Sword", -1);
+  SinglePopup<BundleThreeOfferView, OfferBundleItemButton_3>(w, views, runner, "BundleThreeOffer", "RUNNER BEST SELLER",
+                                                              "NO ADS\nMONEY + TICKETS", "Bundle3OfferButton", all);
+  SinglePopup<BundleFourOfferView, OfferBundleItemButton_4>(w, views, runner, "BundleFourOffer", "IDLE BEST SELLER",
+                                                             "MONEY + TICKETS", "Bundle4OfferButton", all);
+  SinglePopup<BundleFiveOfferView, OfferBundleItemButton_5>(w, views, runner, "BundleFiveOffer", "LIMITED OFFER",
+                                                             "NO ADS\nDOUBLE SWORD", "Bundle5OfferButton", all);
+  TwinPopup<BundleSixOfferView, ShopBundleItemButton_6, ShopBundleItemButton_6_1>(
+      w, views, runner, "BundleSixOffer", "HERO PACK", "NO ADS\nSAMURAI OUTFIT\nTICKETS", "SAMURAI OUTFIT\nTICKETS", 6,
+      all, "", 4);
+  TwinPopup<BundleSevenOfferView, ShopBundleItemButton_7, ShopBundleItemButton_7_1>(
+      w, views, runner, "BundleSevenOffer", "SWORD PACK", "NO ADS\nDRAGON SLAYER\nTICKETS", "DRAGON SLAYER\nTICKETS", 7,
+      all, "Dragon Slayer", -1);
+  SinglePopup<BundleEightOfferView, OfferBundleItemButton_8>(w, views, runner, "BundleEightOffer", "DOUBLE SWORD",
+                                                              "TWO SWORDS ON EVERY RUN", "Bundle8OfferButton", all);
+  SinglePopup<BundleNineOfferView, OfferBundleItemButton_9>(w, views, runner, "BundleNineOffer", "NO ADS",
+                                                             "NO MORE ADS, FOREVER", "Bundle9OfferButton", all)
+      ->smashesOtherViews = true;
+  SinglePopup<BundleTenOfferView, OfferBundleItemButton_10>(w, views, runner, "BundleTenOffer", "NO ADS + TICKETS",
+                                                             "NO MORE ADS\n+ TICKETS", "Bundle10OfferButton", all)
+      ->smashesOtherViews = true;
+  TicketPopup<BundleTicketOfferView>(w, views, runner, "TicketOffer", all);
+  // The arena hides the runner's canvas: its ticket pop-up has a canvas of its own.
+  auto* arenaCanvas = ui_build::Canvas(w, "ArenaOfferCanvas", 45);
+  TicketPopup<BundleTicketOfferViewArena>(w, views, &arenaCanvas->gameObject(), "ArenaTicketOffer", all);
+  if (!offers) return;
+  for (const auto& v : all) {
+    BundleOfferView* view = v.get();
+    if (dynamic_cast<BundleTicketOfferViewArena*>(view)) offers->arenaTicketOffer = view;
+    else if (dynamic_cast<BundleTicketOfferView*>(view)) offers->runnerTicketOffer = view;
+    else offers->allBundleOfferViews.emplace_back(view);
+  }
+  // The bundle page learns of the pop-ups' shop buttons at its next load.
+  if (shop) shop->LoadAllShopItemStatesOnTabElements();
+}
+
+void InstallHubSideOffers(GamePart& scene, TarnwickIAPManager* iap) {
+  World& w = scene.world;
+  ViewManager* views = scene.Get<ViewManager>();
+  auto* side = views->GetView<HubSideButtonsView>();
+  HubManager* hub = scene.Get<HubManager>();
+  if (!side || !hub) return;
+  // One group under the shop button; each button reopens a bundle seen before.
+  SceneObject* group = ui_build::Rect(w, "HubSideOffers", &side->gameObject(), Place::At({0.5f, 1}, {0, -300}, {220, 260}));
+  struct SideOffer {
+    const char* name;
+    const char* label;
+    IAPItemType type, second;
+    bool consumable, ignoreNoAds, includesNoAds;
+  };
+  const std::array<SideOffer, 3> offers = {{
+      {"HubSideOfferPremium", "PREMIUM", IAPItemType::Bundle1, IAPItemType::Bundle1_WithoutNoAds, false, false, true},
+      {"HubSideOfferPremiumNoAds", "PREMIUM", IAPItemType::Bundle1_WithoutNoAds, IAPItemType::Bundle1, false, false,
+       false},
+      {"HubSideOfferIdle", "BEST SELLER", IAPItemType::Bundle4, IAPItemType::Bundle4, true, true, false},
+  }};
+  auto* handler = group->AddComponent<HubSideOfferButtonsHandler>();
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    const SideOffer& o = offers[i];
+    SceneObject* holder = ui_build::Rect(w, std::string(o.name) + "Holder", group,
+                                         Place::At({0.5f, 1}, {0, -60 - 130.0f * static_cast<float>(i % 2)}, {220, 120}));
+    ui_build::Button(w, std::string(o.name) + "Button", holder, Place::Stretch(), o.label, ui_build::kGold);
+    auto* b = holder->AddComponent<HubSideOfferButton>();
+    b->iapItemType = o.type;
+    b->secondCheckIapItemType = o.second;
+    b->isConsumable = o.consumable;
+    b->ignoreNoAdsChecks = o.ignoreNoAds;
+    b->isIncludeNoAds = o.includesNoAds;
+  }
+  handler->Collect();
+  engine::Handle<HubSideOfferButtonsHandler> h(handler);
+  handler->Listen(hub->onHubLoaded, [h] {
+    if (auto* x = h.get()) x->LoadAllHubSideButtonsState();
+  });
+  if (iap)
+    handler->Listen(iap->onItemTaken, [h](IAPItemType) {
+      if (auto* x = h.get()) x->LoadAllHubSideButtonsState();
+    });
+  if (auto* canvasView = views->GetView<HubCanvasPointerView>())
+    handler->Listen(canvasView->onEnabled, [h] {
+      if (auto* x = h.get()) x->LoadAllHubSideButtonsState();
+    });
+  handler->LoadAllHubSideButtonsState();
 }

@@ -11,7 +11,15 @@
 // CharacterCard3Button.
 #include "game/foundation/GamePart.h"
 
+class OfferManager;
 class ShopManager;
 class TarnwickIAPManager;
 
 void InstallShop(GamePart& scene, ShopManager* shop, TarnwickIAPManager* iap);
+// The bundle offer pop-ups (BundleOneOfferView...BundleTenOfferView, the ticket pop-ups of the
+// runner and of the arena), handed to the offer manager. Clickable: "<Pop-up>NoThanksButton"
+// (BundleOneOfferNoThanksButton...), "Bundle<N>OfferButton", "Bundle<N>_WithoutNoAdsOfferButton",
+// "TicketOfferSkipItPack<N>Button", "ArenaTicketOfferSkipItPack<N>Button".
+void InstallBundleOfferPopups(GamePart& scene, ShopManager* shop, OfferManager* offers);
+// The hub's side buttons that reopen a bundle seen before ("HubSideOffer...Button").
+void InstallHubSideOffers(GamePart& scene, TarnwickIAPManager* iap);

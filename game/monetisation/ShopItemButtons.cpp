@@ -16,6 +16,7 @@
 #include "game/hub/ArenaSwordData.h"
 #include "game/hub/ArenaSwordProgressionManager.h"
 #include "game/hub/ArenaSwordUpgradeButton.h"
+#include "game/monetisation/BundleOfferPopups.h"
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/OfferManager.h"
@@ -85,7 +86,15 @@ void ShopPackButtonIAP::GrantItem() {
   OnBackToHubFromOffer();
   auto* ui = Managers::UIManager::Find();
   const PlaySceneType scene = GameMonetisationHost::Shared().CurrentPlaySceneType();
-  if (ui && (scene == PlaySceneType::Arena || scene == PlaySceneType::Runner)) ui->BackToPrevState();
+  auto* ticketOffer = GetComponentInParent<BundleTicketOfferView>(true);
+  auto* popup = ticketOffer ? ticketOffer->GetComponent<BundleOfferPopup>() : nullptr;
+  if (ui && scene == PlaySceneType::Arena) ui->BackToPrevState();
+  if (ui && scene == PlaySceneType::Runner) {
+    if (popup)
+      ui->SetState(popup->lastStateBeforeSkipItOffer);
+    else
+      ui->BackToPrevState();
+  }
   if (auto* views = ViewManager::Find())
     if (auto* runnerOffer = views->GetView<BundleTicketOfferView>()) runnerOffer->Hide();
   if (OfferManager* offers = OfferManager::Find()) offers->ShowOffer();
@@ -395,6 +404,7 @@ void ShopBundleItemButton::OfferReturn(bool backToHub) {
         if (auto* button = views->GetView<DoubleSwordButtonView>()) button->Hide();
       break;
     case OfferExtra::UnhideSmashed:
+      if (auto* popup = GetComponentInParent<BundleOfferPopup>(true)) popup->UnhideSmashedViews();
       break;
     case OfferExtra::None:
       break;
