@@ -1,6 +1,7 @@
 #include "game/monetisation/ShopInstaller.h"
 
 #include <array>
+#include <type_traits>
 #include <string>
 
 #include "engine/core/World.h"
@@ -521,7 +522,25 @@ BundleOfferPopup* SinglePopup(World& w, ViewManager* views, SceneObject* parent,
                               std::vector<engine::Handle<BundleOfferView>>& all) {
   PopupShell s = Popup<View>(w, views, parent, stem, title, all);
   SceneObject* holder = ui_build::Rect(w, buttonName + "Holder", s.card, Place::Stretch());
-  OfferItem<Button>(w, holder, buttonName, contents);
+  Button* item = OfferItem<Button>(w, holder, buttonName, contents);
+  if constexpr (std::is_base_of_v<OfferBundleButton, Button>) {
+    // The starter packs' parts: ads-off and the tickets each shown only while they still give something.
+    if (item->kind == OfferBundleKind::Starter3 || item->kind == OfferBundleKind::StarterWithoutNoAds ||
+        item->kind == OfferBundleKind::Pack4) {
+      if (item->kind != OfferBundleKind::Pack4)
+        item->noAdsItem = &Label(w, buttonName + "NoAdsPart", holder, Place::At({0.5f, 0.5f}, {0, 250}, {700, 80}),
+                                 "NO ADS", 64, ui_build::kGold)->gameObject();
+      SceneObject* money = ui_build::Rect(w, buttonName + "MoneyPart", holder, Place::At({0.5f, 0.5f}, {0, 140}, {500, 90}));
+      Icon(w, buttonName + "MoneyIcon", money, Place::At({0, 0.5f}, {45, 0}, {80, 80}), "DollarIcon");
+      item->moneyAmountText = Label(w, buttonName + "MoneyAmount", money, {{0, 0}, {1, 1}, {50, 0}, {-100, 0}}, "", 60,
+                                    ui_build::kGold);
+      SceneObject* tickets = ui_build::Rect(w, buttonName + "SkipItPart", holder, Place::At({0.5f, 0.5f}, {0, 30}, {500, 90}));
+      Icon(w, buttonName + "SkipItIcon", tickets, Place::At({0, 0.5f}, {45, 0}, {80, 80}), "SkipItIcon");
+      item->skipItAmountText = Label(w, buttonName + "SkipItAmount", tickets, {{0, 0}, {1, 1}, {50, 0}, {-100, 0}}, "", 60,
+                                     ui_build::kGold);
+      item->skipItItem = tickets;
+    }
+  }
   return s.popup;
 }
 
@@ -560,9 +579,9 @@ void InstallBundleOfferPopups(GamePart& scene, ShopManager* shop, OfferManager* 
       w, views, runner, "BundleTwoOffer", "STARTER PACK", "NO ADS\nIRON SWORD\nMONEY + TICKETS",
       "IRON SWORD\nMONEY + TICKETS", 2, all, "Iron Sword", -1);
   SinglePopup<BundleThreeOfferView, OfferBundleItemButton_3>(w, views, runner, "BundleThreeOffer", "RUNNER BEST SELLER",
-                                                              "NO ADS\nMONEY + TICKETS", "Bundle3OfferButton", all);
+                                                              "", "Bundle3OfferButton", all);
   SinglePopup<BundleFourOfferView, OfferBundleItemButton_4>(w, views, runner, "BundleFourOffer", "IDLE BEST SELLER",
-                                                             "MONEY + TICKETS", "Bundle4OfferButton", all);
+                                                             "", "Bundle4OfferButton", all);
   SinglePopup<BundleFiveOfferView, OfferBundleItemButton_5>(w, views, runner, "BundleFiveOffer", "LIMITED OFFER",
                                                              "NO ADS\nDOUBLE SWORD", "Bundle5OfferButton", all);
   TwinPopup<BundleSixOfferView, ShopBundleItemButton_6, ShopBundleItemButton_6_1>(

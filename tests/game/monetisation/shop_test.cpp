@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasQueries.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/StatisticsManager.h"
@@ -45,6 +46,9 @@ class ShopTest : public testing_support::GameSessionTest {
     Launch();
     // The merge panel opens by itself on a level after a completed one.
     ASSERT_TRUE(engine::ui::ClickByName(*world, "MergeCloseButton"));
+    Step();
+    // An offer due on this level may have taken the screen: back to the start panel.
+    Managers::UIManager::I()->SetState(Managers::UIState::Init);
     Step();
   }
   AppStore& store() { return world->Service<AppStore>(); }
