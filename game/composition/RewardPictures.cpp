@@ -213,6 +213,7 @@ void RegisterRewardPictures() {
     const Build figure = Outfit(looks[static_cast<std::size_t>(c.clothLevel)]);
     Picture(c.stickmanSprite, figure);
     Picture(c.stickmanSpriteSilhouette, figure);  // drawn in a dark tint
+    Picture(c.stickmanFullLenghtSprite, figure);   // the shop's outfit cards
   }
   OfferPictures(assets);
 }

@@ -33,7 +33,7 @@ using ui_build::Place;
 
 namespace {
 
-constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 0.97f};
+constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 1};
 constexpr Color kCard{0.14f, 0.16f, 0.26f, 1};
 constexpr Color kCardEdge{0.32f, 0.36f, 0.55f, 1};
 constexpr Color kTabIdle{0.20f, 0.23f, 0.36f, 1};
@@ -196,13 +196,13 @@ void MoneyPage(World& w, Built& b) {
                                            Place::At({0.5f, 1}, {coin ? 242.0f : -242.0f, -210 - 440.0f * i}, {470, 410}));
       SceneObject* card = Card(w, name + "Card", holder, Place::Stretch(), coin ? "COINS" : "MONEY",
                                coin ? ui_build::kOrange : ui_build::kGreen);
-      Icon(w, name + "Picture", card, Place::At({0.5f, 0.5f}, {0, 60}, {130 + 25.0f * i, 130 + 25.0f * i}),
+      Icon(w, name + "Picture", card, Place::At({0.5f, 0.5f}, {0, 75}, {100 + 20.0f * i, 100 + 20.0f * i}),
            coin ? "CoinIcon" : "DollarIcon");
-      auto* amount = Label(w, name + "Amount", card, Place::At({0.5f, 0.5f}, {0, -60}, {420, 80}), "0", 60, ui_build::kGold);
+      auto* amount = Label(w, name + "Amount", card, Place::At({0.5f, 0.5f}, {0, -25}, {420, 70}), "0", 56, ui_build::kGold);
       ShopPackButtonIAP* item =
           coin ? static_cast<ShopPackButtonIAP*>(ItemButton<ShopCoinButtonIAP>(
-                     w, name + "Button", card, Place::At({0.5f, 0}, {0, 75}, {300, 100}), card))
-               : ItemButton<ShopMoneyButtonIAP>(w, name + "Button", card, Place::At({0.5f, 0}, {0, 75}, {300, 100}), card);
+                     w, name + "Button", card, Place::At({0.5f, 0}, {0, 62}, {300, 90}), card))
+               : ItemButton<ShopMoneyButtonIAP>(w, name + "Button", card, Place::At({0.5f, 0}, {0, 62}, {300, 90}), card);
       item->iapItemType = type;
       item->amountText = amount;
       b.tabs[3]->tabIAPItems.emplace_back(item);
@@ -226,12 +226,16 @@ void CharacterPage(World& w, Built& b, TarnwickIAPManager* iap) {
         ui_build::Rect(w, name + "Item", content, Place::At({0.5f, 1}, {0, -200 - 420.0f * i}, {kCardWidth, 390}));
     SceneObject* card = Card(w, name, holder, Place::Stretch(), "HERO OUTFIT", ui_build::kRed);
     auto* icon = Icon(w, name + "Picture", card, Place::At({0, 0.5f}, {150, -30}, {200, 260}), "");
-    auto* header = Label(w, name + "Header", card, Place::At({0.5f, 1}, {60, -120}, {560, 70}), "", 56, ui_build::kGold);
+    auto* header = Label(w, name + "Header", card, Place::At({0.5f, 1}, {-10, -120}, {440, 70}), "", 56, ui_build::kGold);
+    header->SetWordWrap(false);  // long outfit names shrink to one line
+    header->SetEnableAutoSizing(true);
+    header->SetFontSizeMin(28);
+    header->SetFontSizeMax(56);
     std::vector<engine::Handle<engine::ui::Text>> stats;
     for (int s = 0; s < 4; ++s)
       stats.emplace_back(Label(w, name + "Stat" + std::to_string(s), card,
-                               Place::At({0.5f, 1}, {60, -185 - 48.0f * s}, {560, 46}), "", 38, Color::White()));
-    auto* item = ItemButton<ShopCharacterButtonIAP>(w, name + "Button", card, Place::At({1, 0}, {-150, 80}, {250, 110}), card);
+                               Place::At({0.5f, 1}, {-10, -185 - 48.0f * s}, {440, 46}), "", 38, Color::White()));
+    auto* item = ItemButton<ShopCharacterButtonIAP>(w, name + "Button", card, Place::At({1, 0}, {-125, 75}, {210, 110}), card);
     auto* overlay = Plate(w, name + "Worn", card, Place::At({1, 1}, {-120, -40}, {200, 60}), ui_build::kGold);
     Label(w, name + "WornText", &overlay->gameObject(), Place::Stretch(), "WORN", 40, {0.2f, 0.14f, 0, 1});
     overlay->gameObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/RemoteConfigData.h"
@@ -227,6 +228,7 @@ void ShopTabHandler::SetTabOnClick() {
 
 void ShopTabHandler::SetTabItemsEnabled(bool isSelectedTab) {
   TabOnClickAnim(isSelectedTab);
+  if (auto* image = GetComponent<engine::ui::Image>()) image->SetColor(isSelectedTab ? selectedColor : idleColor);
   if (auto* page = scrollRect.get()) page->SetActive(isSelectedTab);
 }
 

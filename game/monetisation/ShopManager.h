@@ -49,6 +49,8 @@ class ShopTabHandler : public engine::Component {
   engine::Vec3 tabIsSelectedPosition{0, 0, 0};
   engine::Vec3 scrollPageDefPos{0, 0, 0};
   engine::Handle<engine::SceneObject> scrollPage;  // the page's content
+  // The tab's look while selected and not.
+  engine::Color selectedColor{0.95f, 0.55f, 0.15f, 1}, idleColor{0.20f, 0.23f, 0.36f, 1};
 
   void OnTabClick();
   void SetTabOnClick();
