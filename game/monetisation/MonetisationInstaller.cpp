@@ -2,6 +2,9 @@
 
 #include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/ArenaBarRewardedButtons.h"
+#include "game/monetisation/ArenaBoosts.h"
+#include "game/monetisation/ArenaRewardedButtons.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -107,6 +110,9 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
   InstallOffers(scene, *offers);
+  InstallArenaBarRewardedButtons(scene);
+  InstallArenaBoosts(scene);
+  InstallArenaRewardedButtons(scene);
   InstallShop(scene, shopManager, iap);
   InstallBundleOfferPopups(scene, shopManager, offers);
   InstallHubSideOffers(scene, iap);
