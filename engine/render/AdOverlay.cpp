@@ -1,8 +1,6 @@
 #include "engine/render/AdOverlay.h"
 
 #include <cmath>
-#include <cstdio>
-#include <utility>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,7 +10,6 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Ads.h"
-#include "engine/services/AppStore.h"
 
 namespace engine::render {
 
@@ -46,7 +43,6 @@ constexpr Vec4 kMuted{0.45f, 0.47f, 0.52f, 1};
 constexpr Vec4 kInterstitial{0.93f, 0.55f, 0.13f, 1};
 constexpr Vec4 kRewarded{0.20f, 0.68f, 0.36f, 1};
 constexpr Vec4 kBanner{0.16f, 0.18f, 0.24f, 0.96f};
-constexpr Vec4 kStore{0.18f, 0.42f, 0.86f, 1};
 
 void DrawCard(Painter& p, const services::AdNetwork& ads, Vec2 s) {
   const bool rewarded = ads.adOnScreen() == services::AdNetwork::kRewardedUnit;
@@ -82,51 +78,21 @@ void DrawBanner(Painter& p, Vec2 s) {
   p.Line("AD  \u00b7  Banner", 44 * u, FontStyle::Bold, s.x / 2, height / 2 - 15 * u, kCard);
 }
 
-// The store's confirmation card: the product, its price, buy and cancel. The buttons sit
-// where the store takes presses for them (AppStore::kBuyButton, kCancelButton).
-void DrawStoreCard(Painter& p, const services::AppStore& store, Vec2 s) {
-  const services::Product* product = store.productAsked();
-  const float u = std::min(s.x, s.y) / 1080.0f;
-  p.Box({0, 0}, s, {0.02f, 0.03f, 0.05f, 0.78f});
-  auto box = [&](const services::AppStore::CardRect& r) {
-    return std::pair<Vec2, Vec2>{{s.x * r.x0, s.y * (1 - r.y1)}, {s.x * r.x1, s.y * (1 - r.y0)}};
-  };
-  const Vec2 lo{s.x * 0.08f, s.y * 0.2f}, hi{s.x * 0.92f, s.y * 0.68f};
-  p.Box(lo, hi, kCard);
-  p.Box({lo.x, hi.y - 150 * u}, hi, kStore);
-  const float cx = s.x / 2;
-  p.Line("STORE", 64 * u, FontStyle::Bold, cx, hi.y - 100 * u, kCard);
-  p.Line("Confirm your purchase", 44 * u, FontStyle::Regular, cx, hi.y - 250 * u, kMuted);
-  p.Line(product ? product->title : "", 72 * u, FontStyle::Bold, cx, s.y * 0.52f, kInk);
-  char price[32];
-  std::snprintf(price, sizeof price, "$%.2f", product ? product->price : 0.0);
-  p.Line(price, 120 * u, FontStyle::Bold, cx, s.y * 0.44f, kStore);
-  auto [buyLo, buyHi] = box(services::AppStore::kBuyButton);
-  p.Box(buyLo, buyHi, kRewarded);
-  p.Line("BUY", 60 * u, FontStyle::Bold, cx, (buyLo.y + buyHi.y) / 2 - 20 * u, kCard);
-  auto [cancelLo, cancelHi] = box(services::AppStore::kCancelButton);
-  p.Box(cancelLo, cancelHi, {0.55f, 0.57f, 0.62f, 1});
-  p.Line("CANCEL", 48 * u, FontStyle::Bold, cx, (cancelLo.y + cancelHi.y) / 2 - 16 * u, kCard);
-}
-
 }  // namespace
 
 void DrawAdOverlay(World& world, QuadBatch& batch, const Font& font, const Texture& atlas, const Letterbox& box) {
   const auto* ads = world.FindService<services::AdNetwork>();
-  const auto* store = world.FindService<services::AppStore>();
-  const bool asking = store && store->isAsking();
-  if (!asking && (!ads || (!ads->isShowingAd() && !ads->isBannerShown()))) return;
+  if (!ads || (!ads->isShowingAd() && !ads->isBannerShown())) return;
   const Vec2 s = box.screenSize();
   batch.Begin(glm::ortho(0.0f, s.x, 0.0f, s.y, -1.0f, 1.0f));
   batch.SetClip(std::nullopt);
   batch.SetTexture(atlas);
   Painter p{batch, font};
   // A full-screen ad covers everything, the banner included.
-  if (ads && ads->isShowingAd())
+  if (ads->isShowingAd())
     DrawCard(p, *ads, s);
-  else if (ads && ads->isBannerShown())
+  else
     DrawBanner(p, s);
-  if (asking) DrawStoreCard(p, *store, s);
   batch.End();
 }
 

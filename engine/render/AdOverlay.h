@@ -1,8 +1,7 @@
 #pragma once
 // What the simulated ad network has on screen, drawn over the game: a shown interstitial or
 // rewarded ad as a full-screen placeholder card (its kind and a countdown to its close), a
-// shown banner as a strip at the bottom; and the store's confirmation card of a purchase that
-// waits for the player. The services say what is up; this only draws it.
+// shown banner as a strip at the bottom. The network says what is up; this only draws it.
 #include "engine/render/Letterbox.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BundleOffersOff.h"
 #include "GameRun.h"
 #include "StoreFixture.h"
 #include "engine/services/EventLog.h"
@@ -37,6 +38,7 @@ class OffersPlay : public ::testing::Test {
   }
   testing_support::GameRun Play(const char* script, const char* seconds, const std::vector<std::string>& env = {},
                                 const char* ads = "rewarded=ready,result=finished") {
+    testing_support::ServeNoBundleOffers(data());  // the bundle pop-ups are the shop's tests'
     return RunGameBinary({"--headless", "--seconds", seconds, "--seed", "7", "--data-dir", data(), "--ads", ads,
                           "--input", Script(script)},
                          ChildOptions{env});

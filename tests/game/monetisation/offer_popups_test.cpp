@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BundleOffersOff.h"
 #include "GameSessionFixture.h"
 #include "engine/services/Ads.h"
 #include "engine/store/KeyedStore.h"
@@ -50,6 +51,7 @@ json AllOffersOff() {
   for (const char* key : {"damageAuraOfferConfig", "lengthAuraOfferConfig", "rotateSpeedAuraOfferConfig",
                           "orbitalOrbOfferConfig"})
     blocks[key] = Buttons(100, 0);
+  blocks["IAPConfig"] = testing_support::IAPConfigWithoutBundleOffers();
   return blocks;
 }
 
