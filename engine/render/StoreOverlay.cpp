@@ -67,8 +67,8 @@ void DrawStoreOverlay(World& world, QuadBatch& batch, const Font& font, const Te
   p.Box({lo.x, hi.y - 150 * u}, hi, kStoreBlue);
   const float cx = s.x / 2;
   p.Line("STORE", 64 * u, FontStyle::Bold, cx, hi.y - 100 * u, kCardColour);
-  p.Line("Confirm your purchase", 44 * u, FontStyle::Regular, cx, hi.y - 250 * u, kMutedColour);
-  p.Line(product ? product->title : std::string(), 72 * u, FontStyle::Bold, cx, s.y * 0.52f, kInkColour);
+  p.Line("Confirm your purchase", 44 * u, FontStyle::Regular, cx, hi.y - 215 * u, kMutedColour);
+  p.Line(product ? product->title : std::string(), 72 * u, FontStyle::Bold, cx, s.y * 0.50f, kInkColour);
   char price[32];
   std::snprintf(price, sizeof price, "$%.2f", product ? product->price : 0.0);
   p.Line(price, 120 * u, FontStyle::Bold, cx, s.y * 0.44f, kStoreBlue);

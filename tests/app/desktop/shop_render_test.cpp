@@ -12,6 +12,9 @@
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Screen.h"
+#include "engine/services/AppStore.h"
+#include "game/flow/CurrencyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/ViewManager.h"
 #include "game/monetisation/ShopManager.h"
@@ -114,6 +117,37 @@ TEST_F(ShopRenderTest, EveryPageIsDrawnAndItsButtonsAreHitByNameWhereDrawn) {
     ExpectDrawnAndHit(img, page.tab);
     for (const char* b : page.buttons) ExpectDrawnAndHit(img, b);
   }
+}
+
+TEST_F(ShopRenderTest, APurchaseInTheWindowWaitsOnTheStoresCardAndItsButtonsAnswerWhereDrawn) {
+  Managers::UIManager::I()->SetState(Managers::UIState::Init);
+  Step(30);
+  ShopManager::I()->ShowShopContainer();
+  ASSERT_TRUE(engine::ui::ClickByName(world, "SkipItTab"));
+  Step(30);
+  auto& store = world.Service<engine::services::AppStore>();
+  engine::services::AppStoreSettings settings;
+  settings.askOnCard = true;
+  store.Configure(settings);
+  auto* tickets = CurrencySystem::CurrencyManager::I();
+  const float before = tickets->GetCurrentSkipItAmount();
+  ASSERT_TRUE(engine::ui::ClickByName(world, "SkipItPack1Button"));
+  Step(5);
+  ASSERT_TRUE(store.isAsking());
+  auto img = Draw(Box());
+  Shot(img, "store_card.png");
+  // The card's buttons are drawn where the store takes presses for them (normalised, top left).
+  auto centre = [&](const engine::services::AppStore::CardRect& r) {
+    const engine::Vec2 s = engine::ScreenOf(world).size();
+    return engine::Vec2{(r.x0 + r.x1) / 2 * s.x, (1 - (r.y0 + r.y1) / 2) * s.y};
+  };
+  const Rgb buy = At(img, centre(engine::services::AppStore::kBuyButton) + engine::Vec2(-150, 0));
+  EXPECT_TRUE(Near(buy, Rgb{51, 173, 92}, 12)) << buy;
+  EXPECT_EQ(tickets->GetCurrentSkipItAmount(), before) << "nothing before the player answers";
+  store.PressCard({0.5f, (engine::services::AppStore::kBuyButton.y0 + engine::services::AppStore::kBuyButton.y1) / 2});
+  Step(3);
+  EXPECT_FALSE(store.isAsking());
+  EXPECT_EQ(tickets->GetCurrentSkipItAmount(), before + 5);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/StatisticsManager.h"
 #include "game/foundation/ViewManager.h"
+#include "game/hub/HubManager.h"
 #include "game/hub/HubUIManager.h"
 #include "game/monetisation/AdManager.h"
 #include "game/monetisation/MonetisationViews.h"
@@ -205,6 +206,27 @@ TEST_F(ShopTest, ABundlesWholeGrantIsOneCommit) {
   auto reader = engine::KeyedStore::Open(dir.path());
   EXPECT_TRUE(reader->LoadBool("Bundle1", false));
   EXPECT_TRUE(reader->LoadBool(Keys::NO_ADS_PURCHASED, false));
+}
+
+TEST_F(ShopTest, TheHubsShopButtonOpensTheShopOverTheHubAndItsCloseGivesTheHubBack) {
+  Launch();
+  auto* hub = world->FindObjectOfType<HubManager>(true);
+  ASSERT_NE(hub, nullptr);
+  hub->PassToHub();
+  StepSeconds(1.5f);
+  ASSERT_TRUE(Managers::GameManager::I()->IsOnPlayScene(PlaySceneType::Hub));
+  ASSERT_TRUE(hub->hubCanvas->activeInHierarchy());
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "HubShopButton"));
+  Step();
+  EXPECT_TRUE(ShopManager::I()->IsShopOpenOnHub());
+  EXPECT_FALSE(hub->hubCanvas->activeSelf());
+  EXPECT_FALSE(hub->hubJoystick->gameObject().activeSelf());
+  EXPECT_EQ(Events("publisher", "shop_tapped"), 0) << "the hub's button sends none";
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "ShopCloseButton"));
+  Step();
+  EXPECT_FALSE(ShopManager::I()->IsShopOpenOnHub());
+  EXPECT_TRUE(hub->hubCanvas->activeSelf());
+  EXPECT_TRUE(hub->hubJoystick->gameObject().activeSelf());
 }
 
 TEST_F(ShopTest, TheLandingLevelOpensTheShopByItself) {
