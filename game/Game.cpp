@@ -16,6 +16,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
+#include "game/arena/ArenaReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
@@ -70,6 +71,9 @@ void Game::Quit() {
   FillHubReport(world_, hub);
   hubAtQuit_ = hub["hub"].dump();
   SnapshotShopReport(world_);
+  nlohmann::json arena;
+  FillArenaReport(world_, arena);
+  arenaAtQuit_ = arena["arena"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -107,6 +111,10 @@ void Game::FillReport(nlohmann::json& report) const {
     report["hub"] = nlohmann::json::parse(hubAtQuit_);
   else
     FillHubReport(world_, report);
+  if (quit_ && !arenaAtQuit_.empty())
+    report["arena"] = nlohmann::json::parse(arenaAtQuit_);
+  else
+    FillArenaReport(world_, report);
 }
 
 }  // namespace game

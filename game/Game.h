@@ -36,6 +36,7 @@ class Game {
   bool progressKept_ = false;
   // The report's hub part as it was before the store closed (it reads saved values).
   std::string hubAtQuit_;
+  std::string arenaAtQuit_;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/monetisation/MonetisationInstaller.h"
 #include "game/runner/LevelTemplates.h"
 #include "game/runner/RunnerInstaller.h"
+#include "game/skills/SkillsInstaller.h"
 #include "game/ui/CurrencyTextPointers.h"
 #include "game/ui/UiInstaller.h"
 
@@ -35,6 +36,7 @@ void BuildGameScene(engine::World& world) {
   RunnerInstaller::Install(scene);
   HubInstaller::Install(scene);
   ArenaInstaller::Install(scene);
+  InstallArenaSkills(scene);
   MergeInstaller::Install(scene);
   MonetisationInstaller::Install(scene);
 

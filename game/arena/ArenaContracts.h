@@ -133,3 +133,41 @@ class IArenaStartScreen {
  protected:
   ~IArenaStartScreen() = default;
 };
+
+// The arena hero's walking speed: the initial speed (base plus the hub upgrade, taken when the
+// hero is switched on) raised by the movement skill's percentage, plus the visit's paid speed
+// boosts, a term of their own, so the skill opening, upgrading or resetting keeps them.
+struct ArenaHeroSpeed {
+  float initialSpeed = 0;
+  int percentage = 0;
+  float boosts = 0;
+
+  float Speed() const { return initialSpeed + initialSpeed * static_cast<float>(percentage) / 100.0f + boosts; }
+  // The hero switched on: a fresh visit.
+  void Reset(float initial) {
+    initialSpeed = initial;
+    percentage = 0;
+    boosts = 0;
+  }
+};
+
+// The hero's movement as the skills' movement manager drives it; the hero's movement
+// controller answers (bound in the scene's container), keeping its speed as ArenaHeroSpeed.
+class IArenaHeroMovement {
+ public:
+  // The movement skill's percentage: sets that term only; paid boosts stay.
+  virtual void IncreaseMovementSpeedWithPercentage(int percentage) = 0;
+
+ protected:
+  ~IArenaHeroMovement() = default;
+};
+
+// The hero's critical-hit chance, refreshed from the hub's upgrade when the hero is switched
+// on; the skills' critical-chance manager answers (bound in the scene's container).
+class IArenaCriticalChance {
+ public:
+  virtual void GetCurrentHubCritBoostValue() = 0;
+
+ protected:
+  ~IArenaCriticalChance() = default;
+};

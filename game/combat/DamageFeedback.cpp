@@ -10,8 +10,12 @@
 namespace tween = engine::tween;
 using engine::Vec3;
 
-void DamageFeedback::SetUp(float damageValue, engine::Color color) {
-  initScale = transform().localScale();
+void DamageFeedback::SetUp(float damageValue, engine::Color color, float scaleFactor) {
+  if (!scaleTaken_) {
+    madeScale_ = transform().localScale();
+    scaleTaken_ = true;
+  }
+  initScale = madeScale_ * scaleFactor;
   initColor = color;
   damage = damageValue;
   if (auto* t = popUpText.get()) t->SetText(std::to_string(static_cast<int>(damageValue)));
@@ -36,6 +40,14 @@ void DamageFeedback::SpawnWithDamageOverTime(float damageValue, engine::Color co
   FeedbackAnimationWithDamageOverTime(centreX);
 }
 
+void DamageFeedback::SpawnUnder(float damageValue, engine::Transform& target, engine::Color color,
+                                float scaleFactor) {
+  SetUp(damageValue, color, scaleFactor);
+  gameObject().SetParent(&target.gameObject(), true);
+  FeedbackAnimation();
+  gameObject().SetParent(nullptr, true);
+}
+
 void DamageFeedback::PunchScaleTransform(engine::Transform& tr, Vec3 scale, float punchAmount) {
   tween::Kill(&tr, true);
   tween::DOPunchScale(tr, scale * punchAmount, 0.25f, 1, 0)
@@ -55,7 +67,7 @@ void DamageFeedback::FeedbackAnimation() {
       .SetRelative()
       .SetEase(tween::Ease::Linear)
       .OnComplete([self] {
-        if (auto* s = self.get()) s->world().Destroy(&s->gameObject());
+        if (auto* s = self.get()) s->Finish();
       });
   if (text) tween::DOFade(*text, 0.0f, fadeDuration).SetDelay(fadeDelay).SetEase(tween::Ease::Linear);
 }
@@ -78,8 +90,21 @@ void DamageFeedback::FeedbackAnimationWithDamageOverTime(float centreX) {
         if (!s) return;
         tween::Kill(&s->transform(), true);
         if (auto* t = s->popUpText.get()) tween::Kill(t);
-        s->world().Destroy(&s->gameObject());
+        s->Finish();
       });
+}
+
+void DamageFeedback::Finish() {
+  if (pool) {
+    pool->Release(&gameObject());  // its tweens stop as it is disabled
+    return;
+  }
+  world().Destroy(&gameObject());
+}
+
+void DamageFeedback::KillTweens() {
+  tween::Kill(&transform());
+  if (auto* t = popUpText.get()) tween::Kill(t);
 }
 
 void DamageFeedback::FaceCamera() {
@@ -88,7 +113,8 @@ void DamageFeedback::FaceCamera() {
   transform().LookAt(cam->transform().position());
 }
 
-void DamageFeedback::OnDestroy() {
-  tween::Kill(&transform());
-  if (auto* t = popUpText.get()) tween::Kill(t);
+void DamageFeedback::OnDisable() {
+  if (pool) KillTweens();
 }
+
+void DamageFeedback::OnDestroy() { KillTweens(); }

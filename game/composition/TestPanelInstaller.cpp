@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
+#include "game/arena/ArenaController.h"
 #include "game/composition/GameTestPanel.h"
 #include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
@@ -129,6 +130,11 @@ void BuildControls(engine::World& world, GameTestPanel& p) {
   row.Button("BuyRotateSpeedButton", 20, 310, "+SPIN", ui_build::kOrange, [&p] { p.BuyRotateSpeed(); });
   row.Button("BuyLenghtButton", 345, 310, "+LENGTH", ui_build::kOrange, [&p] { p.BuyLenght(); });
   row.Button("BuyEvolveButton", 670, 310, "EVOLVE", ui_build::kOrange, [&p] { p.BuyEvolve(); });
+  row.NextRow();
+  // Wins the arena visit's boss fight and ends the visit (while there are no bosses to beat).
+  row.Button("FinishBattleButton", 20, 420, "FINISH BATTLE", ui_build::kGreen, [&world] {
+    if (auto* arena = world.FindObjectOfType<ArenaController>(true)) arena->FinishBattleNow();
+  });
   row.NextRow();
   p.gameSpeedSlider = row.Slider("GameSpeedSlider", 20, 740, "Speed", 0, 5, [&p] { p.SetGameSpeed(); });
   p.gameSpeedSlider->SetValueWithoutNotify(1);

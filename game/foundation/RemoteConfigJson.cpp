@@ -312,9 +312,18 @@ REMOTE_FIELDS(SkipItConfigArenaUpdate, runnerMultiplierTicketCount, incrementalU
               runnerShortSwordUpgradeOfferTicketCount, runnerGateUpgradeOfferTicketCount,
               runnerBambooUPgradeOfferTicketCount, arenaReviveTicketCount, arenaLevelStartBoosterTicketCount,
               arenaSkillReshuffleTicketCount, arenaMultiplierTicketCount)
-REMOTE_FIELDS(BossOptions, HP, damage)
+// A boss needs health to stand at all; a negative damage would heal the hero it hits.
+void ReadFields(Reader& r, BossOptions& v) {
+  r.Field("HP", v.HP, 1, INT_MAX);
+  r.Field("damage", v.damage, 0, INT_MAX);
+}
 REMOTE_FIELDS(BossConfig, barbarian, viking, skeleton)
-REMOTE_FIELDS(EnemyProperties, enemyLevel, health, damage)
+// No enemy without health, and no strike that heals the hero (the hit takes the amount off).
+void ReadFields(Reader& r, EnemyProperties& v) {
+  r.Field("enemyLevel", v.enemyLevel);
+  r.Field("health", v.health, 1, INT_MAX);
+  r.Field("damage", v.damage, 0, INT_MAX);
+}
 REMOTE_FIELDS(EnemyOption, enemyType, enemyProperties)
 REMOTE_FIELDS(EnemyRemoteConfig, enemyOptions)
 REMOTE_FIELDS(SkillCollectItemConfig, isChestEnabled)

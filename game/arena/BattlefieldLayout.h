@@ -1,0 +1,64 @@
+#pragma once
+// One battlefield template as data (assets/arena/battlefields/*.json): the ground and its
+// props, the start gate, the path's map points and its finish, the boss area (clamp markers,
+// entrance trigger and door), the boss, and the enemies placed by hand under the enemy root.
+//
+// The path is laid out from world Z = 0 (where the hero starts) along +Z: the path indicator
+// reads the absolute world Z of the points and of the hero against the start-to-finish length,
+// and X > 0 is the right side of the path.
+//
+// Validation at load names the file and the field: a battlefield without its enemy root
+// cannot run, nor one without a finish or a boss area; a map point of an unknown type, an
+// unknown prop kind or a malformed enemy placement is an error too.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/arena/ArenaEnemyBuilder.h"
+#include "game/arena/ArenaPanels.h"
+#include "game/arena/BossBuilder.h"
+#include "game/foundation/ArenaType.h"
+
+struct BattlefieldMapPointData {
+  MapPointType mapPointType = MapPointType::sideRoad;
+  engine::Vec3 position{0};
+  int skillPointID = 0;
+};
+
+// Looks: "tree", "pine", "rock", "snowRock", "palm", "crate", "wall", "water".
+struct BattlefieldPropData {
+  std::string kind;
+  engine::Vec3 position{0};
+  engine::Vec3 scale{1};
+  float yawDegrees = 0;
+  bool blocksPath = true;  // cut out of the walkable surface
+};
+
+struct BattlefieldLayout {
+  std::string file;  // for messages
+  std::vector<std::string> templates;  // the battlefieldPrefab names this layout serves
+  ArenaType arenaType = ArenaType::Forest;
+  float groundWidth = 30;
+  float groundLength = 160;
+  float groundStartZ = -12;
+  engine::Color groundColor{0.4f, 0.6f, 0.3f, 1};
+  engine::Color pathColor{0.6f, 0.5f, 0.35f, 1};
+  engine::Color borderColor{0.25f, 0.4f, 0.2f, 1};
+  engine::Vec3 startGate{0, 0, -4};
+  std::vector<BattlefieldMapPointData> mapPoints;
+  engine::Vec3 finishPoint{0};
+  // The boss area (its clamp markers, entrance trigger and door) and the boss, if placed.
+  BossAreaPlacement bossArea;
+  bool hasBoss = false;
+  BossPlacement boss;
+  std::vector<ArenaEnemyPlacement> enemies;
+  std::vector<BattlefieldPropData> props;
+};
+
+// Reads one layout; throws AssetError naming the file and the field.
+BattlefieldLayout ParseBattlefieldLayout(const std::string& text, const std::string& file);
+// The shipped layout serving a battlefieldPrefab name, read once; null when no shipped layout
+// names it. A malformed shipped file throws AssetError.
+const BattlefieldLayout* FindShippedBattlefieldLayout(const std::string& templateName);
+// Every shipped layout (assets/arena/battlefields), read once.
+const std::vector<BattlefieldLayout>& ShippedBattlefieldLayouts();
