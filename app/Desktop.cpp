@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/services/Ads.h"
+#include "engine/services/AppStore.h"
 #include "engine/ui/EventSystem.h"
 
 namespace app {
@@ -121,6 +122,12 @@ int RunDesktop(const Options& options) {
     ads.adSeconds = kWindowAdSeconds;
     windowOptions.ads = ads;
   }
+  // Unscripted, the player answers each purchase on the store's card (unless --store result= says).
+  if (!scripted) {
+    engine::services::AppStoreSettings store = windowOptions.store.value_or(engine::services::AppStoreSettings{});
+    store.askOnCard = true;
+    windowOptions.store = store;
+  }
   Session run(windowOptions);
   // Sounds of the boot already go to the speakers.
   if (audio) run.world().Service<engine::AudioSystem>().SetDevice(platform::MakeAudioDevice(audio->mixer()));
@@ -135,6 +142,13 @@ int RunDesktop(const Options& options) {
     // A full-screen ad takes the pointer: a press on it is a click on the ad, not the game.
     if (auto* ads = world.FindService<engine::services::AdNetwork>(); ads && ads->isShowingAd()) {
       if (p.phase == platform::PointerPhase::Down) ads->ClickAd();
+      return;
+    }
+    // So does the store's confirmation card.
+    if (auto* store = world.FindService<engine::services::AppStore>(); store && store->isAsking()) {
+      const engine::Vec2 size = engine::ScreenOf(world).size();
+      if (p.phase == platform::PointerPhase::Down && size.x > 0 && size.y > 0)
+        store->PressCard({p.screen.x / size.x, 1 - p.screen.y / size.y});
       return;
     }
     auto& events = world.Service<engine::ui::EventSystem>();

@@ -55,9 +55,11 @@ bool ReadableFile(const std::string& path) {
 
 // The ad parser takes an empty text or empty items as "defaults"; on the command line they
 // are a slip, so the flag asks for at least one setting and no empty ones.
-std::string CheckAdSettings(const std::string& v) {
-  const std::string takes =
-      "takes KEY=VALUE settings separated by commas, e.g. interstitial=ready,result=finished";
+// Settings given as "key=value,..."; `example` shows one, `parse` is the service's own parser
+// (its errors start with `prefix`).
+template <class Parse>
+std::string CheckSettings(const std::string& v, const char* example, const std::string& prefix, Parse parse) {
+  const std::string takes = std::string("takes KEY=VALUE settings separated by commas, e.g. ") + example;
   if (v.empty()) return takes + ", not an empty text";
   std::size_t start = 0;
   for (;;) {
@@ -69,9 +71,21 @@ std::string CheckAdSettings(const std::string& v) {
     start = comma + 1;
   }
   std::string error;
-  if (engine::services::AdNetworkSettings::Parse(v, error)) return {};
-  if (error.rfind("ads: ", 0) == 0) error.erase(0, 5);
+  if (parse(v, error)) return {};
+  if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
   return error;
+}
+
+std::string CheckAdSettings(const std::string& v) {
+  return CheckSettings(v, "interstitial=ready,result=finished", "ads: ", [](const std::string& t, std::string& e) {
+    return engine::services::AdNetworkSettings::Parse(t, e).has_value();
+  });
+}
+
+std::string CheckStoreSettings(const std::string& v) {
+  return CheckSettings(v, "init=ok,result=cancelled", "store: ", [](const std::string& t, std::string& e) {
+    return engine::services::AppStoreSettings::Parse(t, e).has_value();
+  });
 }
 }  // namespace
 
@@ -139,6 +153,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       CLI::Validator([](std::string& v) { return CheckAdSettings(v); }, ""),
       "simulated ad network: interstitial=ready|none, rewarded=ready|none, banner=ready|none, "
       "result=finished|skipped|failed|never, revenue=N, seconds=N, reload=N, click=yes|no");
+  parsed(
+      "--store", o.store,
+      [](const std::string& v) {
+        std::string error;
+        return engine::services::AppStoreSettings::Parse(v, error);
+      },
+      CLI::Validator([](std::string& v) { return CheckStoreSettings(v); }, ""),
+      "simulated in-app store: init=ok|fail, result=success|cancelled|failed|owned|never, seconds=N");
   whole("--device-memory", o.deviceMemoryMB, 1, std::numeric_limits<int>::max(), "megabytes",
         "device memory in MB");
   whole("--device-cpu", o.deviceCpuMHz, 1, std::numeric_limits<int>::max(), "MHz",

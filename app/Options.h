@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/services/Ads.h"
+#include "engine/services/AppStore.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ struct Options {
   std::string input;
   std::string screenshot;
   std::optional<engine::services::AdNetworkSettings> ads;  // --ads: the simulated ad network
+  std::optional<engine::services::AppStoreSettings> store;  // --store: the simulated in-app store
   std::optional<int> deviceMemoryMB;
   std::optional<int> deviceCpuMHz;
   struct ScreenSpec {

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/services/Ads.h"
+#include "engine/services/AppStore.h"
 #include "engine/store/KeyedStore.h"
 #include "game/Game.h"
 
@@ -23,6 +24,7 @@ Session::~Session() = default;
 
 bool Session::Start(int& exitCode) {
   if (options_.ads) engine::services::AdNetwork::DefaultSettings() = *options_.ads;
+  if (options_.store) engine::services::AppStore::DefaultSettings() = *options_.store;
   // A bad input file is refused before anything is made in the data folder.
   if (!options_.input.empty()) {
     std::string error;

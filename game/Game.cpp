@@ -18,6 +18,7 @@
 #include "game/foundation/RemoteConfigData.h"
 #include "game/arena/ArenaReport.h"
 #include "game/hub/HubReport.h"
+#include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void Game::Quit() {
   nlohmann::json hub;
   FillHubReport(world_, hub);
   hubAtQuit_ = hub["hub"].dump();
+  SnapshotShopReport(world_);
   nlohmann::json arena;
   FillArenaReport(world_, arena);
   arenaAtQuit_ = arena["arena"].dump();
@@ -104,6 +106,7 @@ void Game::FillReport(nlohmann::json& report) const {
       if (asset) report["currencies"][asset->DisplayName] = cm->GetAmount(asset);
   }
   FillRunnerReport(report);
+  FillShopReport(world_, report);
   if (quit_ && !hubAtQuit_.empty())
     report["hub"] = nlohmann::json::parse(hubAtQuit_);
   else

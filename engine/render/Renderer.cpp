@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/AdOverlay.h"
+#include "engine/render/StoreOverlay.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ParticleDrawer.h"
 #include "engine/render/SpriteDrawer.h"
@@ -100,6 +101,7 @@ void Renderer::DrawFrame(World& world, const Letterbox& box) {
   glDepthMask(GL_TRUE);
   canvas_->DrawOverlay(elements.subspan(worldCount), box);
   DrawAdOverlay(world, batch_, *font_, atlas_, box);
+  DrawStoreOverlay(world, batch_, *font_, atlas_, box);
 }
 
 }  // namespace engine::render

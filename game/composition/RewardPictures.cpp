@@ -1,5 +1,6 @@
 #include "game/composition/RewardPictures.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "game/data/AssetLibrary.h"
 #include "game/data/ClothesConfig.h"
 #include "game/data/ClothesLook.h"
+#include "game/data/CourseAssets.h"
 #include "game/data/CurrencySO.h"
+#include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/levelend/SkinConfig.h"
@@ -114,6 +117,75 @@ Build Outfit(const ClothesLook& look) {
   };
 }
 
+// The offers' pictures: what each offer level adds to the road, and the power-ups.
+void Bamboo(World& w, SceneObject* p, int pieces) {
+  const float h = 2.0f / static_cast<float>(pieces + 1);
+  for (int i = 0; i < pieces; ++i) {
+    const float y = -1 + h * (static_cast<float>(i) + 0.5f);
+    Prim(w, "Stalk", p, PrimitiveType::Cylinder, {0, y, 0}, {0.36f, h * 0.46f, 0.36f}, {0.45f, 0.75f, 0.3f, 1});
+    Prim(w, "Node", p, PrimitiveType::Cylinder, {0, y + h * 0.48f, 0}, {0.42f, 0.04f, 0.42f}, {0.3f, 0.55f, 0.2f, 1});
+  }
+  Prim(w, "Leaf", p, PrimitiveType::Box, {0.3f, 1 - h * 0.5f, 0}, {0.5f, 0.1f, 0.04f}, {0.35f, 0.7f, 0.25f, 1},
+       {0, 0, 30});
+}
+void Gate(World& w, SceneObject* p, Color color) {
+  for (float side : {-1.0f, 1.0f})
+    Prim(w, "Post", p, PrimitiveType::Box, {0.7f * side, -0.1f, 0}, {0.2f, 1.7f, 0.2f}, color);
+  Prim(w, "Lintel", p, PrimitiveType::Box, {0, 0.78f, 0}, {1.7f, 0.34f, 0.22f}, color);
+  Prim(w, "Field", p, PrimitiveType::Box, {0, -0.15f, 0.05f}, {1.2f, 1.5f, 0.02f}, {color.r, color.g, color.b, 0.45f});
+}
+void Tower(World& w, SceneObject* p, int floors) {
+  static constexpr Color kStones[] = {{0.62f, 0.45f, 0.3f, 1}, {0.55f, 0.55f, 0.58f, 1}, {0.7f, 0.72f, 0.76f, 1},
+                                      {1, 0.8f, 0.2f, 1},       {0.45f, 0.85f, 1, 1}};
+  const float h = 1.8f / static_cast<float>(floors + 1);
+  for (int i = 0; i < floors; ++i)
+    Prim(w, "Block", p, PrimitiveType::Box, {0, -0.9f + h * (static_cast<float>(i) + 0.5f), 0}, {1.1f, h * 0.9f, 1.1f},
+         kStones[i % 5], {0, 25, 0});
+}
+void Aura(World& w, SceneObject* p, Color ring) {
+  Prim(w, "Glow", p, PrimitiveType::Sphere, {0, 0, 0.6f}, Vec3(1.5f), {ring.r, ring.g, ring.b, 0.3f});
+  runner_templates::SwordModel(w, p, runner_templates::BladeColor(4), 1.6f)->transform().SetLocalPosition({0, -0.9f, 0});
+  for (float y : {-0.75f, -0.15f, 0.45f})
+    Prim(w, "Ring", p, PrimitiveType::Cylinder, {0, y, 0}, {1.5f - 0.25f * (y + 0.75f), 0.03f, 1.5f - 0.25f * (y + 0.75f)},
+         ring, {14, 0, 0});
+}
+
+void OfferPictures(AssetLibrary& assets) {
+  for (const OfferSpriteConfig& c : assets.LoadList<OfferSpriteConfig>(GameAssets::OfferSprites))
+    for (std::size_t i = 0; i < c.offer.size(); ++i) {
+      const int n = static_cast<int>(i) + 1;
+      if (c.name == "BambooOffer") Picture(c.offer[i].offerSprite, [n](World& w, SceneObject* p) { Bamboo(w, p, n + 1); });
+      if (c.name == "BlockOffer") Picture(c.offer[i].offerSprite, [n](World& w, SceneObject* p) { Tower(w, p, n + 1); });
+      if (c.name == "CollectableSwordOffer")
+        Picture(c.offer[i].offerSprite, [n](World& w, SceneObject* p) {
+          Diagonal(p);
+          runner_templates::SwordModel(w, p, runner_templates::BladeColor(n), 1.2f + 0.06f * static_cast<float>(n))
+              ->transform()
+              .SetLocalPosition({0, -1, 0});
+        });
+      if (c.name == "GateCapacityOffer") {
+        const auto& gates = assets.Load<IncrementalGateConfig>(GameAssets::Gates).gateStructs;
+        const Color color = gates.empty() ? Color{0.4f, 0.5f, 0.9f, 1} : gates[std::min(i, gates.size() - 1)].gateColor;
+        Picture(c.offer[i].offerSprite, [color](World& w, SceneObject* p) { Gate(w, p, color); });
+      }
+    }
+  Picture("offer_double_sword", [](World& w, SceneObject* p) {
+    for (float side : {-1.0f, 1.0f}) {
+      SceneObject* arm = w.CreateObject("Sword", p);
+      arm->transform().SetLocalRotation(engine::Euler({0, 0, 30 * side}));
+      runner_templates::SwordModel(w, arm, runner_templates::BladeColor(5), 1.7f)->transform().SetLocalPosition({0, -0.95f, 0});
+    }
+  });
+  Picture("offer_damage_aura", [](World& w, SceneObject* p) { Aura(w, p, {1, 0.3f, 0.25f, 1}); });
+  Picture("offer_length_aura", [](World& w, SceneObject* p) { Aura(w, p, {0.3f, 0.7f, 1, 1}); });
+  Picture("offer_rotate_speed_aura", [](World& w, SceneObject* p) { Aura(w, p, {0.35f, 1, 0.5f, 1}); });
+  Picture("offer_orbital_orbs", [](World& w, SceneObject* p) {
+    runner_templates::SwordModel(w, p, runner_templates::BladeColor(4), 1.5f)->transform().SetLocalPosition({0, -0.8f, 0});
+    for (float side : {-1.0f, 1.0f})
+      Prim(w, "Orb", p, PrimitiveType::Sphere, {0.8f * side, 0.15f * side, -0.2f}, Vec3(0.45f), {0.7f, 0.45f, 1, 1});
+  });
+}
+
 }  // namespace
 
 void RegisterRewardPictures() {
@@ -141,7 +213,9 @@ void RegisterRewardPictures() {
     const Build figure = Outfit(looks[static_cast<std::size_t>(c.clothLevel)]);
     Picture(c.stickmanSprite, figure);
     Picture(c.stickmanSpriteSilhouette, figure);  // drawn in a dark tint
+    Picture(c.stickmanFullLenghtSprite, figure);   // the shop's outfit cards
   }
+  OfferPictures(assets);
 }
 
 }  // namespace game

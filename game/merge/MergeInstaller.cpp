@@ -229,7 +229,7 @@ void BuildOfferPanel(engine::World& world, ViewManager* views, Board& b, MergePa
   takeButton->offerPanel = offer;
   engine::Handle<MergeSwordItemButton> th(takeButton);
   take->onClick.Add([th] {
-    if (auto* t = th.get()) t->GrantItem();
+    if (auto* t = th.get()) t->OnClick();
   });
   auto* no = ui_build::Button(world, "MergeSwordOfferClose", &card->gameObject(),
                               Place::At({0.5f, 0}, {0, 90}, {360, 100}), "NO THANKS", Color{0.35f, 0.37f, 0.45f, 1});
@@ -279,7 +279,18 @@ void MergeInstaller::Install(GamePart& scene) {
   SceneObject* mainMenu = &views->GetView<MainMenuButtonsView>()->gameObject();
   auto* button = ui_build::Button(world, "MergeButton", mainMenu, Place::At({0.5f, 0.5f}, {-260, 0}, {420, 150}),
                                   "MERGE", ui_build::kOrange);
-  ui_build::AddView<MergeButtonView>(views, &button->gameObject());
+  auto* mergeButtonView = ui_build::AddView<MergeButtonView>(views, &button->gameObject());
+  // The hammer: a short burst of gold sparks off the button's corner.
+  auto* hammer = world.CreateObject("MergeButtonHammerVfx", &button->gameObject());
+  auto* sparks = hammer->AddComponent<engine::ParticleSystem>();
+  sparks->playOnAwake = false;
+  sparks->settings.startColor = {1, 0.85f, 0.3f, 1};
+  sparks->settings.startSpeed = 3;
+  sparks->settings.startLifetime = 0.5f;
+  sparks->settings.useUnscaledTime = true;
+  sparks->settings.emission.burstCount = 16;
+  sparks->settings.emission.rateOverTime = 0;
+  mergeButtonView->mergeButtonHammerVfx = sparks;
   // Through the button controller, so the opening click is reported.
   auto* showAction = button->gameObject().AddComponent<ButtonController>();
   showAction->actionType = ActionType::ShowPanel;

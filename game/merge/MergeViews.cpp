@@ -1,6 +1,11 @@
 #include "game/merge/MergeViews.h"
 
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/services/AppStore.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/UIManager.h"
 #include "game/foundation/LogHelper.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/foundation/Tracker.h"
@@ -12,7 +17,25 @@
 #include "game/runner/player/PlayerController.h"
 
 void MergeButtonView::OnEnable() {
-  if (MergeLevelNumber() <= 1) Hide();
+  if (MergeLevelNumber() <= 1) {
+    Hide();
+    return;
+  }
+  StartRoutine(HammerStrikes());
+}
+
+engine::Routine MergeButtonView::HammerStrikes() {
+  for (;;) {
+    co_await engine::WaitForSecondsRealtime{hammerInterval};
+    PlayParticleConditionally();
+  }
+}
+
+void MergeButtonView::PlayParticleConditionally() {
+  if (offerManager && offerManager->IsAnyOfferDisplaying()) return;
+  auto* ui = Managers::UIManager::Find();
+  if (ui && ui->currentState != Managers::UIState::Init) return;
+  if (auto* vfx = mergeButtonHammerVfx.get()) vfx->Play();
 }
 
 void MergePanelView::OnEnable() {
@@ -93,6 +116,39 @@ void MergeSwordItemButton::InitializeItemPrice() {
 
 void MergeSwordItemButton::UpdateItemPriceText() {
   if (auto* t = priceText.get()) t->SetText(pricePrefix + fmt::format("{:g}", price) + priceSuffix);
+}
+
+void MergeSwordItemButton::Awake() {
+  using engine::services::PurchaseResult;
+  Listen(world().Service<engine::services::AppStore>().onPurchaseResult,
+         [this](PurchaseResult result, engine::services::AppStore::RequestId request, const std::string&) {
+           auto mine = std::find(outstanding_.begin(), outstanding_.end(), request);
+           if (mine == outstanding_.end()) return;
+           outstanding_.erase(mine);
+           if (result == PurchaseResult::Success) GrantItem();
+           StopWaiting();
+         });
+}
+
+void MergeSwordItemButton::OnClick() {
+  if (waiting_ || !gameObject().activeInHierarchy()) return;
+  if (auto* button = GetComponent<engine::ui::Button>()) button->SetInteractable(false);
+  waiting_ = true;
+  outstanding_.push_back(world().Service<engine::services::AppStore>().Purchase(kProductId));
+  wait_ = StartRoutine(WaitForAnswer());
+}
+
+engine::Routine MergeSwordItemButton::WaitForAnswer() {
+  co_await engine::WaitForSecondsRealtime{kPurchaseWaitSeconds};
+  wait_ = {};
+  StopWaiting();
+}
+
+void MergeSwordItemButton::StopWaiting() {
+  if (wait_) StopRoutine(wait_);
+  wait_ = {};
+  waiting_ = false;
+  if (auto* button = GetComponent<engine::ui::Button>()) button->SetInteractable(true);
 }
 
 void MergeSwordItemButton::GrantItem() {

@@ -1,14 +1,22 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/routine/Routine.h"
 // The merge panel's views: the start screen's merge button, the panel itself, the sword offer
 // item on every fifth level with its offer panel and take button, and the panel's buttons
 // that act without payment.
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/di/Container.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ViewBase.h"
+#include "game/merge/MergeSeams.h"
 
 struct MergeItemSo;
 class UICell;
@@ -21,9 +29,21 @@ class MergeSwordItemButton;
 class MergePanelIapItemController;
 
 // Hidden on level 1: the board means nothing before the first run.
-class MergeButtonView : public ViewBase {
+// Every few seconds on the bare start screen its hammer strikes, to draw the eye; never over an
+// offer pop-up.
+class MergeButtonView : public ViewBase, public engine::di::Injectable {
  public:
+  engine::Handle<engine::ParticleSystem> mergeButtonHammerVfx;
+  IOfferDisplayState* offerManager = nullptr;  // from the container
+  float hammerInterval = 3;                    // unscaled seconds between strikes
+  void Inject(engine::di::Injector& in) override { in.OptionalField(offerManager); }
+
+  // Plays the hammer only when no offer is showing and the interface state is Init.
+  void PlayParticleConditionally();
   void OnEnable() override;
+
+ private:
+  engine::Routine HammerStrikes();
 };
 
 // Shown: the start screen's merge button hidden and the swordman's preview tools on.
@@ -68,8 +88,14 @@ class MergeSwordOfferPanelView : public ViewBase {
 
 // The offer panel's take button: the least of a shop item button the offer needs (its price
 // label, and the grant when the item is taken).
+// The offer's take button: the sword is bought through the store like the shop's items. It
+// stands down while the store answers; only a Success takes the sword (inside the answer, one
+// commit; a late one still does, while the offered sword is there); anything else, or no
+// answer within kPurchaseWaitSeconds, frees it again.
 class MergeSwordItemButton : public engine::Component {
  public:
+  static constexpr const char* kProductId = "com.tarnwick.mergeswordoffer";
+  static constexpr float kPurchaseWaitSeconds = 10;
   engine::Handle<MergePanelIapItemController> spawnedMergePanelIapItem;
   engine::Handle<MergeSwordOfferPanelView> offerPanel;
   engine::Handle<engine::ui::Text> priceText;
@@ -81,7 +107,19 @@ class MergeSwordItemButton : public engine::Component {
   void UpdateItemPriceText();
   void LoadItemState() {}
   void GrantItem();
+  // The click: buys the offered sword through the store.
+  void OnClick();
+  bool isPurchasing() const { return waiting_; }
+  void Awake() override;
   void OnEnable() override { InitializeItemPrice(); }
+  void OnDisable() override { StopWaiting(); }
+
+ private:
+  engine::Routine WaitForAnswer();
+  void StopWaiting();
+  std::vector<std::uint64_t> outstanding_;
+  bool waiting_ = false;
+  engine::RoutineId wait_{};
 };
 
 enum class ActionType { BuyCapacity = 0, BuySword = 1, AutoFill = 2, ShowPanel = 3 };

@@ -39,7 +39,9 @@ void HubSideOfferButton::LoadButtonState() {
   if (taken && !isConsumable) button.SetActive(false);
 }
 
-void HubSideOfferButtonsHandler::Awake() {
+void HubSideOfferButtonsHandler::Awake() { Collect(); }
+
+void HubSideOfferButtonsHandler::Collect() {
   hubSideOfferButtons.clear();
   for (HubSideOfferButton* button : world().FindObjectsOfType<HubSideOfferButton>(true))
     hubSideOfferButtons.emplace_back(button);

@@ -12,6 +12,9 @@ class HubSideOfferButtonsHandler : public engine::Component {
   std::vector<engine::Handle<HubSideOfferButton>> hubSideOfferButtons;
 
   void LoadAllHubSideButtonsState();
+  // Every side offer button of the loaded scenes, inactive ones included (done on creation;
+  // again once the buttons are built).
+  void Collect();
   // Direct children whose own active flag is set.
   static int CountActiveChildren(const engine::Transform& parent);
 

@@ -10,10 +10,12 @@
 #include "game/monetisation/MonetisationHost.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/NextLevelOffers.h"
+#include "game/monetisation/OfferPopups.h"
 #include "game/monetisation/HubRewardedButtons.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/RunnerUpgradeRewardedButtons.h"
+#include "game/monetisation/ShopInstaller.h"
 #include "game/monetisation/ShopManager.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/monetisation/TotalRevenueSaveHandler.h"
@@ -28,6 +30,23 @@ using ui_build::Place;
 
 namespace {
 
+// The start screen's power-up buttons: the double sword above, the aura and orb buttons (one
+// shown at a time) under it, on the right, clear of the outfit stats, the upgrade row and the
+// swordman.
+void PowerUpButtonPlaces(engine::World& world, ViewManager* views, engine::SceneObject* root) {
+  const engine::Vec2 size{220, 220};
+  ui_build::PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root,
+                                             Place::At({1, 0.5f}, {-140, 170}, size), Color::Clear());
+  ui_build::PanelView<DamageAuraRewardedButtonView>(world, views, "DamageAuraButton", root,
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
+  ui_build::PanelView<LengthAuraRewardedButtonView>(world, views, "LengthAuraButton", root,
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
+  ui_build::PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root,
+                                                         Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
+  ui_build::PanelView<OrbitalOrbRewardedButtonView>(world, views, "OrbitalOrbButton", root,
+                                                    Place::At({1, 0.5f}, {-140, -80}, size), Color::Clear());
+}
+
 void RunnerCanvasViews(engine::World& world, ViewManager* views) {
   engine::SceneObject* mainMenu = &views->GetView<MainMenuButtonsView>()->gameObject();
   auto* shopButton = ui_build::Button(world, "ShopButton", mainMenu,
@@ -35,20 +54,14 @@ void RunnerCanvasViews(engine::World& world, ViewManager* views) {
   ui_build::AddView<ShopButtonView>(views, &shopButton->gameObject());
 
   engine::SceneObject* root = &views->GetView<RunnerUICanvasView>()->gameObject();
-  ui_build::PanelView<DoubleSwordButtonView>(world, views, "DoubleSwordButton", root,
-                                             Place::At({0, 0.5f}, {150, -200}, {240, 120}), Color::Clear());
-  ui_build::PanelView<DamageAuraRewardedButtonView>(
-      world, views, "DamageAuraButton", root, Place::At({0, 0.5f}, {150, -350}, {240, 120}), Color::Clear());
-  ui_build::PanelView<LengthAuraRewardedButtonView>(
-      world, views, "LengthAuraButton", root, Place::At({0, 0.5f}, {150, -500}, {240, 120}), Color::Clear());
-  ui_build::PanelView<RotateSpeedAuraRewardedButtonView>(world, views, "RotateSpeedAuraButton", root,
-                                                         Place::At({1, 0.5f}, {-150, -350}, {240, 120}),
-                                                         Color::Clear());
-  ui_build::PanelView<OrbitalOrbRewardedButtonView>(
-      world, views, "OrbitalOrbButton", root, Place::At({1, 0.5f}, {-150, -500}, {240, 120}), Color::Clear());
-  auto* shopPanel =
-      ui_build::PanelView<ShopPanelView>(world, views, "ShopPanel", root, Place::Stretch(), ui_build::kPanel);
-  shopPanel->gameObject().SetActive(false);
+  PowerUpButtonPlaces(world, views, root);
+}
+
+// The offer queue's hooks and its pop-ups, after the runner canvas views they sit among.
+void InstallOffers(GamePart& scene, OfferManager& offers) {
+  scene.container.BindAs<IHubEntryOffers>(&offers);
+  scene.container.BindAs<IOfferDisplayState>(&offers);
+  InstallOfferPopups(scene, offers);
 }
 
 }  // namespace
@@ -96,7 +109,11 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallRunnerUpgradeRewardedButtons(world);
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
+  InstallOffers(scene, *offers);
   InstallArenaBarRewardedButtons(scene);
   InstallArenaBoosts(scene);
   InstallArenaRewardedButtons(scene);
+  InstallShop(scene, shopManager, iap);
+  InstallBundleOfferPopups(scene, shopManager, offers);
+  InstallHubSideOffers(scene, iap);
 }

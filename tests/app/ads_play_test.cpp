@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BundleOffersOff.h"
 #include "StoreFixture.h"
 #include "app/Options.h"
 #include "app/Session.h"
@@ -32,6 +33,7 @@ TEST(AdsPlayTest, AnInterstitialAfterTheFirstDelayAndARewardPaidByAnAdAndByTicke
   app::Options options;
   options.headless = true;
   options.dataDir = dir.path().string() + "/data";
+  testing_support::ServeNoBundleOffers(options.dataDir);  // no bundle pop-up over the script's button
   options.seed = 7;
   options.input = std::string(TARNWICK_SOURCE_DIR) + "/tests/app/scripts/ads_rewarded_and_interstitial.json";
   std::string error;

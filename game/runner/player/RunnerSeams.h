@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 
 struct AuraConfig;
+enum class AuraType;
 struct BattlefieldConfigSO;
 struct ClothesConfig;
 
@@ -70,6 +71,16 @@ class IDoubleSwordButtonView {
 
  protected:
   ~IDoubleSwordButtonView() = default;
+};
+
+// An aura offer pop-up on screen: an aura of its type generated elsewhere closes it.
+class IAuraOfferPopup {
+ public:
+  virtual AuraType OfferedAuraType() const = 0;
+  virtual void CloseForGeneratedAura() = 0;
+
+ protected:
+  ~IAuraOfferPopup() = default;
 };
 
 // The level-end sword area's index of claimed swords.

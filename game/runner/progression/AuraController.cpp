@@ -72,6 +72,9 @@ void AuraController::GenerateAura(AuraType auraType) {
       if (swords) swords->AddCollectableSwordsAuraDamage();
       break;
   }
+  // An open pop-up offering this aura has nothing left to offer.
+  for (IAuraOfferPopup* popup : world().FindObjectsOfType<IAuraOfferPopup>())
+    if (popup->OfferedAuraType() == auraType) popup->CloseForGeneratedAura();
   if (!config) return;
   engine::SceneObject* parent = auraTarget ? auraTarget.get() : &gameObject();
   if (engine::SceneObject* aura = engine::Templates::Instantiate(world(), config->auraEffect, parent)) AddAura(*aura);

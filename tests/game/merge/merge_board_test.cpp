@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engine/services/AppStore.h"
+#include "engine/ui/CanvasQueries.h"
 #include "GameSessionFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/services/EventLog.h"
@@ -326,6 +328,36 @@ TEST_F(MergeBoardTest, ClosingThePanelShowsTheBannerOnlyWhenAdsAreNotOff) {
   SaveManager::I()->isNoAdsPurchased = true;
   Get<MergeSystemUIManager>().HidePanel();
   EXPECT_FALSE(ads->isBannerShown);
+}
+
+TEST_F(MergeBoardTest, TheOfferedSwordIsBoughtThroughTheStoreAndOnlyASaleTakesIt) {
+  SkipTutorial();
+  Seed({Sword(2), kEmptyOpen, kEmptyOpen, kLocked, kLocked, kLocked, kLocked, kLocked}, {Sword(1)});
+  auto& spawner = Get<ItemSpawnManager>();
+  Managers::LevelManager::I()->levelCounter = 5;  // level 6
+  Open();
+  auto* offer = spawner.CurrentOfferItem();
+  ASSERT_TRUE(offer);
+  offer->IapItemOnClick();
+  auto& take = Get<MergeSwordItemButton>();
+  auto& store = world->Service<engine::services::AppStore>();
+  std::string error;
+  store.Configure(*engine::services::AppStoreSettings::Parse("result=cancelled", error));
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "MergeSwordItemButton"));
+  EXPECT_TRUE(take.isPurchasing());
+  Step();
+  Step();
+  EXPECT_FALSE(take.isPurchasing());
+  EXPECT_EQ(Grid()[1], kEmptyOpen) << "a cancelled purchase takes nothing";
+  ASSERT_TRUE(spawner.CurrentOfferItem());
+
+  store.Configure({});
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "MergeSwordItemButton"));
+  Step();
+  Step();
+  StepSeconds(0.3f);
+  EXPECT_EQ(Grid()[1], Sword(5));
+  EXPECT_FALSE(spawner.CurrentOfferItem());
 }
 
 TEST_F(MergeBoardTest, EveryFifthLevelOffersASwordThreeLevelsAboveTheBestOneUntilTakenOrGone) {

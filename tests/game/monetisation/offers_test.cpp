@@ -161,7 +161,7 @@ TEST_F(OffersTest, QueuedOffersShowOneAfterAnotherAndClaimsReachListeners) {
 TEST_F(OffersTest, DoubleSwordButtonViewHidesItsButtonToo) {
   auto* view = world.CreateObject("DoubleSwordButtonView")->AddComponent<DoubleSwordButtonView>();
   engine::SceneObject* button = world.CreateObject("DoubleSwordButton", &view->gameObject());
-  view->doubleSwordButton = button;
+  view->buttonBase = button;
   view->Hide();
   EXPECT_FALSE(view->gameObject().activeSelf());
   EXPECT_FALSE(button->activeSelf());
