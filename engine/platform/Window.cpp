@@ -37,10 +37,22 @@ std::string& FoundDriver() {
   return driver;
 }
 
+// The check keeps the video subsystem (and so its display connection) open until the window
+// opens: a bare X server resets itself when its last client leaves, and a window opened during
+// that reset finds no display.
+bool& CheckHoldsVideo() {
+  static bool holds = false;
+  return holds;
+}
+
 }  // namespace
 
 std::string Window::MissingDisplay() {
   FoundDriver().clear();
+  if (CheckHoldsVideo()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CheckHoldsVideo() = false;
+  }
   if (const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); asked && *asked) return {};
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -53,7 +65,7 @@ std::string Window::MissingDisplay() {
   bool answered = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (answered) {
     if (const char* d = SDL_GetCurrentVideoDriver()) FoundDriver() = d;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CheckHoldsVideo() = true;
   }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (answered) return {};
@@ -68,6 +80,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   if (pinned) SDL_SetHint(SDL_HINT_VIDEODRIVER, FoundDriver().c_str());
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (pinned) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (CheckHoldsVideo()) {
+    // The window's own hold (released when it closes) takes over from the check's.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CheckHoldsVideo() = false;
+  }
   if (!started) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;

@@ -47,6 +47,9 @@ class IArenaBattle {
   virtual void StartBattle() = 0;
   virtual void PauseBattle() = 0;
   virtual void ContinueBattle() = 0;
+  virtual void StartBossFight() = 0;
+  // When the boss fight proper begins: the boss's health to the boss bar.
+  virtual void SetArenaBossHealth() = 0;
   virtual void FinishBossFight(bool isWin) = 0;
   virtual bool BossFightStarted() const = 0;
   virtual bool IsBattlePaused() const = 0;
@@ -55,6 +58,7 @@ class IArenaBattle {
   // The current battlefield's completion timer in whole seconds (0 outside a visit).
   virtual int GetCompleteTimer() const = 0;
   virtual void IncreaseKilledEnemyCountOnBattleField() = 0;
+  virtual int GetKilledEnemyCountOnBattleField() const = 0;
   // After a refused revive before the boss fight: the reward bar, which ends the visit.
   virtual void ActivateRewardBar() = 0;
 
@@ -73,9 +77,14 @@ class IArenaHero {
   virtual ArenaCharacterState GetCurrentCharacterState() const = 0;
   virtual bool IsDead() const = 0;
   virtual void Revive(ReviveType reviveType) = 0;
+  // Ends the visit: the swords come back and the battle finishes (back to the hub).
+  virtual void Death() = 0;
   virtual float GetCurrentStamina() const = 0;
   virtual float GetInitialStamina() const = 0;
   virtual float GetStaminaReviveValueForStaminaRevive() const = 0;
+  // Boosts: stamina seconds, and speed as its own term of the speed (a movement skill keeps it).
+  virtual void IncreaseStamina(float value) = 0;
+  virtual void IncreaseMovementSpeedWithValue(int value) = 0;
 
  protected:
   ~IArenaHero() = default;
@@ -104,3 +113,23 @@ struct EventManager {
   static inline engine::Event<int> SetMovementPowerUpPercentage;
 };
 }  // namespace SkillSystem
+
+// The offer of boosts before a battle. The hero opens it when it stands ready; the offer
+// closes onto the start screen (at once when none is due).
+class IArenaStartOffer {
+ public:
+  virtual void OpenStartOffer() = 0;
+
+ protected:
+  ~IArenaStartOffer() = default;
+};
+
+// The screen a battle starts from: the start-battle panel, the path indicator and the arena
+// double-sword button, hidden while the start offer is up.
+class IArenaStartScreen {
+ public:
+  virtual void StartScreenEnabled(bool status) = 0;
+
+ protected:
+  ~IArenaStartScreen() = default;
+};

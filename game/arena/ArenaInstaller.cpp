@@ -1,5 +1,8 @@
 #include "game/arena/ArenaInstaller.h"
 
+#include "game/arena/ArenaLoot.h"
+#include "game/arena/ArenaResultPanels.h"
+
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "game/foundation/CamTransitionHandler.h"
@@ -17,4 +20,6 @@ void ArenaInstaller::Install(GamePart& scene) {
                                             engine::Color{0.55f, 0.45f, 0.35f, 1});
   arena->SetActive(false);
   scene.Get<HubManager>()->battleFieldArena = arena;
+  InstallArenaResultPanels(scene);
+  InstallArenaLoot(scene);
 }

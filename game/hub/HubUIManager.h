@@ -5,6 +5,7 @@
 // - HubRunwayButton passes back to the runner, once a runner player exists;
 // - HubShopButton opens the shop over the hub (joystick and hub canvas hidden; the shop's
 //   closing brings them back).
+#include "game/foundation/ComponentStatus.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
@@ -22,9 +23,6 @@ template <>
 struct EnumTable<HubPanelType> {
   static constexpr std::array<std::string_view, 2> names = {"SwordBuyPanel", "HubCharacterUpgradePanel"};
 };
-
-// Editor-only status of hub components; the game never reads it.
-enum class ComponentStatus { Edit = 0, Development = 1 };
 
 class HubUIManager : public engine::Component {
  public:

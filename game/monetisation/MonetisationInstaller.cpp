@@ -2,6 +2,9 @@
 
 #include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/ArenaBarRewardedButtons.h"
+#include "game/monetisation/ArenaBoosts.h"
+#include "game/monetisation/ArenaRewardedButtons.h"
 #include "game/monetisation/InitializeBrenxoAdsSDK.h"
 #include "game/monetisation/InterstitialHandler.h"
 #include "game/monetisation/MonetisationHost.h"
@@ -109,4 +112,7 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallWinPanelRewardedButtons(world, scene.Get<ViewManager>(), scene.Get<HubManager>(), scene.container);
   InstallHubRewardedButtons(scene, offers);
   InstallOffers(scene, *offers);
+  InstallArenaBarRewardedButtons(scene);
+  InstallArenaBoosts(scene);
+  InstallArenaRewardedButtons(scene);
 }

@@ -117,31 +117,14 @@ void CollectableMultiplierBar::SetBarTexts() {
 }
 
 void CollectableMultiplierBar::FindCursorCenter() {
-  const Vec3 a = Anchored(cursorLeftTarget), b = Anchored(cursorMiddleTarget), c = Anchored(cursorRightTarget);
-  // Centre of the circle through three points of the plane.
-  const float d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
-  if (std::fabs(d) < 1e-6f) {
-    cursorArcCenter = b;
-  } else {
-    const float a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
-    cursorArcCenter = {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
-                       (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0};
-  }
+  const Vec3 a = Anchored(cursorLeftTarget), c = Anchored(cursorRightTarget);
+  cursorArcCenter = level_end::ArcCentre(a, Anchored(cursorMiddleTarget), c);
   cursorLeftVector = a - cursorArcCenter;
   cursorRightVector = c - cursorArcCenter;
 }
 
 Vec3 CollectableMultiplierBar::GetPositionOnArc(float t) const {
-  const float la = std::atan2(cursorLeftVector.y, cursorLeftVector.x);
-  float ra = std::atan2(cursorRightVector.y, cursorRightVector.x);
-  float delta = ra - la;
-  const float pi = glm::pi<float>();
-  while (delta > pi) delta -= 2 * pi;
-  while (delta < -pi) delta += 2 * pi;
-  const float lr = glm::length(cursorLeftVector), rr = glm::length(cursorRightVector);
-  const float r = lr + (rr - lr) * t;
-  const float angle = la + delta * t;
-  return cursorArcCenter + Vec3(std::cos(angle) * r, std::sin(angle) * r, 0);
+  return level_end::PointOnArc(cursorArcCenter, cursorLeftVector, cursorRightVector, t);
 }
 
 void CollectableMultiplierBar::PlayCursorAnim() {
@@ -165,11 +148,7 @@ void CollectableMultiplierBar::MoveCursor() {
   if (!cursor) return;
   const Vec3 p = GetPositionOnArc(cursorSLerpValue);
   if (auto* rect = Rect(cursor)) rect->SetAnchoredPosition({p.x, p.y});
-  const Vec3 up = p - cursorArcCenter;
-  const float len = glm::length(up);
-  // The cursor points away from the arc's centre.
-  const float z = len < 0.00001f ? 0.0f : glm::degrees(std::atan2(-up.x, up.y));
-  cursor->transform().SetLocalEulerAngles({0, 0, z});
+  cursor->transform().SetLocalEulerAngles({0, 0, level_end::OutwardDegrees(cursorArcCenter, p)});
 }
 
 bool CollectableMultiplierBar::CalculateMultiplierValue() {

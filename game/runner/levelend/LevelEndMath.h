@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 // One multiplier zone of a reward bar (the arena's bar uses it too).
 struct CursorData {
   float multiplier = 1;
@@ -30,5 +32,13 @@ float DollarInLevel(float moneyInLevel, int minMoneyRwAmount);
 std::string PlusAmountText(float amount);
 // A plain decimal number with no trailing zeros.
 std::string PlainNumber(float value);
+
+// A reward bar's cursor swings on the arc through its left, middle and right points (x, y).
+// The arc's centre: that of the circle through the three (the middle point when they are in a line).
+engine::Vec3 ArcCentre(engine::Vec3 left, engine::Vec3 middle, engine::Vec3 right);
+// The point at t (0 left, 1 right) of the arc from centre + leftVector to centre + rightVector.
+engine::Vec3 PointOnArc(engine::Vec3 centre, engine::Vec3 leftVector, engine::Vec3 rightVector, float t);
+// The z rotation in degrees that points a cursor at p away from the centre.
+float OutwardDegrees(engine::Vec3 centre, engine::Vec3 p);
 
 }  // namespace level_end

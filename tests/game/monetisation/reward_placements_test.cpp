@@ -76,7 +76,10 @@ TEST_F(RewardPlacementsTest, TheMultiplierClaimsAreOnePairThatFollowsTheTicketsA
   Launch();
   CurrencySystem::CurrencyManager::I()->SetSkipIt(20);
   Win();
-  const auto pairs = All<AdIntegration::RwButtonSiblingHandler>();
+  // The win panel's pair (the arena's reward bar has its own).
+  std::vector<AdIntegration::RwButtonSiblingHandler*> pairs;
+  for (auto* p : All<AdIntegration::RwButtonSiblingHandler>())
+    if (dynamic_cast<CollectableMultiplierRewardedButton*>(p->adOnlyRwButton.get())) pairs.push_back(p);
   ASSERT_EQ(pairs.size(), 1u);
   auto* pair = pairs[0];
   RewardedAdButtonBase* ad = pair->adOnlyRwButton.get();

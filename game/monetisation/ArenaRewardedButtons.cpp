@@ -1,0 +1,67 @@
+#include "game/monetisation/ArenaRewardedButtons.h"
+
+#include "engine/core/World.h"
+#include "engine/services/Ads.h"
+#include "game/monetisation/RemoteSkipItPriceTransmitter.h"
+
+// A missing panel throws, so the base gives paid tickets back.
+void ArenaReviveRewardedButton::OnRewardedFinished() {
+  RewardTarget(revivePanelView.get(), "the revive panel").Revive();
+}
+
+void ArenaReviveRewardedButton::OnRewardedSkipped() {
+  if (RevivePanelView* panel = revivePanelView.get()) panel->EnableCountdown();
+}
+
+void ArenaReviveRewardedButton::OnRewardedFailed() {
+  if (RevivePanelView* panel = revivePanelView.get()) panel->EnableCountdown();
+}
+
+void ArenaReviveRewardedButton::Awake() {
+  dontListenTheRwOnClick = true;
+  RewardedAdButtonBase::Awake();
+}
+
+// Connected after the panel's own listener (the panel is enabled before its children), so
+// the countdown the panel stops at the press is started again when nothing will answer.
+void ArenaReviveRewardedButton::OnEnable() {
+  RewardedAdButtonBase::OnEnable();
+  if (engine::ui::Button* b = button.get()) press_ = b->onClick.Connect([this] { Press(); });
+}
+
+void ArenaReviveRewardedButton::OnDisable() {
+  press_.Disconnect();
+  RewardedAdButtonBase::OnDisable();
+}
+
+void ArenaReviveRewardedButton::Press() {
+  const bool answered = HaveTicket() || world().Service<engine::services::AdNetwork>().IsRewardedAvailable();
+  OnButtonClick();
+  if (answered) return;
+  if (RevivePanelView* panel = revivePanelView.get()) panel->EnableCountdown();
+}
+
+namespace {
+
+engine::ui::Image* ChildImage(engine::SceneObject& parent, const std::string& name) {
+  for (const auto& child : parent.children())
+    if (child->name() == name) return child->GetComponent<engine::ui::Image>();
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallArenaRewardedButtons(GamePart& scene) {
+  auto* panel = scene.container.TryResolve<RevivePanelView>();
+  engine::ui::Button* button = panel ? panel->reviveButton.get() : nullptr;
+  if (!button) return;
+  engine::SceneObject& obj = button->gameObject();
+  auto* revive = obj.AddComponent<ArenaReviveRewardedButton>();
+  revive->rwID = obj.name();
+  revive->revivePanelView = panel;
+  revive->skipImage = ChildImage(obj, obj.name() + "SkipIt");
+  revive->adImage = ChildImage(obj, obj.name() + "Ad");
+  // The refusal stays the panel's own: the button never hides it.
+  AdIntegration::RemoteSkipItPriceTransmitter::Place(scene.world, "ArenaReviveTicketPrice",
+                                                     AdIntegration::SkipItRemoteType::ArenaReviveTicketCount, {revive});
+}
