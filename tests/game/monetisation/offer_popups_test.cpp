@@ -9,10 +9,12 @@
 #include "engine/services/Ads.h"
 #include "engine/store/KeyedStore.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/StatisticsManager.h"
 #include "game/foundation/ViewManager.h"
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/OfferManager.h"
@@ -402,6 +404,86 @@ TEST_F(OfferPopupsTest, TheMergeHammerStrikesOnlyOnTheBareStartScreen) {
   ASSERT_EQ(State(), UIState::Init);
   merge->PlayParticleConditionally();
   EXPECT_TRUE(merge->mergeButtonHammerVfx->isPlaying());
+}
+
+// A bundle pop-up as the shop's pop-ups say who they are.
+class TestBundleOfferView : public BundleOfferView {
+ public:
+  int number = 0;
+  std::vector<IAPItemType> items;
+  int BundleNumber() const override { return number; }
+  std::vector<IAPItemType> OfferItemTypes() const override { return items; }
+};
+
+class BundleOffersTest : public OfferPopupsTest {
+ protected:
+  TestBundleOfferView* Bundle(int number, std::vector<IAPItemType> items) {
+    auto* view = world->CreateObject("Bundle" + std::to_string(number) + "OfferView")->AddComponent<TestBundleOfferView>();
+    view->number = number;
+    view->items = std::move(items);
+    view->gameObject().SetActive(false);
+    ViewManager::I()->views.emplace_back(view);
+    return view;
+  }
+  void EnterHubAfterArena(int enteredArenaCount) {
+    auto* gm = Managers::GameManager::I();
+    gm->SetPlaySceneType(PlaySceneType::Arena);
+    gm->SetPlaySceneType(PlaySceneType::Hub);
+    StatisticsManager::I()->enteredArenaCount = enteredArenaCount;
+    Offers().GetOffer();
+  }
+};
+
+TEST_F(BundleOffersTest, HubEntriesAfterTheArenaQueueTheBundlesAtTheirCounts) {
+  LaunchAt(2, {});
+  auto* two = Bundle(2, {IAPItemType::Bundle2, IAPItemType::Bundle2_WithoutNoAds});
+  auto* four = Bundle(4, {IAPItemType::Bundle4});
+  EnterHubAfterArena(8);
+  EXPECT_TRUE(Shown(two));
+  EXPECT_EQ(State(), UIState::OfferView);
+  two->Hide();
+
+  SaveManager::SaveValue("Bundle2_WithoutNoAds", true);  // taken: not offered again
+  EnterHubAfterArena(8);
+  EXPECT_FALSE(Shown(two));
+  SaveManager::SaveValue("Bundle4", true);  // Bundle Four has no taken test
+  EnterHubAfterArena(5);
+  EXPECT_TRUE(Shown(four));
+  four->Hide();
+  // Not after the arena (the runway, a launch in the hub): no bundle.
+  Managers::GameManager::I()->SetPlaySceneType(PlaySceneType::Hub);
+  Offers().GetOffer();
+  EXPECT_FALSE(Shown(four));
+}
+
+TEST_F(BundleOffersTest, ADueBundleWithoutItsPopupLeavesTheScreenAsItWas) {
+  LaunchAt(5, {});  // Bundle Three's level, and no pop-up for it yet
+  EXPECT_EQ(State(), UIState::Init);
+  EXPECT_FALSE(Offers().isAnyOfferDisplaying);
+}
+
+TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTaken) {
+  LaunchAt(2, {});
+  auto* seenTaken = Bundle(5, {IAPItemType::Bundle5});
+  auto* seen = Bundle(6, {IAPItemType::Bundle6});
+  auto* unseen = Bundle(7, {IAPItemType::Bundle7});
+  Offers().allBundleOfferViews = {seenTaken, seen, unseen};
+  SaveManager::SaveValue("Bundle5_isIapOfferShownBefore", true);
+  SaveManager::SaveValue("Bundle5", true);
+  SaveManager::SaveValue("Bundle6_isIapOfferShownBefore", true);
+  auto* stats = StatisticsManager::I();
+  stats->enteredHubSessionCountNonSaved = 2;  // the second hub visit of the launch: nothing
+  stats->enteredRunnerCountNonSaved = 1;
+  Offers().ShowRandomShownBeforeBundleOfferOnFirstHubSession();
+  EXPECT_FALSE(Shown(seen));
+  stats->enteredHubSessionCountNonSaved = 1;
+  Offers().ShowRandomShownBeforeBundleOfferOnFirstHubSession();
+  EXPECT_TRUE(Shown(seen));
+  EXPECT_FALSE(Shown(seenTaken));
+  EXPECT_FALSE(Shown(unseen));
+  EXPECT_EQ(Offers().lastShownOffer.get(), seen);
+  // A direct show of an item finds the pop-up that sells it.
+  EXPECT_EQ(Offers().GetIapOfferViewFromItemType(IAPItemType::Bundle7), unseen);
 }
 
 }  // namespace
