@@ -21,6 +21,7 @@
 #include "game/monetisation/OfferRewardedButtons.h"
 #include "game/monetisation/PowerUpButtons.h"
 #include "game/monetisation/PowerUpOfferViews.h"
+#include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/UpgradeOfferViews.h"
 #include "game/runner/levelend/SkinConfig.h"
 #include "game/runner/player/PlayerController.h"
@@ -392,6 +393,26 @@ TEST_F(PowerUpQueueTest, TheDamageAuraButtonPaysWithTicketsAtItsPrice) {
   EXPECT_TRUE(PlayerController::I()->auraController->IsAuraAlreadyGenerated(AuraType::Damage));
   EXPECT_FLOAT_EQ(CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(), 2);
   EXPECT_EQ(OnScreen(), "rotate");
+}
+
+// A power-up bought on the start screen goes with the next level's set-up; after a trip to the
+// hub by the start screen's hub button it is given again, once, without paying again.
+TEST_F(OfferPopupsTest, AStartScreenPowerUpComesBackAfterTheHubButtonsTrip) {
+  LaunchAt(1, {{"damageAuraOfferConfig", Buttons(1, 0)}, {"rotateSpeedAuraOfferConfig", Buttons(50, 0)},
+               {"lengthAuraOfferConfig", Buttons(50, 0)}, {"orbitalOrbOfferConfig", Buttons(50, 0)}});
+  AuraController* auras = PlayerController::I()->auraController.get();
+  ASSERT_TRUE(Shown(View<DamageAuraRewardedButtonView>()->buttonBase.get()));
+  Tickets(5);
+  Button<DamageAuraRewardedButton>()->OnButtonClick();
+  ASSERT_TRUE(auras->IsAuraAlreadyGenerated(AuraType::Damage));
+  auto* restore = world->FindObjectOfType<RewardedRestoreHandler>(true);
+  ASSERT_TRUE(restore);
+  restore->isPassedToHubFromHubButton = true;
+  Managers::GameManager::I()->PassToNextLevel();
+  Step();
+  EXPECT_TRUE(auras->IsAuraAlreadyGenerated(AuraType::Damage));
+  EXPECT_FLOAT_EQ(CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(), 3);
+  EXPECT_FALSE(restore->isPassedToHubFromHubButton);
 }
 
 TEST_F(OfferPopupsTest, TheMergeHammerStrikesOnlyOnTheBareStartScreen) {
