@@ -95,7 +95,7 @@ Slot BuildSlot(World& w, SceneObject* content, const std::string& name, float x,
 // The claim: one reward button with an ad look (a small "AD" badge) and a ticket look (the
 // price on a gold ticket), under the card's pictures.
 template <class B>
-B* BuildClaim(World& w, SceneObject* content, const std::string& stem, float y = -380) {
+B* BuildClaim(World& w, SceneObject* content, const std::string& stem, float y = -430) {
   auto* button = ui_build::Button(w, stem + "ClaimButton", content, Place::At({0.5f, 0.5f}, {0, y}, {640, 170}), "CLAIM",
                                   ui_build::kGreen);
   auto* ad = Panel(w, stem + "ClaimAdIcon", &button->gameObject(), Place::At({0, 0.5f}, {90, 0}, {120, 80}),
@@ -215,7 +215,7 @@ void UpgradePopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
     view->offeredEvolveRate = p.next.value;
     view->currentBlockName = Label(w, "BlockUpgradeOfferCurrentName", p.frame.content, {-225, -240}, {400, 60}, "", 38, kDim);
     view->newBlockName = Label(w, "BlockUpgradeOfferNextName", p.frame.content, {225, -240}, {400, 60}, "", 38, kDim);
-    auto* claim = BuildClaim<BlockUpgradeOfferRewardedButton>(w, p.frame.content, "BlockUpgradeOffer", -400);
+    auto* claim = BuildClaim<BlockUpgradeOfferRewardedButton>(w, p.frame.content, "BlockUpgradeOffer", -450);
     claim->blockUpgradeOfferView = view;
     block.push_back(claim);
   }
