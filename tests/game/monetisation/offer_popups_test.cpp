@@ -507,4 +507,25 @@ TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTa
   EXPECT_EQ(Offers().GetIapOfferViewFromItemType(IAPItemType::Bundle7), unseen);
 }
 
+TEST_F(BundleOffersTest, TheTicketOfferOfThePlaySceneAndTheStateItReturnsTo) {
+  LaunchAt(2, {});
+  auto* runner = world->CreateObject("RunnerTicketOffer")->AddComponent<BundleTicketOfferView>();
+  auto* arena = world->CreateObject("ArenaTicketOffer")->AddComponent<BundleTicketOfferViewArena>();
+  runner->gameObject().SetActive(false);
+  arena->gameObject().SetActive(false);
+  Offers().runnerTicketOffer = runner;
+  Offers().arenaTicketOffer = arena;
+  ASSERT_EQ(State(), UIState::Init);
+  Offers().ShowBundleOfferDirectly(IAPItemType::SkipItPack1, nullptr);
+  EXPECT_TRUE(Shown(runner));
+  EXPECT_EQ(runner->lastStateBeforeSkipItOffer, UIState::Init);
+  EXPECT_EQ(State(), UIState::OfferView);
+  EXPECT_TRUE(Offers().WasLastShownOfferSkipIt());
+  runner->Hide();
+  Managers::GameManager::I()->SetPlaySceneType(PlaySceneType::Arena);
+  Offers().ShowBundleOfferDirectly(IAPItemType::SkipItPack2, nullptr);
+  EXPECT_TRUE(Shown(arena));
+  EXPECT_FALSE(Shown(runner));
+}
+
 }  // namespace
