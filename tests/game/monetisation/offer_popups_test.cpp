@@ -507,6 +507,31 @@ TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTa
   EXPECT_EQ(Offers().GetIapOfferViewFromItemType(IAPItemType::Bundle7), unseen);
 }
 
+TEST_F(BundleOffersTest, TheAdsOffBundlesTakeTurnsAfterTheFirstInterstitial) {
+  LaunchAt(5, {});
+  struct Case {
+    const char* name;
+    bool interShown, adsOffOfferShown, adsOff;
+    int level;
+    bool nine, ten;
+  };
+  const Case cases[] = {
+      {"before any interstitial", false, false, false, 5, false, false},
+      {"after the first interstitial", true, false, false, 6, true, false},
+      {"once the ads-off pop-up has opened, at the threshold", true, true, false, 5, false, true},
+      {"once the ads-off pop-up has opened, past the threshold", true, true, false, 6, false, false},
+      {"ads off", true, true, true, 5, false, false},
+  };
+  for (const Case& c : cases) {
+    SaveManager::SaveValue("isVeryFirstInterShown", c.interShown);
+    SaveManager::SaveValue("isNoAdsIAPBundleOfferShown", c.adsOffOfferShown);
+    SaveManager::SaveValue("noAdsPurchaseSaveKey", c.adsOff);
+    Managers::LevelManager::I()->levelCounter = c.level - 1;
+    EXPECT_EQ(Offers().IAP_CanShowBundleNineOffer(), c.nine) << c.name;
+    EXPECT_EQ(Offers().IAP_CanShowBundleTenOffer(), c.ten) << c.name;
+  }
+}
+
 TEST_F(BundleOffersTest, TheTicketOfferOfThePlaySceneAndTheStateItReturnsTo) {
   LaunchAt(2, {});
   auto* runner = world->CreateObject("RunnerTicketOffer")->AddComponent<BundleTicketOfferView>();
