@@ -215,7 +215,7 @@ AnimatorLayer Layer(const AnimatorController& c, const Node& n) {
   layer.name = n["name"].Name();
   if (n.Has("weight")) layer.defaultWeight = n["weight"].NonNegative();
   for (const Node& s : n["states"].Array()) {
-    s.Fields({"name", "clip", "speed"});
+    s.Fields({"name", "clip", "speed", "speedParameter"});
     AnimatorState st;
     st.name = s["name"].Name();
     if (s.Has("clip")) {
@@ -225,6 +225,11 @@ AnimatorLayer Layer(const AnimatorController& c, const Node& n) {
       if (!known) s["clip"].Fail("no clip \"" + st.clip + "\"");
     }
     if (s.Has("speed")) st.speed = s["speed"].Number();
+    if (s.Has("speedParameter")) {
+      const AnimatorParameter& p = ConditionParameter(c, s["speedParameter"]);
+      if (p.type != AnimatorParameterType::Float) s["speedParameter"].Fail("\"" + p.name + "\" is not a Float");
+      st.speedParameter = p.name;
+    }
     layer.states.push_back(std::move(st));
   }
   if (layer.states.empty()) n["states"].Fail("a layer needs a state");

@@ -78,6 +78,7 @@ struct Animator::Compiled {
     int defaultState = -1;
     std::vector<Clip> clips;    // by state
     std::vector<float> speeds;  // by state
+    std::vector<int> speedParameters;  // by state: index of the Float multiplying it, or -1
     std::vector<Transition> anyState;
     std::vector<std::vector<Transition>> fromState;  // by state
   };
@@ -188,6 +189,8 @@ void Animator::Compile() {
                 "Animator '" + ctl.name + "': state '" + st.name + "' plays unknown clip '" + st.clip + "'");
       cl.clips.push_back(Compiled::Clip::From(clip));
       cl.speeds.push_back(st.speed);
+      cl.speedParameters.push_back(st.speedParameter.empty() ? -1
+                                                              : ValueIndex(st.speedParameter, AnimatorParameterType::Float));
     }
     for (auto& t : layer.transitions) {
       Compiled::Transition ct = compileTransition(layer, t);
@@ -355,8 +358,9 @@ bool Animator::AdvanceLayer(const Compiled& c, int layer, float dt, const Handle
   if (start.state < 0) return true;
   const Compiled::Clip& clip = c.layers[layer].clips[start.state];
   double before = start.normalizedTime;
-  double after = std::max(
-      0.0, before + static_cast<double>(dt) * speed_ * c.layers[layer].speeds[start.state] / clip.length);
+  float stateSpeed = c.layers[layer].speeds[start.state];
+  if (const int p = c.layers[layer].speedParameters[start.state]; p >= 0) stateSpeed *= values_[p].f;
+  double after = std::max(0.0, before + static_cast<double>(dt) * speed_ * stateSpeed / clip.length);
   layers_[layer].normalizedTime = after;
 
   if (start.weight > 0 && after > before && !clip.events.empty()) {

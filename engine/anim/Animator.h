@@ -4,8 +4,8 @@
 //
 // Each step (Update: the frame's scaled dt, or the unscaled one when asked; or Advance(dt)),
 // layer by layer in order, on layers that have a current state:
-//   1. the state's normalised time grows by dt * speed * state speed / clip length, never
-//      below 0; a state without a clip counts as a 1 s clip that does not loop
+//   1. the state's normalised time grows by dt * speed * state speed (times its speed
+//      parameter's value, when it names one) / clip length, never below 0; a state without a clip counts as a 1 s clip that does not loop
 //   2. when the layer's weight is above 0, the clip events whose normalised time lies in
 //      [time before, time after) call the named method on every component of the object
 //      that registered it (Component::FindMethod), in clip-time order; a looping clip fires
@@ -82,6 +82,8 @@ struct AnimatorState {
   std::string name;
   std::string clip;  // clip name in the controller's clip list
   float speed = 1;
+  // A Float parameter that multiplies speed as the state plays (empty: none).
+  std::string speedParameter{};
 };
 
 struct AnimatorLayer {

@@ -1,6 +1,7 @@
 #include "game/composition/StartScenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/World.h"
 #include "game/flow/LoadingController.h"
 #include "game/ui/UiBuilder.h"
@@ -38,8 +39,11 @@ void BuildLoadingScene(engine::World& world, engine::Scene&) {
       ui_build::Image(world, "LoadingBar", &barBack->gameObject(), Place::Stretch(), ui_build::kGreen);
   bar->SetType(engine::ui::ImageType::Filled);
   bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
-  auto* version = ui_build::Text(world, "VersionText", &panel->gameObject(),
-                                 Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}), "", 36);
+  // Empty from the first frame drawn: the controller's start, which empties it too, comes a frame later.
+  bar->SetFillAmount(0);
+  auto* version =
+      ui_build::Text(world, "VersionText", &panel->gameObject(), Place::At({0.5f, 0.05f}, {0, 0}, {400, 60}),
+                     "v" + engine::SystemInfo::version(), 36);
   auto* loading = world.CreateObject("LoadingController")->AddComponent<LoadingController>();
   loading->loadingBar = bar;
   loading->loadingPanel = &panel->gameObject();

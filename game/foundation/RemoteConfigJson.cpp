@@ -314,7 +314,12 @@ REMOTE_FIELDS(SkipItConfigArenaUpdate, runnerMultiplierTicketCount, incrementalU
               arenaSkillReshuffleTicketCount, arenaMultiplierTicketCount)
 REMOTE_FIELDS(BossOptions, HP, damage)
 REMOTE_FIELDS(BossConfig, barbarian, viking, skeleton)
-REMOTE_FIELDS(EnemyProperties, enemyLevel, health, damage)
+// No enemy without health, and no strike that heals the hero (the hit takes the amount off).
+void ReadFields(Reader& r, EnemyProperties& v) {
+  r.Field("enemyLevel", v.enemyLevel);
+  r.Field("health", v.health, 1, INT_MAX);
+  r.Field("damage", v.damage, 0, INT_MAX);
+}
 REMOTE_FIELDS(EnemyOption, enemyType, enemyProperties)
 REMOTE_FIELDS(EnemyRemoteConfig, enemyOptions)
 REMOTE_FIELDS(SkillCollectItemConfig, isChestEnabled)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/camera/VirtualCamera.h"
+
 #include "game/merge/BuyControllers.h"
 #include "game/merge/ItemContainerSo.h"
 #include "game/merge/MergeCells.h"
@@ -11,6 +13,7 @@
 #include "game/merge/MergeTutorialManager.h"
 #include "game/merge/MergeViews.h"
 #include "game/merge/MergedSwordGenerator.h"
+#include "game/runner/player/PlayerController.h"
 #include "game/ui/PanelViews.h"
 #include "game/ui/UiBuilder.h"
 
@@ -30,6 +33,13 @@ constexpr Color kCell{0.2f, 0.23f, 0.34f, 1};
 // cell clears the header (bottom at 0.955 - 85 / 1920) by a margin, its lowest the sheet (0.505).
 constexpr float kRingCentreY = 0.695f;
 constexpr float kRingRadius = 275;
+// The swordman preview inside the ring: the camera sees him from behind and a little above,
+// his middle on the ring's centre, his height a share of the screen's that leaves the cells clear.
+constexpr float kPreviewMiddle = 1.1f;   // metres above his feet
+constexpr float kPreviewHeight = 2.4f;   // metres, his sword raised
+constexpr float kPreviewShare = 0.15f;   // of the screen's height
+constexpr float kPreviewElevation = 14;  // degrees above the horizontal
+constexpr int kPreviewPriority = 100;    // above every camera of the runner
 constexpr Color kRingCell{0.16f, 0.2f, 0.32f, 0.92f};
 constexpr Color kLock{0.07f, 0.08f, 0.12f, 0.92f};
 
@@ -48,6 +58,29 @@ struct Board {
   MergeTutorialManager* tutorial;
   MergeSystemSaveManager* save;
 };
+
+// The runner player's preview tools, shown while the panel is open: a camera that puts the
+// swordman in the middle of the ring. A point at a height v of the screen is
+// atan((v - 0.5) * 2 tan(fov / 2)) above the view's axis, so the camera turns down by that
+// much more than the angle it sees him from.
+void BuildSwordmanPreview(engine::World& world, PlayerController& player) {
+  if (player.threeDimPreviewTools) return;
+  auto* tools = world.CreateObject("ThreeDimPreviewTools", &player.gameObject());
+  auto* obj = world.CreateObject("MergePreviewCam", tools);
+  auto* cam = obj->AddComponent<engine::camera::VirtualCamera>();
+  cam->body = engine::camera::VirtualCamera::Body::KeepPosition;
+  cam->aim = engine::camera::VirtualCamera::Aim::KeepRotation;
+  cam->priority = kPreviewPriority;
+  const float halfTan = std::tan(glm::radians(cam->lens.fieldOfView) / 2);
+  const float lift = std::atan((kRingCentreY - 0.5f) * 2 * halfTan);
+  const float distance = kPreviewHeight / (kPreviewShare * 2 * halfTan);
+  const float elevation = glm::radians(kPreviewElevation);
+  obj->transform().SetLocalPosition(
+      {0, kPreviewMiddle + distance * std::sin(elevation), -distance * std::cos(elevation)});
+  obj->transform().SetLocalEulerAngles({glm::degrees(elevation + lift), 0, 0});
+  tools->SetActive(false);
+  player.threeDimPreviewTools = tools;
+}
 
 engine::ui::Image* Burst(engine::World& world, const char* name, SceneObject* parent, Color c) {
   auto* image = ui_build::Image(world, name, parent, AtFraction({0.5f, 0.5f}, {220, 220}), c);
@@ -354,6 +387,8 @@ void MergeInstaller::Install(GamePart& scene) {
   });
   BuildTutorial(world, b, &close->gameObject());
   BuildOfferPanel(world, views, b, panelView, row);
+
+  if (auto* player = scene.container.TryResolve<PlayerController>()) BuildSwordmanPreview(world, *player);
 
   merge->mergePanel = panelView;
   merge->mergeSystemSaveManager = save;

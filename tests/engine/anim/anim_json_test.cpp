@@ -18,7 +18,7 @@ json ValidController() {
               {"name": "A_Run", "length": 0.8, "loop": true,
                "events": [{"time": 0.4, "function": "OnAnimationEventCall_2"}, {"time": 0.2, "function": "Step"}]}],
     "layers": [{"name": "Base", "defaultState": "A_Idle",
-                "states": [{"name": "A_Idle", "clip": "A_Idle"}, {"name": "A_Run", "clip": "A_Run", "speed": 1.2}],
+                "states": [{"name": "A_Idle", "clip": "A_Idle"}, {"name": "A_Run", "clip": "A_Run", "speed": 1.2, "speedParameter": "speed"}],
                 "transitions": [
                   {"from": "*", "to": "A_Run", "conditions": [{"parameter": "walk", "mode": "If"}],
                    "canTransitionToSelf": false},
@@ -54,6 +54,8 @@ TEST(AnimJsonTest, ReadsAControllerWithEveryField) {
   ASSERT_EQ(c.layers.size(), 2u);
   const engine::AnimatorLayer& base = c.layers[0];
   EXPECT_FLOAT_EQ(base.states[1].speed, 1.2f);
+  EXPECT_EQ(base.states[1].speedParameter, "speed");
+  EXPECT_EQ(base.states[0].speedParameter, "");
   ASSERT_EQ(base.transitions.size(), 2u);
   EXPECT_EQ(base.transitions[0].from, "");  // any state
   EXPECT_FALSE(base.transitions[0].hasExitTime);
@@ -159,6 +161,10 @@ TEST(AnimJsonTest, ControllerFaultsSayWhereAndWhat) {
        "layers[0].transitions[0]: needs conditions or an exit time"},
       {"negative exit time", [](json& j) { j["layers"][0]["transitions"][1]["exitTime"] = -1; },
        "layers[0].transitions[1].exitTime: must not be negative"},
+      {"speed parameter unknown", [](json& j) { j["layers"][0]["states"][1]["speedParameter"] = "spd"; },
+       "layers[0].states[1].speedParameter: no parameter \"spd\""},
+      {"speed parameter not a float", [](json& j) { j["layers"][0]["states"][1]["speedParameter"] = "AnimMode"; },
+       "layers[0].states[1].speedParameter: \"AnimMode\" is not a Float"},
       {"layer without states", [](json& j) { j["layers"][1]["states"] = json::array(); },
        "layers[1].states: a layer needs a state"},
   };

@@ -137,6 +137,25 @@ TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndWrongNamesOrTypesAreIgnore
   EXPECT_FALSE(a->GetBool("win"));
 }
 
+TEST_F(AnimatorTest, AStatesSpeedParameterMultipliesItsPlaybackAndItsEvents) {
+  auto controller = Controller({Clip("A_Attack", 1, true, {{0.5f, "Strike"}}), Clip("A_Idle", 1, true)}, {},
+                               {Param("attackSpeed", AnimatorParameterType::Float)});
+  controller->layers[0].states[0].speedParameter = "attackSpeed";
+  Animator* a = Make(controller);
+  recorder->Listen("Strike");
+  a->SetFloat("attackSpeed", 2);
+  a->Advance(0.3f);
+  EXPECT_NEAR(a->GetCurrentNormalizedTime(0), 0.6f, 1e-5f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Strike"}));
+  a->SetFloat("attackSpeed", 0);  // frozen: no time passes, no event fires
+  a->Advance(5);
+  EXPECT_NEAR(a->GetCurrentNormalizedTime(0), 0.6f, 1e-5f);
+  EXPECT_EQ(calls.size(), 1u);
+  a->Play("A_Idle");
+  a->Advance(0.3f);  // a state without one plays at its own speed
+  EXPECT_NEAR(a->GetCurrentNormalizedTime(0), 0.3f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, AnimatorWithoutControllerAnswersEmpty) {
   Animator* a = Make(nullptr);
   Step(3);

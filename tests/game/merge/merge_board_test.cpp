@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "GameSessionFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/foundation/Keys.h"
@@ -22,8 +25,8 @@
 #include "game/merge/MergeSystemSaveManager.h"
 #include "game/merge/MergeSystemUIManager.h"
 #include "game/merge/MergeTutorialManager.h"
-#include "game/merge/MergedSwordGenerator.h"
 #include "game/merge/MergeViews.h"
+#include "game/merge/MergedSwordGenerator.h"
 #include "game/monetisation/AdManager.h"
 #include "game/runner/player/CollectableSword.h"
 #include "game/runner/player/PlayerController.h"
@@ -117,6 +120,44 @@ TEST_F(MergeBoardTest, TheDraggedSwordStaysUnderTheFingerAllTheWay) {
   }
   events.PointerUp({grab.x - 150, grab.y + 700});
   StepSeconds(0.3f);
+}
+
+TEST_F(MergeBoardTest, TheSwordmanPreviewStandsInsideTheRingAndTheRingClearsTheHeader) {
+  SkipTutorial();
+  auto* player = PlayerController::Peek();
+  ASSERT_TRUE(player);
+  auto* camera = engine::camera::Camera::main(*world);
+  ASSERT_TRUE(camera);
+  Open();
+  StepSeconds(2.5f);  // the camera's blend into the preview
+  engine::Vec2 centre{0, 0};
+  for (int i = 0; i < MergeSystemSaveManager::kRingCellCount; ++i) {
+    const engine::Vec3 p = RingCell(i)->WorldPosition();
+    centre += engine::Vec2(p.x, p.y) / static_cast<float>(MergeSystemSaveManager::kRingCellCount);
+  }
+  const engine::Vec3 top = RingCell(0)->WorldPosition();
+  const float inner = top.y - centre.y - 75;  // the ring's radius less half a cell
+  const engine::Vec3 feet = player->transform().position();
+  for (float height : {0.0f, 1.1f, 2.2f}) {
+    const engine::Vec3 s = camera->WorldToScreenPoint(feet + engine::Vec3(0, height, 0));
+    EXPECT_GT(s.z, 0) << height;
+    EXPECT_LT(glm::length(engine::Vec2(s.x, s.y) - centre), inner)
+        << "at " << height << " m the swordman is " << s.x << ", " << s.y;
+  }
+  const engine::Vec3 middle = camera->WorldToScreenPoint(feet + engine::Vec3(0, 1.1f, 0));
+  EXPECT_LT(glm::length(engine::Vec2(middle.x, middle.y) - centre), 60.0f);
+
+  auto* header = engine::ui::FindCanvasObject(*world, "MergeHeader");
+  ASSERT_TRUE(header);
+  const auto headerCorners = header->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  const auto cellCorners = RingCell(0)->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  EXPECT_LT(cellCorners[2].y, headerCorners[0].y) << "ring cell 0 reaches under the header";
+
+  // Closed, the start screen's own camera is back.
+  Get<MergeSystemUIManager>().HidePanel();
+  StepSeconds(2.5f);
+  const engine::Vec3 back = camera->WorldToScreenPoint(feet + engine::Vec3(0, 1.1f, 0));
+  EXPECT_GT(glm::length(engine::Vec2(back.x, back.y) - centre), inner);
 }
 
 TEST_F(MergeBoardTest, DraggingMergesSwapsMovesAndEquipsAndEverySavedListFollows) {
