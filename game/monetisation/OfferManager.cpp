@@ -439,6 +439,8 @@ void OfferManager::ShowBundleOfferDirectly(IAPItemType itemType, OfferViewBase* 
   if (ticketPack) {
     const bool inArena = IMonetisationHost::Or(host).CurrentPlaySceneType() == PlaySceneType::Arena;
     offer = (inArena ? arenaTicketOffer : runnerTicketOffer).get();
+    if (auto* runnerTickets = dynamic_cast<BundleTicketOfferView*>(offer))
+      if (auto* ui = Managers::UIManager::Find()) runnerTickets->lastStateBeforeSkipItOffer = ui->currentState;
   } else if (!view) {
     offer = GetIapOfferViewFromItemType(itemType);
   }

@@ -95,7 +95,7 @@ Slot BuildSlot(World& w, SceneObject* content, const std::string& name, float x,
 // The claim: one reward button with an ad look (a small "AD" badge) and a ticket look (the
 // price on a gold ticket), under the card's pictures.
 template <class B>
-B* BuildClaim(World& w, SceneObject* content, const std::string& stem, float y = -380) {
+B* BuildClaim(World& w, SceneObject* content, const std::string& stem, float y = -430) {
   auto* button = ui_build::Button(w, stem + "ClaimButton", content, Place::At({0.5f, 0.5f}, {0, y}, {640, 170}), "CLAIM",
                                   ui_build::kGreen);
   auto* ad = Panel(w, stem + "ClaimAdIcon", &button->gameObject(), Place::At({0, 0.5f}, {90, 0}, {120, 80}),
@@ -215,7 +215,7 @@ void UpgradePopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
     view->offeredEvolveRate = p.next.value;
     view->currentBlockName = Label(w, "BlockUpgradeOfferCurrentName", p.frame.content, {-225, -240}, {400, 60}, "", 38, kDim);
     view->newBlockName = Label(w, "BlockUpgradeOfferNextName", p.frame.content, {225, -240}, {400, 60}, "", 38, kDim);
-    auto* claim = BuildClaim<BlockUpgradeOfferRewardedButton>(w, p.frame.content, "BlockUpgradeOffer", -400);
+    auto* claim = BuildClaim<BlockUpgradeOfferRewardedButton>(w, p.frame.content, "BlockUpgradeOffer", -450);
     claim->blockUpgradeOfferView = view;
     block.push_back(claim);
   }
@@ -344,7 +344,7 @@ void PowerUpPopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
   }
 }
 
-// A start-screen power-up button: a round-cornered card with the power-up's picture and its
+// A start-screen power-up button: a card with the power-up's picture and its
 // reward button under it; the view's price text shows the ticket price.
 template <class B>
 B* PowerUpButton(World& w, SceneObject* view, const std::string& name, const std::string& label, const std::string& sprite,
@@ -377,11 +377,6 @@ B* PowerUpButton(World& w, SceneObject* view, const std::string& name, const std
   return rewarded;
 }
 
-template <class V>
-V* ReplaceView(ViewManager* views) {
-  return views->GetView<V>();
-}
-
 void StartScreenButtons(World& w, ViewManager* views, std::vector<AdIntegration::RewardedAdButtonBase*>& damage,
                         std::vector<AdIntegration::RewardedAdButtonBase*>& length,
                         std::vector<AdIntegration::RewardedAdButtonBase*>& rotate,
@@ -389,11 +384,11 @@ void StartScreenButtons(World& w, ViewManager* views, std::vector<AdIntegration:
                         std::vector<AdIntegration::RewardedAdButtonBase*>& doubleSword) {
   auto* controllerObj = w.CreateObject("PowerUpRewardedButtons");
   auto* controller = controllerObj->AddComponent<PowerUpRewardedButtonsController>();
-  auto* dmg = ReplaceView<DamageAuraRewardedButtonView>(views);
-  auto* len = ReplaceView<LengthAuraRewardedButtonView>(views);
-  auto* rot = ReplaceView<RotateSpeedAuraRewardedButtonView>(views);
-  auto* orb = ReplaceView<OrbitalOrbRewardedButtonView>(views);
-  auto* dbl = ReplaceView<DoubleSwordButtonView>(views);
+  auto* dmg = views->GetView<DamageAuraRewardedButtonView>();
+  auto* len = views->GetView<LengthAuraRewardedButtonView>();
+  auto* rot = views->GetView<RotateSpeedAuraRewardedButtonView>();
+  auto* orb = views->GetView<OrbitalOrbRewardedButtonView>();
+  auto* dbl = views->GetView<DoubleSwordButtonView>();
   if (!dmg || !len || !rot || !orb || !dbl) return;
   controller->damageAuraPowerUpButtonView = dmg;
   controller->powerUpButtonList = {rot, len, orb};

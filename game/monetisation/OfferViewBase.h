@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/flow/UIManager.h"
 #include "game/foundation/IAPItemType.h"
 #include "game/foundation/ViewBase.h"
 
@@ -30,8 +31,11 @@ class BundleOfferView : public OfferViewBase {
   virtual std::vector<IAPItemType> OfferItemTypes() const { return {}; }
 };
 
-// The runner's SkipIt ticket pop-up.
-class BundleTicketOfferView : public BundleOfferView {};
+// The runner's SkipIt ticket pop-up; it returns to the interface state it was opened from.
+class BundleTicketOfferView : public BundleOfferView {
+ public:
+  Managers::UIState lastStateBeforeSkipItOffer = Managers::UIState::Init;
+};
 
 // The arena's SkipIt ticket pop-up.
 class BundleTicketOfferViewArena : public BundleOfferView {};

@@ -10,16 +10,19 @@
 #include "engine/services/Ads.h"
 #include "engine/store/KeyedStore.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/StatisticsManager.h"
 #include "game/foundation/ViewManager.h"
 #include "game/merge/MergeViews.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/monetisation/OfferRewardedButtons.h"
 #include "game/monetisation/PowerUpButtons.h"
 #include "game/monetisation/PowerUpOfferViews.h"
+#include "game/monetisation/RewardedRestoreHandler.h"
 #include "game/monetisation/UpgradeOfferViews.h"
 #include "game/runner/levelend/SkinConfig.h"
 #include "game/runner/player/PlayerController.h"
@@ -394,6 +397,26 @@ TEST_F(PowerUpQueueTest, TheDamageAuraButtonPaysWithTicketsAtItsPrice) {
   EXPECT_EQ(OnScreen(), "rotate");
 }
 
+// A power-up bought on the start screen goes with the next level's set-up; after a trip to the
+// hub by the start screen's hub button it is given again, once, without paying again.
+TEST_F(OfferPopupsTest, AStartScreenPowerUpComesBackAfterTheHubButtonsTrip) {
+  LaunchAt(1, {{"damageAuraOfferConfig", Buttons(1, 0)}, {"rotateSpeedAuraOfferConfig", Buttons(50, 0)},
+               {"lengthAuraOfferConfig", Buttons(50, 0)}, {"orbitalOrbOfferConfig", Buttons(50, 0)}});
+  AuraController* auras = PlayerController::I()->auraController.get();
+  ASSERT_TRUE(Shown(View<DamageAuraRewardedButtonView>()->buttonBase.get()));
+  Tickets(5);
+  Button<DamageAuraRewardedButton>()->OnButtonClick();
+  ASSERT_TRUE(auras->IsAuraAlreadyGenerated(AuraType::Damage));
+  auto* restore = world->FindObjectOfType<RewardedRestoreHandler>(true);
+  ASSERT_TRUE(restore);
+  restore->isPassedToHubFromHubButton = true;
+  Managers::GameManager::I()->PassToNextLevel();
+  Step();
+  EXPECT_TRUE(auras->IsAuraAlreadyGenerated(AuraType::Damage));
+  EXPECT_FLOAT_EQ(CurrencySystem::CurrencyManager::I()->GetCurrentSkipItAmount(), 3);
+  EXPECT_FALSE(restore->isPassedToHubFromHubButton);
+}
+
 TEST_F(OfferPopupsTest, TheMergeHammerStrikesOnlyOnTheBareStartScreen) {
   LaunchAt(3, {{"bambooOfferOptions", Cadence(3, 0)}});
   auto* merge = View<MergeButtonView>();
@@ -404,6 +427,132 @@ TEST_F(OfferPopupsTest, TheMergeHammerStrikesOnlyOnTheBareStartScreen) {
   ASSERT_EQ(State(), UIState::Init);
   merge->PlayParticleConditionally();
   EXPECT_TRUE(merge->mergeButtonHammerVfx->isPlaying());
+}
+
+// A bundle pop-up as the shop's pop-ups say who they are.
+class TestBundleOfferView : public BundleOfferView {
+ public:
+  int number = 0;
+  std::vector<IAPItemType> items;
+  int BundleNumber() const override { return number; }
+  std::vector<IAPItemType> OfferItemTypes() const override { return items; }
+};
+
+class BundleOffersTest : public OfferPopupsTest {
+ protected:
+  TestBundleOfferView* Bundle(int number, std::vector<IAPItemType> items) {
+    auto* view = world->CreateObject("Bundle" + std::to_string(number) + "OfferView")->AddComponent<TestBundleOfferView>();
+    view->number = number;
+    view->items = std::move(items);
+    view->gameObject().SetActive(false);
+    ViewManager::I()->views.emplace_back(view);
+    return view;
+  }
+  void EnterHubAfterArena(int enteredArenaCount) {
+    auto* gm = Managers::GameManager::I();
+    gm->SetPlaySceneType(PlaySceneType::Arena);
+    gm->SetPlaySceneType(PlaySceneType::Hub);
+    StatisticsManager::I()->enteredArenaCount = enteredArenaCount;
+    Offers().GetOffer();
+  }
+};
+
+TEST_F(BundleOffersTest, HubEntriesAfterTheArenaQueueTheBundlesAtTheirCounts) {
+  LaunchAt(2, {});
+  auto* two = Bundle(2, {IAPItemType::Bundle2, IAPItemType::Bundle2_WithoutNoAds});
+  auto* four = Bundle(4, {IAPItemType::Bundle4});
+  EnterHubAfterArena(8);
+  EXPECT_TRUE(Shown(two));
+  EXPECT_EQ(State(), UIState::OfferView);
+  two->Hide();
+
+  SaveManager::SaveValue("Bundle2_WithoutNoAds", true);  // taken: not offered again
+  EnterHubAfterArena(8);
+  EXPECT_FALSE(Shown(two));
+  SaveManager::SaveValue("Bundle4", true);  // Bundle Four has no taken test
+  EnterHubAfterArena(5);
+  EXPECT_TRUE(Shown(four));
+  four->Hide();
+  // Not after the arena (the runway, a launch in the hub): no bundle.
+  Managers::GameManager::I()->SetPlaySceneType(PlaySceneType::Hub);
+  Offers().GetOffer();
+  EXPECT_FALSE(Shown(four));
+}
+
+TEST_F(BundleOffersTest, ADueBundleWithoutItsPopupLeavesTheScreenAsItWas) {
+  LaunchAt(5, {});  // Bundle Three's level, and no pop-up for it yet
+  EXPECT_EQ(State(), UIState::Init);
+  EXPECT_FALSE(Offers().isAnyOfferDisplaying);
+}
+
+TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTaken) {
+  LaunchAt(2, {});
+  auto* seenTaken = Bundle(5, {IAPItemType::Bundle5});
+  auto* seen = Bundle(6, {IAPItemType::Bundle6});
+  auto* unseen = Bundle(7, {IAPItemType::Bundle7});
+  Offers().allBundleOfferViews = {seenTaken, seen, unseen};
+  SaveManager::SaveValue("Bundle5_isIapOfferShownBefore", true);
+  SaveManager::SaveValue("Bundle5", true);
+  SaveManager::SaveValue("Bundle6_isIapOfferShownBefore", true);
+  auto* stats = StatisticsManager::I();
+  stats->enteredHubSessionCountNonSaved = 2;  // the second hub visit of the launch: nothing
+  stats->enteredRunnerCountNonSaved = 1;
+  Offers().ShowRandomShownBeforeBundleOfferOnFirstHubSession();
+  EXPECT_FALSE(Shown(seen));
+  stats->enteredHubSessionCountNonSaved = 1;
+  Offers().ShowRandomShownBeforeBundleOfferOnFirstHubSession();
+  EXPECT_TRUE(Shown(seen));
+  EXPECT_FALSE(Shown(seenTaken));
+  EXPECT_FALSE(Shown(unseen));
+  EXPECT_EQ(Offers().lastShownOffer.get(), seen);
+  // A direct show of an item finds the pop-up that sells it.
+  EXPECT_EQ(Offers().GetIapOfferViewFromItemType(IAPItemType::Bundle7), unseen);
+}
+
+TEST_F(BundleOffersTest, TheAdsOffBundlesTakeTurnsAfterTheFirstInterstitial) {
+  LaunchAt(5, {});
+  struct Case {
+    const char* name;
+    bool interShown, adsOffOfferShown, adsOff;
+    int level;
+    bool nine, ten;
+  };
+  const Case cases[] = {
+      {"before any interstitial", false, false, false, 5, false, false},
+      {"after the first interstitial", true, false, false, 6, true, false},
+      {"once the ads-off pop-up has opened, at the threshold", true, true, false, 5, false, true},
+      {"once the ads-off pop-up has opened, past the threshold", true, true, false, 6, false, false},
+      {"ads off", true, true, true, 5, false, false},
+  };
+  for (const Case& c : cases) {
+    SaveManager::SaveValue("isVeryFirstInterShown", c.interShown);
+    SaveManager::SaveValue("isNoAdsIAPBundleOfferShown", c.adsOffOfferShown);
+    SaveManager::SaveValue("noAdsPurchaseSaveKey", c.adsOff);
+    Managers::LevelManager::I()->levelCounter = c.level - 1;
+    EXPECT_EQ(Offers().IAP_CanShowBundleNineOffer(), c.nine) << c.name;
+    EXPECT_EQ(Offers().IAP_CanShowBundleTenOffer(), c.ten) << c.name;
+  }
+}
+
+TEST_F(BundleOffersTest, TheTicketOfferOfThePlaySceneAndTheStateItReturnsTo) {
+  LaunchAt(2, {});
+  auto* runner = world->CreateObject("RunnerTicketOffer")->AddComponent<BundleTicketOfferView>();
+  auto* arena = world->CreateObject("ArenaTicketOffer")->AddComponent<BundleTicketOfferViewArena>();
+  runner->gameObject().SetActive(false);
+  arena->gameObject().SetActive(false);
+  Offers().runnerTicketOffer = runner;
+  Offers().arenaTicketOffer = arena;
+  ASSERT_EQ(State(), UIState::Init);
+  Offers().ShowBundleOfferDirectly(IAPItemType::SkipItPack1, nullptr);
+  EXPECT_TRUE(Shown(runner));
+  EXPECT_EQ(runner->lastStateBeforeSkipItOffer, UIState::Init);
+  EXPECT_EQ(State(), UIState::OfferView);
+  EXPECT_TRUE(Offers().WasLastShownOfferSkipIt());
+  runner->Hide();
+  Managers::GameManager::I()->SetPlaySceneType(PlaySceneType::Arena);
+  Offers().ShowBundleOfferDirectly(IAPItemType::SkipItPack2, nullptr);
+  EXPECT_TRUE(Shown(arena));
+  EXPECT_FALSE(Shown(runner));
 }
 
 }  // namespace
