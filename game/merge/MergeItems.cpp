@@ -154,15 +154,19 @@ void DragDropController::FindReferences() {
   if (!itemController) itemController = GetComponent<ItemController>();
 }
 
-void DragDropController::OnBeginDrag(engine::ui::PointerEventData&) {
+void DragDropController::OnBeginDrag(engine::ui::PointerEventData& e) {
   transform().SetAsLastSibling();
   tween::Kill(&transform());
+  // The item keeps where the press took hold of it.
+  const Vec3 p = PositionOf(gameObject());
+  grabOffset_ = {p.x - e.pressPosition.x, p.y - e.pressPosition.y, 0};
+  transform().SetPosition({e.position.x + grabOffset_.x, e.position.y + grabOffset_.y, p.z});
 }
 
 void DragDropController::OnDrag(engine::ui::PointerEventData& e) {
-  // An overlay canvas is laid out in screen pixels: the pointer's movement is the item's.
-  Vec3 p = PositionOf(gameObject());
-  transform().SetPosition({p.x + e.delta.x, p.y + e.delta.y, p.z});
+  // An overlay canvas is laid out in screen pixels: the item stays where the pointer holds it.
+  const Vec3 p = PositionOf(gameObject());
+  transform().SetPosition({e.position.x + grabOffset_.x, e.position.y + grabOffset_.y, p.z});
   UpdateOverlaps();
 }
 

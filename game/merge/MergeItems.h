@@ -86,6 +86,9 @@ class DragDropController : public engine::Component,
   void Awake() override { FindReferences(); }
 
  private:
+  // Where the item sits from the pointer, taken at the press: the item follows the pointer
+  // itself, so motion the window folds into fewer events is never lost.
+  engine::Vec3 grabOffset_{0};
   void UpdateOverlaps();
 };
 

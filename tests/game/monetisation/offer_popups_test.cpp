@@ -2,6 +2,8 @@
 // claims and refusals, the power-up buttons' per-level order and the double sword.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -438,9 +440,20 @@ class TestBundleOfferView : public BundleOfferView {
   std::vector<IAPItemType> OfferItemTypes() const override { return items; }
 };
 
-class BundleOffersTest : public OfferPopupsTest {
+class BundleQueueTest : public OfferPopupsTest {
  protected:
+  // The shipped IAPConfig block, its bundle offers on.
+  static json BundlesOn() {
+    std::ifstream in(std::string(TARNWICK_SOURCE_DIR) + "/assets/remote/IAPConfig.json");
+    return {{"IAPConfig", json::parse(in)}};
+  }
+  // Stands in for the shop's pop-up of that number (the real one leaves the view list).
   TestBundleOfferView* Bundle(int number, std::vector<IAPItemType> items) {
+    auto& views = ViewManager::I()->views;
+    std::erase_if(views, [number](const auto& v) {
+      auto* b = dynamic_cast<BundleOfferView*>(v.get());
+      return b && !dynamic_cast<TestBundleOfferView*>(b) && b->BundleNumber() == number;
+    });
     auto* view = world->CreateObject("Bundle" + std::to_string(number) + "OfferView")->AddComponent<TestBundleOfferView>();
     view->number = number;
     view->items = std::move(items);
@@ -457,8 +470,8 @@ class BundleOffersTest : public OfferPopupsTest {
   }
 };
 
-TEST_F(BundleOffersTest, HubEntriesAfterTheArenaQueueTheBundlesAtTheirCounts) {
-  LaunchAt(2, {});
+TEST_F(BundleQueueTest, HubEntriesAfterTheArenaQueueTheBundlesAtTheirCounts) {
+  LaunchAt(2, BundlesOn());
   auto* two = Bundle(2, {IAPItemType::Bundle2, IAPItemType::Bundle2_WithoutNoAds});
   auto* four = Bundle(4, {IAPItemType::Bundle4});
   EnterHubAfterArena(8);
@@ -479,14 +492,17 @@ TEST_F(BundleOffersTest, HubEntriesAfterTheArenaQueueTheBundlesAtTheirCounts) {
   EXPECT_FALSE(Shown(four));
 }
 
-TEST_F(BundleOffersTest, ADueBundleWithoutItsPopupLeavesTheScreenAsItWas) {
-  LaunchAt(5, {});  // Bundle Three's level, and no pop-up for it yet
-  EXPECT_EQ(State(), UIState::Init);
-  EXPECT_FALSE(Offers().isAnyOfferDisplaying);
+TEST_F(BundleQueueTest, ADueBundleShowsTheShopsPopupForItsNumber) {
+  LaunchAt(5, BundlesOn());  // Bundle Three's level
+  EXPECT_EQ(State(), UIState::OfferView);
+  auto* shown = dynamic_cast<BundleOfferView*>(Offers().lastShownOffer.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->BundleNumber(), 3);
+  EXPECT_TRUE(Offers().isAnyOfferDisplaying);
 }
 
-TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTaken) {
-  LaunchAt(2, {});
+TEST_F(BundleQueueTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTaken) {
+  LaunchAt(2, BundlesOn());
   auto* seenTaken = Bundle(5, {IAPItemType::Bundle5});
   auto* seen = Bundle(6, {IAPItemType::Bundle6});
   auto* unseen = Bundle(7, {IAPItemType::Bundle7});
@@ -509,8 +525,8 @@ TEST_F(BundleOffersTest, TheFirstHubVisitOfALaunchShowsABundleSeenBeforeAndNotTa
   EXPECT_EQ(Offers().GetIapOfferViewFromItemType(IAPItemType::Bundle7), unseen);
 }
 
-TEST_F(BundleOffersTest, TheAdsOffBundlesTakeTurnsAfterTheFirstInterstitial) {
-  LaunchAt(5, {});
+TEST_F(BundleQueueTest, TheAdsOffBundlesTakeTurnsAfterTheFirstInterstitial) {
+  LaunchAt(5, BundlesOn());
   struct Case {
     const char* name;
     bool interShown, adsOffOfferShown, adsOff;
@@ -534,7 +550,7 @@ TEST_F(BundleOffersTest, TheAdsOffBundlesTakeTurnsAfterTheFirstInterstitial) {
   }
 }
 
-TEST_F(BundleOffersTest, TheTicketOfferOfThePlaySceneAndTheStateItReturnsTo) {
+TEST_F(BundleQueueTest, TheTicketOfferOfThePlaySceneAndTheStateItReturnsTo) {
   LaunchAt(2, {});
   auto* runner = world->CreateObject("RunnerTicketOffer")->AddComponent<BundleTicketOfferView>();
   auto* arena = world->CreateObject("ArenaTicketOffer")->AddComponent<BundleTicketOfferViewArena>();
