@@ -1,7 +1,9 @@
 #include "game/monetisation/MonetisationInstaller.h"
 
+#include "game/arena/ArenaPanels.h"
 #include "game/hub/HubManager.h"
 #include "game/monetisation/AdManager.h"
+#include "game/monetisation/BundleOfferPopups.h"
 #include "game/monetisation/ArenaBarRewardedButtons.h"
 #include "game/monetisation/ArenaBoosts.h"
 #include "game/monetisation/ArenaRewardedButtons.h"
@@ -66,6 +68,27 @@ void InstallOffers(GamePart& scene, OfferManager& offers) {
 
 }  // namespace
 
+namespace {
+
+// The arena's ticket pop-up, opened over the revive panel, holds its countdown while it is up.
+void HoldReviveCountdownUnderTicketPopup(GamePart& scene) {
+  auto* revive = scene.container.TryResolve<RevivePanelView>();
+  if (!revive) return;
+  engine::Handle<RevivePanelView> h(revive);
+  for (auto* popup : scene.world.FindObjectsOfType<BundleOfferPopup>(true)) {
+    if (!popup->GetComponent<BundleTicketOfferViewArena>()) continue;
+    popup->reviveCountdown.isShown = [h] { return h && h->gameObject().activeInHierarchy(); };
+    popup->reviveCountdown.disable = [h] {
+      if (auto* r = h.get()) r->DisableCountdown();
+    };
+    popup->reviveCountdown.enable = [h] {
+      if (auto* r = h.get()) r->EnableCountdown();
+    };
+  }
+}
+
+}  // namespace
+
 void MonetisationInstaller::Install(GamePart& scene) {
   engine::World& world = scene.world;
   scene.container.Bind<IMonetisationHost>(&GameMonetisationHost::Shared());
@@ -115,5 +138,6 @@ void MonetisationInstaller::Install(GamePart& scene) {
   InstallArenaRewardedButtons(scene);
   InstallShop(scene, shopManager, iap);
   InstallBundleOfferPopups(scene, shopManager, offers);
+  HoldReviveCountdownUnderTicketPopup(scene);
   InstallHubSideOffers(scene, iap);
 }

@@ -9,6 +9,7 @@
 
 #include "GameSessionFixture.h"
 #include "engine/ui/CanvasQueries.h"
+#include "game/arena/ArenaPanels.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
@@ -167,6 +168,19 @@ TEST_F(BundleOffersTest, TheArenaTicketPopupHoldsTheReviveCountdownWhileItIsOpen
   EXPECT_FALSE(counting);
   popup->NoThanksButtonClicked();
   EXPECT_TRUE(counting);
+}
+
+// In the real game the hold is wired to the arena's own revive panel.
+TEST_F(BundleOffersTest, TheGamesArenaTicketPopupHoldsTheRevivePanelsCountdown) {
+  Launch();
+  auto* revive = world->FindObjectOfType<RevivePanelView>(true);
+  ASSERT_NE(revive, nullptr);
+  revive->gameObject().SetActive(true);
+  revive->EnableCountdown();
+  View<BundleTicketOfferViewArena>()->Show();
+  EXPECT_FALSE(revive->isCountdownActive);
+  Popup<BundleTicketOfferViewArena>()->NoThanksButtonClicked();
+  EXPECT_TRUE(revive->isCountdownActive);
 }
 
 }  // namespace
