@@ -8,6 +8,8 @@
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLoot.h"
+#include "game/arena/ArenaResultPanels.h"
 #include "game/arena/Battlefield.h"
 #include "game/arena/BossBase.h"
 #include "game/arena/BossMovementController.h"
@@ -57,6 +59,19 @@ void FillArenaReport(engine::World& world, nlohmann::json& report) {
   a["battleTimer"] = arena->GetCompleteTimer();
   a["bossFightStarted"] = arena->BossFightStarted();
   a["paused"] = arena->IsBattlePaused();
+  // The boss chest: "closed" until the boss falls, "opening" through its sequence, then "opened".
+  a["chest"] = nullptr;
+  if (Battlefield* field = arena->GetCurrentBattleField())
+    if (auto* chest = field->gameObject().GetComponentInChildren<BossLootChest>(true))
+      a["chest"] = chest->Running() ? "opening" : chest->Opened() ? "opened" : "closed";
+  // The reward bar: "hidden", "swinging" (its cursor and live totals), "claimed".
+  a["rewardBar"] = "hidden";
+  if (auto* bar = world.FindObjectOfType<ArenaCollectableMultiplierBar>(true); bar && bar->gameObject().activeInHierarchy()) {
+    a["rewardBar"] = bar->claimed ? "claimed" : "swinging";
+    a["barMultiplier"] = bar->barMultiplierValue;
+    a["barSpoilsOfWar"] = bar->totalSoWReward;
+    a["barDiamonds"] = bar->totalDiamondReward;
+  }
   if (auto* cm = CurrencySystem::CurrencyManager::Peek()) {
     a["diamonds"] = cm->GetDiamondInLevel();
     a["spoilsOfWar"] = cm->GetSpoilsOfWarInLevel();

@@ -148,6 +148,7 @@ float ArenaCollectableMultiplierBar::VisitDiamonds() const {
 }
 
 void ArenaCollectableMultiplierBar::OnEnable() {
+  claimed = false;
   if (auto* remote = RemoteConfigData::Find()) {
     const ArenaGeneralConfig& config = remote->arenaGeneralConfig.value;
     interstitialShowStartIndex = config.interstitialShowStartIndex;
@@ -291,6 +292,7 @@ void ArenaCollectableMultiplierBar::SendCurrencyEvents(int spoils, int diamonds)
 }
 
 void ArenaCollectableMultiplierBar::Claim() {
+  claimed = true;
   StopCursorAnim();
   if (auto* b = claimButton.get()) b->SetInteractable(false);
   engine::Handle<engine::ui::Button> skip = skipItClaimButton;

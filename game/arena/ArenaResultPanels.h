@@ -107,6 +107,7 @@ class ArenaCollectableMultiplierBar : public engine::Component, public engine::d
   int arenaEnterIntervalForInter = 2;
   int tempEnteredArenaCount = 0;
   int exitCount = 0;  // visits this bar ended in this launch (read by the report and tests)
+  bool claimed = false;  // this showing's claim was paid
 
   void Inject(engine::di::Injector& in) override;
   void OnEnable() override;

@@ -131,7 +131,7 @@ void BuildControls(engine::World& world, GameTestPanel& p) {
   row.Button("BuyLenghtButton", 345, 310, "+LENGTH", ui_build::kOrange, [&p] { p.BuyLenght(); });
   row.Button("BuyEvolveButton", 670, 310, "EVOLVE", ui_build::kOrange, [&p] { p.BuyEvolve(); });
   row.NextRow();
-  // Wins the arena visit's boss fight and ends the visit (while there are no bosses to beat).
+  // Fells the arena boss (the fight begun first if need be): its chest, then the complete panel.
   row.Button("FinishBattleButton", 20, 420, "FINISH BATTLE", ui_build::kGreen, [&world] {
     if (auto* arena = world.FindObjectOfType<ArenaController>(true)) arena->FinishBattleNow();
   });

@@ -38,11 +38,12 @@ void Prepare(Visit& v) {
   })";
 }
 
-void Play(Visit& v, double seconds) {
+void Play(Visit& v, double seconds, const std::string& script = "arena_forest_visit.json",
+          const std::string& env = "") {
   const std::string report = (v.dir.path() / "report.json").string();
-  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+  const std::string cmd = env + std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
                           " --seed 7 --data-dir " + v.data() + " --input " + TARNWICK_SOURCE_DIR +
-                          "/tests/app/scripts/arena_forest_visit.json --report " + report + " >/dev/null 2>&1";
+                          "/tests/app/scripts/" + script + " --report " + report + " >" + v.dir.path().string() + "/out.log 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   std::ifstream in(report);
@@ -91,6 +92,56 @@ TEST(ArenaVisitPlayTest, OneReviveWithTicketsThenTheVisitEndsBackInTheHub) {
   EXPECT_EQ(Names(v, {"entered_arena", "map_started", "Stamina_Revive", "Health_Revive", "spawn_on_hub"}),
             (std::vector<std::string>{"spawn_on_hub", "entered_arena", "map_started", "Stamina_Revive", "spawn_on_hub"}));
   EXPECT_DOUBLE_EQ(v.report["currencies"]["Skip It"].get<double>(), 18);
+}
+
+// The boss's death (through the test panel's finish), its chest, the complete panel and a claim
+// on the reward bar with tickets; back in the hub with the next gate open and what the visit
+// gathered, and what the claim added, credited once each.
+TEST(ArenaVisitPlayTest, TheBossFallsTheChestSpillsAndATicketClaimPaysOnceBackInTheHub) {
+  Visit v;
+  Prepare(v);
+  Play(v, 30, "arena_forest_boss.json", "TARNWICK_DEBUG_CONSOLE=1 ");
+  const auto& a = v.report["arena"];
+  ASSERT_TRUE(a.is_object()) << v.report.dump(2);
+  EXPECT_EQ(a["bossState"], "dead");
+  EXPECT_EQ(a["chest"], "opened");
+  EXPECT_EQ(a["rewardBar"], "claimed");
+
+  Visit w;
+  Prepare(w);
+  Play(w, 45, "arena_forest_boss.json", "TARNWICK_DEBUG_CONSOLE=1 ");
+  if (w.report["playScene"] != "Hub") {  // what the script and the game said, for the failure
+    std::ifstream log(w.dir.path() / "out.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    std::string tail;
+    for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+    ADD_FAILURE() << tail;
+  }
+  EXPECT_EQ(w.report["playScene"], "Hub") << w.report.dump(2);
+  auto store = engine::KeyedStore::Open(w.data());
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->LoadBool("Whispering WoodsarenaBossIsDead", false)) << "the Island gate opens";
+  // "currency_gathered": what the visit gathered (at the bar's showing), then what the claim paid.
+  std::vector<double> spoils, diamonds;
+  for (const auto& e : w.events) {
+    if (e.event != "currency_gathered") continue;
+    std::string type, amount;
+    for (const auto& p : e.params) {
+      if (p.key == "currency_type") type = std::get<std::string>(p.value);
+      if (p.key == "amount") amount = std::get<std::string>(p.value);
+    }
+    if (type == "spoilofwar") spoils.push_back(std::stod(amount));
+    if (type == "diamond") diamonds.push_back(std::stod(amount));
+  }
+  ASSERT_EQ(spoils.size(), 2u);
+  ASSERT_EQ(diamonds.size(), 2u);
+  EXPECT_GT(spoils[0], 0) << "the chest's spoils";
+  EXPECT_GT(diamonds[0], 0) << "the chest's diamonds";
+  EXPECT_GT(spoils[1], spoils[0]) << "the bar multiplies";
+  EXPECT_DOUBLE_EQ(w.report["currencies"]["Spoils of War"].get<double>(), spoils[0] + spoils[1]);
+  EXPECT_DOUBLE_EQ(w.report["currencies"]["Diamond"].get<double>(), diamonds[0] + diamonds[1]);
+  EXPECT_LT(w.report["currencies"]["Skip It"].get<double>(), 20) << "the claim was paid with tickets";
 }
 
 }  // namespace
