@@ -1,6 +1,7 @@
 #include "game/arena/ArenaCharacterController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Keyboard.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -279,4 +280,9 @@ void ArenaCharacterController::CameraTo(const char* camId) {
 
 void ArenaCharacterController::JoystickPanelEnabled(bool status) {
   if (arenaCharacterMovementController) arenaCharacterMovementController->JoystickPanelEnabled(status);
+}
+
+void ArenaCharacterController::Update() {
+  if (engine::Keyboard::GetKeyDown(engine::KeyCode::P)) Spinning();
+  if (engine::Keyboard::GetKeyDown(engine::KeyCode::X)) StartReviveRoutine(ReviveType::Health);
 }

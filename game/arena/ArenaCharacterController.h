@@ -121,6 +121,8 @@ class ArenaCharacterController : public PlayerCharacter,
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
+  // Developer keys, where a keyboard is: P spins, X starts the health death.
+  void Update() override;
   // The trigger relay of the hero: loot it touches is collected.
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArenaVisitFixture.h"
+#include "engine/input/Keyboard.h"
 #include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaResultPanels.h"
 #include "game/hub/HubCurrencyPanelView.h"
@@ -289,6 +290,22 @@ TEST_F(ArenaVisitTest, ACustomBattlefieldOutsideTheListFallsBackToTheHubsChoice)
   arena->arenaLevel = 4;
   EnterArena("Frostpeak Pass");
   EXPECT_EQ(arena->GetCurrentBattlefieldConfig()->battleFieldTitle, arena->battlefieldConfigs[4]->battleFieldTitle);
+}
+
+TEST_F(ArenaVisitTest, TheDeveloperKeysSpinTheHeroAndStartItsHealthDeath) {
+  Open();
+  EnterArena();
+  auto& keys = world->Service<engine::KeyboardState>();
+  keys.Press(engine::KeyCode::P);
+  Step();
+  Step();
+  EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Spinning);
+  keys.Release(engine::KeyCode::P);
+  keys.Press(engine::KeyCode::X);
+  Step();
+  Step();
+  EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Death);
+  EXPECT_TRUE(hero->IsDead());
 }
 
 }  // namespace
