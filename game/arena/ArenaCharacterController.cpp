@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Keyboard.h"
+#include "game/arena/ArenaDoubleSwordButtonView.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -223,6 +224,7 @@ engine::Routine ArenaCharacterController::DeadRoutine(ReviveType reviveType) {
     if (reviveType == ReviveType::Stamina) swordmanAC->SetTrigger("OutOfEnergy");
   }
   SetCharacterState(ArenaCharacterState::Death);
+  if (arenaDoubleSwordButtonView) arenaDoubleSwordButtonView->Hide();
   co_await engine::WaitForSeconds{GetArenaCharacterConfig().deadTime};
   deadRoutine = 0;
   if (!arenaController) co_return;

@@ -30,6 +30,7 @@
 class ArenaController;
 class ArenaCharacterMovementController;
 class ArenaCharacterStaminaController;
+class ArenaDoubleSwordButtonView;
 class ArenaCharacterSwordController;
 class ArenaCharacterClothController;
 class ArenaStartGate;
@@ -53,6 +54,7 @@ class ArenaCharacterController : public PlayerCharacter,
   engine::Handle<ArenaCharacterMovementController> arenaCharacterMovementController;
   engine::Handle<ArenaCharacterStaminaController> arenaCharacterStaminaController;
   engine::Handle<ArenaCharacterSwordController> arenaCharacterSwordController;
+  ArenaDoubleSwordButtonView* arenaDoubleSwordButtonView = nullptr;
   engine::Handle<ArenaCharacterClothController> arenaCharacterClothController;
   engine::Handle<CamTransitionHandler> camTransitionHandler;
   bool isImmortal = false;

@@ -1,5 +1,6 @@
 #include "game/arena/ArenaController.h"
 
+#include "game/arena/ArenaDoubleSwordButtonView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -100,6 +101,7 @@ void ArenaController::ContinueBattle() {
   isBattlePaused = false;
   engine::Time::SetTimeScale(1);
   JoystickPanelEnabled(true);
+  if (arenaDoubleSwordButtonView) arenaDoubleSwordButtonView->Show();
   if (bossFightStarted) {
     if (IsBossDead()) {
       FinishBossFight(true);
@@ -159,6 +161,7 @@ void ArenaController::FinishBossFight(bool isWin) {
     arenaDefeatPanelView->Show();
   }
   if (panels && panels->bossFightPanelView) panels->bossFightPanelView->Hide();
+  if (arenaDoubleSwordButtonView) arenaDoubleSwordButtonView->Hide();
 }
 
 void ArenaController::FinishBattle() {
@@ -192,6 +195,12 @@ void ArenaController::ActivateRewardBar() {
 }
 
 void ArenaController::StartScreenEnabled(bool status) {
+  if (arenaDoubleSwordButtonView) {
+    if (status)
+      arenaDoubleSwordButtonView->Show();
+    else
+      arenaDoubleSwordButtonView->Hide();
+  }
   if (!panels) return;
   for (ViewBase* v : std::initializer_list<ViewBase*>{panels->startBattlePanelView, panels->arenaPathIndicatorView}) {
     if (!v) continue;

@@ -37,6 +37,7 @@ class ArenaCompletePanelView;
 class ArenaDefeatPanelView;
 class LootController;
 struct ArenaPanels;
+class ArenaDoubleSwordButtonView;
 struct BattlefieldLayout;
 namespace engine {
 class World;
@@ -61,7 +62,8 @@ class ArenaController : public engine::Component,
   engine::Handle<ArenaCharacterStaminaController> arenaCharacterStaminaController;
   engine::Handle<ArenaCharacterController> arenaCharacterController;
   engine::Handle<BattlefieldController> battleField;
-  ArenaPanels* panels = nullptr;  // the heads-up panels; none in a bare test world
+  ArenaPanels* panels = nullptr;
+  ArenaDoubleSwordButtonView* arenaDoubleSwordButtonView = nullptr;  // the heads-up panels; none in a bare test world
   bool setCustomBattleField = false;
   int arenaLevel = 0;
   std::vector<const BattlefieldConfigSO*> battlefieldConfigs;

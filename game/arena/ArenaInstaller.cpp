@@ -1,5 +1,7 @@
 #include "game/arena/ArenaInstaller.h"
 
+#include "game/arena/ArenaDoubleSwordButtonView.h"
+
 #include "engine/anim/AnimJson.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/PoseDriver.h"
@@ -264,4 +266,8 @@ void ArenaInstaller::Install(GamePart& scene) {
   scene.container.BindAs<IArenaStartScreen>(controller);
   InstallArenaResultPanels(scene);
   InstallArenaLoot(scene);
+  ArenaDoubleSwordButtonView& doubleSword =
+      InstallArenaDoubleSwordButton(scene, hero.controller->arenaCharacterSwordController.get());
+  controller->arenaDoubleSwordButtonView = &doubleSword;
+  hero.controller->arenaDoubleSwordButtonView = &doubleSword;
 }

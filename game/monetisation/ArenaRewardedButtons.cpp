@@ -51,7 +51,16 @@ engine::ui::Image* ChildImage(engine::SceneObject& parent, const std::string& na
 
 }  // namespace
 
+void ArenaDoubleSwordRewardedButton::OnRewardedFinished() {
+  if (auto* view = arenaDoubleSwordButtonView.get()) view->DoubleHandClaimButton();
+}
+
 void InstallArenaRewardedButtons(GamePart& scene) {
+  if (auto* view = scene.container.TryResolve<ArenaDoubleSwordButtonView>(); view && view->buttonBase) {
+    auto* sword = view->buttonBase->AddComponent<ArenaDoubleSwordRewardedButton>();
+    sword->rwID = view->buttonBase->name();
+    sword->arenaDoubleSwordButtonView = view;
+  }
   auto* panel = scene.container.TryResolve<RevivePanelView>();
   engine::ui::Button* button = panel ? panel->reviveButton.get() : nullptr;
   if (!button) return;

@@ -5,6 +5,7 @@
 //   or a press with neither a loaded ad nor a ticket, starts it again, so the panel never waits
 //   for a revive that is not coming. It takes its own clicks for that.
 #include "engine/core/Handle.h"
+#include "game/arena/ArenaDoubleSwordButtonView.h"
 #include "game/arena/ArenaPanels.h"
 #include "game/foundation/GamePart.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
@@ -27,6 +28,16 @@ class ArenaReviveRewardedButton : public AdIntegration::RewardedAdButtonBase {
   engine::Connection press_;
 };
 
+// On the arena's double-sword button: the reward is the hero's second sword for the visit.
+class ArenaDoubleSwordRewardedButton : public AdIntegration::RewardedAdButtonBase {
+ public:
+  engine::Handle<ArenaDoubleSwordButtonView> arenaDoubleSwordButtonView;
+  void OnRewardedFinished() override;
+  void OnRewardedSkipped() override {}
+  void OnRewardedFailed() override {}
+  void OnRewardedCallback() override {}
+};
+
 // Puts the revive button's reward on the arena's revive panel (when the scene has one), with
-// its ticket price from the "ArenaReviveTicketCount" placement.
+// its ticket price from the "ArenaReviveTicketCount" placement, and the double sword's on its button.
 void InstallArenaRewardedButtons(GamePart& scene);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArenaVisitFixture.h"
+#include "game/arena/ArenaDoubleSwordButtonView.h"
 #include "engine/input/Keyboard.h"
 #include "game/arena/ArenaLoot.h"
 #include "game/arena/ArenaResultPanels.h"
@@ -306,6 +307,26 @@ TEST_F(ArenaVisitTest, TheDeveloperKeysSpinTheHeroAndStartItsHealthDeath) {
   Step();
   EXPECT_EQ(hero->GetCurrentCharacterState(), ArenaCharacterState::Death);
   EXPECT_TRUE(hero->IsDead());
+}
+
+TEST_F(ArenaVisitTest, TheDoubleSwordButtonOffersASecondSwordUntilItIsOut) {
+  Open();
+  EnterArena();
+  auto* view = arena->arenaDoubleSwordButtonView;
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->buttonBase);
+  EXPECT_TRUE(view->gameObject().activeInHierarchy()) << "shown with the start screen";
+  EXPECT_TRUE(view->buttonBase->activeSelf());
+  view->DoubleHandClaimButton();  // the reward
+  EXPECT_TRUE(hero->arenaCharacterSwordController->IsDoubleSwordActive());
+  EXPECT_FALSE(view->buttonBase->activeSelf());
+  view->Show();  // the battle going on offers it no more: the sword is out
+  EXPECT_FALSE(view->buttonBase->activeSelf());
+  arena->panels->startBattlePanelView->TaskOnClick();
+  StepSeconds(1.2f);
+  hero->StartReviveRoutine(ReviveType::Health);
+  Step();
+  EXPECT_FALSE(view->gameObject().activeInHierarchy()) << "hidden at the hero's death";
 }
 
 }  // namespace
