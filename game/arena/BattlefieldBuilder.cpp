@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyBase.h"
@@ -149,6 +150,14 @@ Battlefield* BuildBattlefield(engine::World& world, engine::di::Container* conta
       point->mapPointSphere = Prim(world, "MapPointSphere", o, PrimitiveType::Sphere, {0, 1, 0}, Vec3(0.6f), kFinish);
     }
     field->mapPoints = points;
+    for (const BattlefieldLayout::Placed& piece : layout.placed) {
+      if (!engine::Templates::Has(piece.templateName)) {
+        engine::Log::Warning("Battlefield '" + layout.file + "': no template '" + piece.templateName + "' to place");
+        continue;
+      }
+      if (SceneObject* o = engine::Templates::Instantiate(world, piece.templateName, root, piece.fields))
+        o->transform().SetLocalPosition(piece.position);
+    }
     SceneObject* finish = Marker(world, "FinishPoint", root, layout.finishPoint);
     field->finishPoint = finish;
 

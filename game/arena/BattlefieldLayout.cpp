@@ -144,6 +144,22 @@ BattlefieldLayout ParseBattlefieldLayout(const std::string& text, const std::str
     }
   }
 
+  if (j.contains("placed")) {
+    const json& placed = j.at("placed");
+    if (!placed.is_array()) r.Fail("placed", "must be a list");
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const std::string path = "placed[" + std::to_string(i) + "].";
+      const json& p = placed[i];
+      BattlefieldLayout::Placed piece;
+      piece.templateName = r.Need(p, "template", path).get<std::string>();
+      piece.position = r.Vec(r.Need(p, "position", path), path + "position");
+      if (p.contains("fields")) {
+        if (!p.at("fields").is_object()) r.Fail(path + "fields", "must be an object");
+        piece.fields = p.at("fields");
+      }
+      out.placed.push_back(piece);
+    }
+  }
   if (j.contains("props")) {
     const json& props = j.at("props");
     if (!props.is_array()) r.Fail("props", "must be a list");

@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 // One battlefield template as data (assets/arena/battlefields/*.json): the ground and its
 // props, the start gate, the path's map points and its finish, the boss area (clamp markers,
 // entrance trigger and door), the boss, and the enemies placed by hand under the enemy root.
@@ -53,6 +54,14 @@ struct BattlefieldLayout {
   BossPlacement boss;
   std::vector<ArenaEnemyPlacement> enemies;
   std::vector<BattlefieldPropData> props;
+  // Pieces other folders register as templates (the boosts' pickups and crates): made by name
+  // with their fields where the template exists.
+  struct Placed {
+    std::string templateName;
+    engine::Vec3 position{0};
+    nlohmann::json fields = nlohmann::json::object();
+  };
+  std::vector<Placed> placed;
 };
 
 // Reads one layout; throws AssetError naming the file and the field.

@@ -201,7 +201,8 @@ TEST_F(DesktopTest, RealMouseDragUnderXMergesTheSwordWhereItIsDropped) {
   ASSERT_TRUE(game.WaitForOutput(kLevelLoaded, 60)) << game.output();
   Capture(xdo + at(points[0]) + " click 1 getmouselocation");
   ASSERT_TRUE(game.WaitForOutput("SwordMergePanel_Show_Panel_Click", 60)) << game.output();
-  std::string drag = xdo + at(points[1]) + " mousedown 1";
+  // The panel slides in first: the drag starts once it stands.
+  std::string drag = xdo + "sleep 2" + at(points[1]) + " mousedown 1";
   for (int i = 1; i <= 10; ++i)
     drag += at(points[1] + (points[2] - points[1]) * (static_cast<float>(i) / 10)) + " sleep 0.05";
   Capture(drag + " mouseup 1 getmouselocation");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ArenaVisitFixture.h"
+#include "game/monetisation/ArenaBoosts.h"
 #include "game/arena/ArenaDoubleSwordButtonView.h"
 #include "engine/input/Keyboard.h"
 #include "game/arena/ArenaLoot.h"
@@ -327,6 +328,23 @@ TEST_F(ArenaVisitTest, TheDoubleSwordButtonOffersASecondSwordUntilItIsOut) {
   hero->StartReviveRoutine(ReviveType::Health);
   Step();
   EXPECT_FALSE(view->gameObject().activeInHierarchy()) << "hidden at the hero's death";
+}
+
+TEST_F(ArenaVisitTest, TheBattlefieldsBoostsLieOffThePathAndATouchTakesOne) {
+  Open();
+  EnterArena();
+  StartBattle();
+  hero->SetTirelessStatus(true);
+  auto& root = arena->GetCurrentBattleField()->gameObject();
+  const auto pickups = root.GetComponentsInChildren<PickAbleItemController>(true);
+  ASSERT_EQ(pickups.size(), 3u);
+  EXPECT_EQ(root.GetComponentsInChildren<BoostOfferCrateManager>(true).size(), 1u);
+  PickAbleItemController* first = pickups[0];
+  const engine::Vec3 at = first->transform().position();
+  Teleport({at.x, 0, at.z});
+  StepSeconds(0.3f);
+  EXPECT_FALSE(first->gameObject().activeSelf()) << "taken at the hero's touch";
+  EXPECT_EQ(Events("character_boost_collected").size(), 1u);
 }
 
 }  // namespace
