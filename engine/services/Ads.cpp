@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
+#include "engine/services/SettingList.h"
 #include "engine/store/KeyedStore.h"
 
 namespace engine::services {
@@ -23,12 +24,6 @@ const char* RewardedAdResultName(RewardedAdResult result) {
 }
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 std::optional<double> NonNegativeNumber(std::string_view text) {
   double value = 0;
@@ -100,18 +95,10 @@ bool ApplyPair(AdNetworkSettings& s, std::string_view key, std::string_view valu
 
 std::optional<AdNetworkSettings> AdNetworkSettings::Parse(std::string_view input, std::string& error) {
   AdNetworkSettings settings;
-  while (!input.empty()) {
-    std::size_t comma = input.find(',');
-    std::string_view pair = Trim(input.substr(0, comma));
-    input = comma == std::string_view::npos ? std::string_view{} : input.substr(comma + 1);
-    if (pair.empty()) continue;
-    std::size_t eq = pair.find('=');
-    if (eq == std::string_view::npos) {
-      error = "ads: expected key=value, not '" + std::string(pair) + "'";
-      return std::nullopt;
-    }
-    if (!ApplyPair(settings, Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)), error)) return std::nullopt;
-  }
+  const bool ok = ForEachSetting(input, "ads", error, [&](std::string_view key, std::string_view value) {
+    return ApplyPair(settings, key, value, error);
+  });
+  if (!ok) return std::nullopt;
   return settings;
 }
 

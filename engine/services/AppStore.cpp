@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
+#include "engine/services/SettingList.h"
 #include "engine/store/KeyedStore.h"
 
 namespace engine::services {
@@ -25,12 +26,6 @@ const char* PurchaseResultName(PurchaseResult result) {
 }
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 bool ApplyPair(AppStoreSettings& s, std::string_view key, std::string_view value, std::string& error) {
   auto bad = [&](const char* expected) {
@@ -68,18 +63,10 @@ bool ApplyPair(AppStoreSettings& s, std::string_view key, std::string_view value
 
 std::optional<AppStoreSettings> AppStoreSettings::Parse(std::string_view input, std::string& error) {
   AppStoreSettings settings;
-  while (!input.empty()) {
-    std::size_t comma = input.find(',');
-    std::string_view pair = Trim(input.substr(0, comma));
-    input = comma == std::string_view::npos ? std::string_view{} : input.substr(comma + 1);
-    if (pair.empty()) continue;
-    std::size_t eq = pair.find('=');
-    if (eq == std::string_view::npos) {
-      error = "store: expected key=value, not '" + std::string(pair) + "'";
-      return std::nullopt;
-    }
-    if (!ApplyPair(settings, Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)), error)) return std::nullopt;
-  }
+  const bool ok = ForEachSetting(input, "store", error, [&](std::string_view key, std::string_view value) {
+    return ApplyPair(settings, key, value, error);
+  });
+  if (!ok) return std::nullopt;
   return settings;
 }
 
