@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Font.h"
+#include "engine/render/OverlayPainter.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/services/AppStore.h"
@@ -23,24 +24,7 @@ constexpr Vec4 kStoreBlue{0.18f, 0.42f, 0.86f, 1};
 constexpr Vec4 kBuyGreen{0.20f, 0.68f, 0.36f, 1};
 constexpr Vec4 kCancelGrey{0.55f, 0.57f, 0.62f, 1};
 
-struct CardPainter {
-  QuadBatch& batch;
-  const Font& font;
-
-  void Box(Vec2 lo, Vec2 hi, Vec4 colour) {
-    const Vec2 w = font.atlas().whiteUv;
-    batch.Quad({{{lo.x, lo.y, 0}, w, colour}, {{lo.x, hi.y, 0}, w, colour}, {{hi.x, hi.y, 0}, w, colour},
-                {{hi.x, lo.y, 0}, w, colour}});
-  }
-  void Line(const std::string& text, float size, FontStyle style, float x, float y, Vec4 colour) {
-    const float width = font.Measure(text, size, style);
-    font.Layout(text, size, style, {x - width / 2, y}, [&](const GlyphQuad& q) {
-      batch.Quad({{{q.p0.x, q.p0.y, 0}, q.uv0, colour},
-                  {{q.p0.x, q.p1.y, 0}, {q.uv0.x, q.uv1.y}, colour},
-                  {{q.p1.x, q.p1.y, 0}, q.uv1, colour},
-                  {{q.p1.x, q.p0.y, 0}, {q.uv1.x, q.uv0.y}, colour}});
-    });
-  }
+struct CardPainter : OverlayPainter {
   // A card rectangle (normalised, origin top left) in the overlay's pixels (origin bottom left).
   void Rect(const services::AppStore::CardRect& r, Vec2 s, Vec4 colour, Vec2& lo, Vec2& hi) {
     lo = {s.x * r.x0, s.y * (1 - r.y1)};
@@ -58,7 +42,7 @@ void DrawStoreOverlay(World& world, QuadBatch& batch, const Font& font, const Te
   batch.Begin(glm::ortho(0.0f, s.x, 0.0f, s.y, -1.0f, 1.0f));
   batch.SetClip(std::nullopt);
   batch.SetTexture(atlas);
-  CardPainter p{batch, font};
+  CardPainter p{{batch, font}};
   const services::Product* product = store->productAsked();
   const float u = std::min(s.x, s.y) / 1080.0f;
   p.Box({0, 0}, s, kShade);
