@@ -26,14 +26,16 @@ class RenderTest : public testing_support::UiTest {
   static constexpr int kWidth = 270;  // a small portrait window: half of the default
   static constexpr int kHeight = 480;
 
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { OpenWindow(kWidth, kHeight); }
+  // The suite's offscreen window and renderer (sprites: a folder of PNGs, or none).
+  static void OpenWindow(int width, int height, std::string sprites = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::platform::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
+    settings.width = width;
+    settings.height = height;
     settings.vsync = false;
     window_ = engine::platform::Window::Open(settings, error_);
-    if (window_) renderer_ = engine::render::Renderer::Create(error_);
+    if (window_) renderer_ = engine::render::Renderer::Create(error_, std::move(sprites));
   }
   static void TearDownTestSuite() {
     renderer_.reset();

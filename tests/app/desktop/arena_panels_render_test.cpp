@@ -23,15 +23,7 @@ using render_test::ToRgb;
 
 class ArenaPanelsRenderTest : public render_test::RenderTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::platform::WindowSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.vsync = false;
-    window_ = engine::platform::Window::Open(settings, error_);
-    if (window_) renderer_ = engine::render::Renderer::Create(error_, std::string(TARNWICK_ASSETS_DIR) + "/sprites");
-  }
+  static void SetUpTestSuite() { OpenWindow(540, 960, std::string(TARNWICK_ASSETS_DIR) + "/sprites"); }
 
   testing_support::ScopedDefaultStore saves;
   arena_panels_test::Calls calls;

@@ -29,15 +29,7 @@ using render_test::ToRgb;
 
 class ShopRenderTest : public render_test::RenderTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::platform::WindowSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.vsync = false;
-    window_ = engine::platform::Window::Open(settings, error_);
-    if (window_) renderer_ = engine::render::Renderer::Create(error_);
-  }
+  static void SetUpTestSuite() { OpenWindow(540, 960); }
 
   testing_support::TempDir dir;
   std::unique_ptr<game::Game> session;
