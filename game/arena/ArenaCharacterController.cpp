@@ -34,6 +34,7 @@ void ArenaCharacterController::Inject(engine::di::Injector& in) {
   in.OptionalField(hubManager);
   in.OptionalField(centralCritChanceManager);
   in.OptionalField(startOfferManager);
+  in.OptionalField(skillSystem);
 }
 
 void ArenaCharacterController::Awake() {
@@ -137,6 +138,7 @@ void ArenaCharacterController::SetCharacterState(ArenaCharacterState state) {
         startOfferManager->OpenStartOffer();
       else if (arenaController)
         arenaController->StartScreenEnabled(true);
+      if (skillSystem) skillSystem->SkillManagerEnabled(true);
       isDead = false;
       if (arenaCharacterHealthSystem) {
         const int bonus = hubUpgradeManager ? hubUpgradeManager->GetUpgBoostAsIntegerByUpgID(HubUpgradeIds::ARENA_MAX_HEALTH) : 0;
@@ -178,6 +180,7 @@ void ArenaCharacterController::SetCharacterState(ArenaCharacterState state) {
       if (arenaCharacterStaminaController) arenaCharacterStaminaController->PauseStaminaSystem(false);
       break;
     case ArenaCharacterState::Revive:
+      if (skillSystem) skillSystem->SkillManagerEnabled(true);
       JoystickPanelEnabled(true);
       if (swords) swords->ReCollectSwords();
       SetCharacterState(ArenaCharacterState::Spinning);
@@ -225,6 +228,7 @@ engine::Routine ArenaCharacterController::DeadRoutine(ReviveType reviveType) {
   }
   SetCharacterState(ArenaCharacterState::Death);
   if (arenaDoubleSwordButtonView) arenaDoubleSwordButtonView->Hide();
+  if (skillSystem) skillSystem->SkillManagerEnabled(false);
   co_await engine::WaitForSeconds{GetArenaCharacterConfig().deadTime};
   deadRoutine = 0;
   if (!arenaController) co_return;
@@ -246,6 +250,7 @@ void ArenaCharacterController::Revive(ReviveType reviveType) {
         GetArenaCharacterConfig().pushBachEnemyRadiusForRevive);
   ++revivesUsed;
   SetCharacterState(ArenaCharacterState::Revive);
+  if (skillSystem) skillSystem->OpenReviveImmunity(GetArenaCharacterConfig().reviveImmunityDuration);
 }
 
 void ArenaCharacterController::Death() {

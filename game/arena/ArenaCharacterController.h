@@ -50,6 +50,7 @@ class ArenaCharacterController : public PlayerCharacter,
   HubManager* hubManager = nullptr;
   IArenaCriticalChance* centralCritChanceManager = nullptr;
   IArenaStartOffer* startOfferManager = nullptr;
+  IArenaSkillSystem* skillSystem = nullptr;  // none in a world without skills
   // Set by the hero's builder.
   engine::Handle<ArenaCharacterMovementController> arenaCharacterMovementController;
   engine::Handle<ArenaCharacterStaminaController> arenaCharacterStaminaController;

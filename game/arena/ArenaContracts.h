@@ -181,3 +181,24 @@ class IArenaHeroImmortality {
  protected:
   ~IArenaHeroImmortality() = default;
 };
+
+// The skills as the arena's flow drives them; the skills folder answers (bound in the scene's
+// container, optional: a world without skills skips every step).
+class IArenaSkillSystem {
+ public:
+  // Level set-up: the skills the battlefield's arena type allows, none owned.
+  virtual void CreateSkills(const BattlefieldConfigSO& config) = 0;
+  // Battle finished: the owned skills and the player level reset.
+  virtual void ResetSkills() = 0;
+  // The skill manager's object on or off with the hero's states (skills stop acting when off).
+  virtual void SkillManagerEnabled(bool status) = 0;
+  // Battle started: the level display.
+  virtual void ShowSkillPanel() = 0;
+  // Revive: the protective bubble opens for these seconds, if the map has it.
+  virtual void OpenReviveImmunity(float seconds) = 0;
+  // The re-roll button's cover hidden and its limit reloaded (a chest touched, the hub loaded).
+  virtual void ResetSkillSelectSkipIt() = 0;
+
+ protected:
+  ~IArenaSkillSystem() = default;
+};

@@ -22,6 +22,7 @@
 
 void ArenaController::Inject(engine::di::Injector& in) {
   in.OptionalField(hubManager);
+  in.OptionalField(skillSystem);
   in.OptionalField(arenaCompletePanelView);
   in.OptionalField(arenaDefeatPanelView);
   in.OptionalField(collectableMultiplierBar);
@@ -53,6 +54,7 @@ void ArenaController::SetupArenaLevel(const BattlefieldConfigSO* battlefieldConf
   if (arenaCharacterController) arenaCharacterController->ArenaCharacterEnabled(true);
   if (panels && panels->arenaPathIndicatorView && currentBattleFieldConfig)
     panels->arenaPathIndicatorView->SetBattlefieldPathSprites(*currentBattleFieldConfig);
+  if (skillSystem && currentBattleFieldConfig) skillSystem->CreateSkills(*currentBattleFieldConfig);
 }
 
 void ArenaController::LoadBattlefield() {
@@ -84,6 +86,7 @@ void ArenaController::StartBattle() {
   Tracker::I()->Track("map_started", Tracker::I()->LevelNumber(),
                       {{"map_name", currentBattleFieldConfig ? currentBattleFieldConfig->battleFieldTitle : ""}});
   if (panels && panels->battlePanelView) panels->battlePanelView->Show();
+  if (skillSystem) skillSystem->ShowSkillPanel();
   currentBattleField->completeTimerEnabled = true;
   if (arenaCharacterMovementController) arenaCharacterMovementController->SetControlEnable(true);
   if (arenaCharacterController) arenaCharacterController->Spinning();
@@ -169,6 +172,7 @@ void ArenaController::FinishBattle() {
   engine::Time::SetTimeScale(1);
   visitRunning_ = false;
   if (arenaCharacterController) arenaCharacterController->ArenaCharacterEnabled(false);
+  if (skillSystem) skillSystem->ResetSkills();
   if (lootController) lootController->DespawnAll();
   if (hubManager) hubManager->PassToHub();
   onArenaLevelFinished.Invoke();

@@ -53,6 +53,7 @@ class ArenaController : public engine::Component,
 
   engine::di::Container* diContainer = nullptr;
   HubManager* hubManager = nullptr;  // from the container
+  IArenaSkillSystem* skillSystem = nullptr;  // from the container; none in a world without skills
   // From the container: the end of a visit (result panels, reward bar) and its loot.
   ArenaCompletePanelView* arenaCompletePanelView = nullptr;
   ArenaDefeatPanelView* arenaDefeatPanelView = nullptr;
