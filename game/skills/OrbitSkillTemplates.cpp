@@ -1,0 +1,7 @@
+#include "game/skills/OrbitSkills.h"
+
+namespace SkillSystem {
+
+void RegisterOrbitSkillTemplates() {}
+
+}  // namespace SkillSystem
