@@ -12,6 +12,7 @@
 #include "game/skills/CentralDamageIndicatorManager.h"
 #include "game/skills/CentralDamageManager.h"
 #include "game/skills/CentralStatManagers.h"
+#include "game/skills/OrbitSkills.h"
 #include "game/skills/PassiveSkills.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/VfxManager.h"
@@ -61,6 +62,7 @@ void InstallArenaSkills(GamePart& scene) {
   SkillSystemInstaller data;
   data.InstallInto(scene.container);
   RegisterPassiveSkillTemplates();
+  RegisterOrbitSkillTemplates();
 
   auto* managers = scene.world.CreateObject("CentralSkillManagers");
   auto* damage = managers->AddComponent<CentralDamageManager>();
