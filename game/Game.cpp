@@ -20,6 +20,7 @@
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
+#include "game/skills/SkillReport.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ void Game::Quit() {
   SnapshotShopReport(world_);
   nlohmann::json arena;
   FillArenaReport(world_, arena);
+  FillSkillReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
@@ -113,8 +115,10 @@ void Game::FillReport(nlohmann::json& report) const {
     FillHubReport(world_, report);
   if (quit_ && !arenaAtQuit_.empty())
     report["arena"] = nlohmann::json::parse(arenaAtQuit_);
-  else
+  else {
     FillArenaReport(world_, report);
+    FillSkillReport(world_, report["arena"]);
+  }
 }
 
 }  // namespace game

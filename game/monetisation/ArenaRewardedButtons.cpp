@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/services/Ads.h"
 #include "game/monetisation/RemoteSkipItPriceTransmitter.h"
+#include "game/monetisation/RewardButtonKit.h"
+#include "game/skills/SkillPanelLayout.h"
 
 // A missing panel throws, so the base gives paid tickets back.
 void ArenaReviveRewardedButton::OnRewardedFinished() {
@@ -55,7 +57,40 @@ void ArenaDoubleSwordRewardedButton::OnRewardedFinished() {
   if (auto* view = arenaDoubleSwordButtonView.get()) view->DoubleHandClaimButton();
 }
 
+void SkillShuffleRewardedButton::OnRewardedFinished() {
+  RewardTarget(GetComponentInParent<SkillSystem::SkillPanelView>(true), "the skill panel").OpenSkillChoosePanel(nullptr);
+}
+
+void SkillShuffleRewardedButton::ResetReshuffle() {
+  UpdateSkipItConsecutiveLimitFromRemote();
+  if (auto* b = GetComponent<engine::ui::Button>()) b->SetInteractable(true);
+}
+
+namespace {
+
+void InstallSkillShuffleButton(GamePart& scene) {
+  auto* panel = scene.container.TryResolve<SkillSystem::SkillPanelView>();
+  engine::SceneObject* obj = panel ? reward_kit::FindChild(&panel->gameObject(), SkillSystem::SkillPanelNames::kShuffleButton) : nullptr;
+  auto* shuffle = reward_kit::AddButton<SkillShuffleRewardedButton>(
+      obj, AdIntegration::SkipItButtonInteractType::TransformableBasedOnSkipItCurrency);
+  if (!shuffle) return;
+  shuffle->setSkipItUseLimitOnEnable = false;
+  shuffle->adImage = ChildImage(*obj, obj->name() + "Ad");
+  panel->skillSelectSkipItButton = shuffle;
+  // After a re-roll the cover comes up once the ticket limit is reached.
+  engine::Handle<SkillSystem::SkillPanelView> view(panel);
+  obj->GetComponent<engine::ui::Button>()->onClick.Add([view] {
+    if (auto* p = view.get()) p->CheckSkipItButtonStatus();
+  });
+  AdIntegration::RemoteSkipItPriceTransmitter::Place(scene.world, "SkillShuffleTicketPrice",
+                                                     AdIntegration::SkipItRemoteType::ArenaSkillReshuffleTicketCount,
+                                                     {shuffle});
+}
+
+}  // namespace
+
 void InstallArenaRewardedButtons(GamePart& scene) {
+  InstallSkillShuffleButton(scene);
   if (auto* view = scene.container.TryResolve<ArenaDoubleSwordButtonView>(); view && view->buttonBase) {
     auto* sword = view->buttonBase->AddComponent<ArenaDoubleSwordRewardedButton>();
     sword->rwID = view->buttonBase->name();

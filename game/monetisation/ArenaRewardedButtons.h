@@ -9,6 +9,7 @@
 #include "game/arena/ArenaPanels.h"
 #include "game/foundation/GamePart.h"
 #include "game/monetisation/RewardedAdButtonBase.h"
+#include "game/skills/SkillPanelView.h"
 
 class ArenaReviveRewardedButton : public AdIntegration::RewardedAdButtonBase {
  public:
@@ -38,6 +39,21 @@ class ArenaDoubleSwordRewardedButton : public AdIntegration::RewardedAdButtonBas
   void OnRewardedCallback() override {}
 };
 
+// On the skill choice's re-roll button: a finished ad or paid tickets compose a fresh choice
+// (the skill panel found among its parents at that moment). Its consecutive ticket limit is
+// reloaded when the panel says (a chest touched, the hub loaded), not at every showing.
+class SkillShuffleRewardedButton : public AdIntegration::RewardedAdButtonBase,
+                                   public SkillSystem::ISkillReshuffleButton {
+ public:
+  void OnRewardedFinished() override;
+  void OnRewardedSkipped() override {}
+  void OnRewardedFailed() override {}
+  void OnRewardedCallback() override {}
+  void ResetReshuffle() override;
+  bool ReshuffleLimitReached() const override { return IsReachedConsecutiveLimit(); }
+};
+
 // Puts the revive button's reward on the arena's revive panel (when the scene has one), with
-// its ticket price from the "ArenaReviveTicketCount" placement, and the double sword's on its button.
+// its ticket price from the "ArenaReviveTicketCount" placement, the double sword's on its button,
+// and the skill choice's re-roll (priced by "ArenaSkillReshuffleTicketCount").
 void InstallArenaRewardedButtons(GamePart& scene);

@@ -13,7 +13,14 @@
 #include "game/skills/CentralDamageManager.h"
 #include "game/skills/CentralStatManagers.h"
 #include "game/skills/OrbitSkills.h"
+#include "game/skills/ArenaSkillSystem.h"
 #include "game/skills/PassiveSkills.h"
+#include "game/skills/PlayerLevelManager.h"
+#include "game/skills/SkillCollectController.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillPanelLayout.h"
+#include "game/skills/SkillPanelView.h"
+#include "game/skills/SkillParentController.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/VfxManager.h"
 
@@ -94,4 +101,22 @@ void InstallArenaSkills(GamePart& scene) {
   scene.container.Bind(vfx);
   scene.container.BindAs<IArenaDamagePipeline>(damage);
   scene.container.BindAs<IArenaCriticalChance>(crit);
+
+  // The battle's skills, the arena level, its panel and the level-up pickups.
+  RegisterSkillCollectPickupTemplate();
+  auto* manager = scene.world.CreateObject("SkillManager")->AddComponent<SkillManager>();
+  auto* skillSystem = scene.world.CreateObject("ArenaSkillSystem");
+  auto* level = skillSystem->AddComponent<PlayerLevelManager>();
+  SkillPanelView* panel = BuildSkillPanel(scene);
+  level->skillPanelView = panel;
+  auto* hooks = skillSystem->AddComponent<ArenaSkillSystem>();
+  hooks->skillManager = manager;
+  hooks->playerLevelManager = level;
+  hooks->skillPanelView = panel;
+  SkillParentInstaller follow(manager, scene.container.TryResolve<IArenaHero>());
+  follow.InstallInto(scene.container);
+  skillSystem->AddComponent<SkillParentTicker>()->controller = scene.container.TryResolve<SkillParentController>();
+  scene.container.Bind(manager);
+  scene.container.Bind(level);
+  scene.container.BindAs<IArenaSkillSystem>(hooks);
 }
