@@ -43,7 +43,7 @@ void SkillCollectController::Start() {
 }
 
 void SkillCollectController::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().GetComponentInParent<ArenaCharacterController>(true)) return;
+  if (!other.gameObject().GetComponent<ArenaCharacterController>()) return;  // the hero itself, not its swords
   if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
   if (HapticManager* haptics = HapticManager::Find()) haptics->Haptic("MediumImpact");
   if (arenaController && arenaController->panels && arenaController->panels->arenaPathIndicatorView)
@@ -172,6 +172,7 @@ SceneObject* BuildPickup(engine::World& w, SceneObject* parent, const nlohmann::
   pickup->skillCollectOrb = orb;
 
   SceneObject* chest = w.CreateObject("SkillCollectChest", root);
+  pickup->skillCollectChest = chest;
   Prim(w, "ChestBox", chest, PrimitiveType::Box, {0, 0.4f, 0}, {1.3f, 0.8f, 0.9f}, kWood);
   Prim(w, "ChestBand", chest, PrimitiveType::Box, {0, 0.4f, 0}, {0.2f, 0.84f, 0.94f}, kGoldBand);
   SceneObject* lid = w.CreateObject("ChestLid", chest);

@@ -283,7 +283,7 @@ SceneObject* LevelDisplay(World& w, SceneObject* root, SkillPanelView& view) {
 UIButtonController* ChoiceCard(World& w, SceneObject* parent, int i, SkillPanelView& view) {
   const std::string n = std::to_string(i);
   auto* button = ui_build::Button(w, SkillPanelNames::kChoiceButton + n, parent,
-                                  Place::At({0.5f, 1}, {0, -175 - 350.0f * static_cast<float>(i)}, {960, 330}), "", kCard);
+                                  Place::At({0.5f, 1}, {0, -150 - 320.0f * static_cast<float>(i)}, {960, 300}), "", kCard);
   SceneObject* card = &button->gameObject();
   if (auto* label = card->GetComponentInChildren<engine::ui::Text>(true)) label->gameObject().SetActive(false);
   auto* c = card->AddComponent<UIButtonController>();
@@ -292,41 +292,41 @@ UIButtonController* ChoiceCard(World& w, SceneObject* parent, int i, SkillPanelV
   Frame(w, "SkillCardEdge" + n, card, kCardEdge, 5);
 
   // The icon strip behind a round window; the strip's images stand 240 apart, the last at 0.
-  Disc(w, "SkillIconRing" + n, card, Place::At({0, 0.5f}, {150, 0}, {250, 250}), ui_build::kGold);
-  auto* window = Disc(w, "SkillIconWindow" + n, card, Place::At({0, 0.5f}, {150, 0}, {230, 230}), kWell);
+  Disc(w, "SkillIconRing" + n, card, Place::At({0, 0.5f}, {145, 0}, {236, 236}), ui_build::kGold);
+  auto* window = Disc(w, "SkillIconWindow" + n, card, Place::At({0, 0.5f}, {145, 0}, {216, 216}), kWell);
   window->gameObject().AddComponent<engine::ui::RectMask2D>();
-  SceneObject* strip = ui_build::Rect(w, "SkillIconStrip" + n, &window->gameObject(), Place::At({0.5f, 0.5f}, {0, 0}, {230, 230}));
+  SceneObject* strip = ui_build::Rect(w, "SkillIconStrip" + n, &window->gameObject(), Place::At({0.5f, 0.5f}, {0, 0}, {216, 216}));
   c->imageListParent = strip;
   for (int k = 0; k < kStripImages; ++k) {
     auto* image = Plate(w, "SkillStripImage" + n + "_" + std::to_string(k), strip,
-                        Place::At({0.5f, 0.5f}, {0, -240.0f * static_cast<float>(kStripImages - 1 - k)}, {190, 190}),
+                        Place::At({0.5f, 0.5f}, {0, -240.0f * static_cast<float>(kStripImages - 1 - k)}, {180, 180}),
                         engine::Color::White());
     image->SetPreserveAspect(true);
     c->fakeSkillImageList.emplace_back(image);
   }
 
-  c->skillNameText = Label(w, "SkillName" + n, card, FromTopLeft(300, 62, 430, 76), "", 56, engine::Color::White(),
+  c->skillNameText = Label(w, "SkillName" + n, card, FromTopLeft(290, 56, 440, 76), "", 56, engine::Color::White(),
                            TextAnchor::MiddleLeft);
-  auto* levelPill = Plate(w, "SkillLevelLabel" + n, card, Place::At({1, 1}, {-118, -62}, {196, 70}), {0.3f, 0.2f, 0.6f, 1});
+  auto* levelPill = Plate(w, "SkillLevelLabel" + n, card, Place::At({1, 1}, {-118, -56}, {196, 70}), {0.3f, 0.2f, 0.6f, 1});
   Label(w, "SkillLevelWord" + n, &levelPill->gameObject(), Place{{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}}, "level", 34, kMuted,
         TextAnchor::MiddleRight);
   c->skillLevelText = Label(w, "SkillLevelNumber" + n, &levelPill->gameObject(), Place{{0.55f, 0}, {1, 1}, {8, 0}, {-8, 0}},
                             "", 48, ui_build::kGold, TextAnchor::MiddleLeft);
   c->skillLevelLabel = &levelPill->gameObject();
 
-  auto* badge = Plate(w, "SkillNewTitle" + n, card, FromTopLeft(300, 128, 230, 48), ui_build::kGold);
+  auto* badge = Plate(w, "SkillNewTitle" + n, card, FromTopLeft(290, 118, 230, 48), ui_build::kGold);
   Label(w, "SkillNewTitleText" + n, &badge->gameObject(), Place::Stretch(), "NEW SKILL!", 34, {0.2f, 0.12f, 0.05f, 1});
   c->newTitle = &badge->gameObject();
-  auto* description = Label(w, "SkillDescription" + n, card, FromTopLeft(300, 200, 630, 84), "", 36, kMuted,
+  auto* description = Label(w, "SkillDescription" + n, card, FromTopLeft(290, 184, 640, 80), "", 36, kMuted,
                             TextAnchor::MiddleLeft);
   description->SetWordWrap(true);
   c->skillDescriptionText = description;
   for (int j = 0; j < 3; ++j)
     c->skillImprovementTextList.emplace_back(Label(w, "SkillImprovement" + n + "_" + std::to_string(j), card,
-                                                   FromTopLeft(300, 128 + 46.0f * static_cast<float>(j), 630, 44), "", 38,
+                                                   FromTopLeft(290, 118 + 46.0f * static_cast<float>(j), 640, 44), "", 38,
                                                    kImprove, TextAnchor::MiddleLeft));
 
-  SceneObject* bubbles = ui_build::Rect(w, "SkillLevelBubbles" + n, card, {{0, 0}, {0, 0}, {300, 46}, {420, 52}, {0, 0.5f}});
+  SceneObject* bubbles = ui_build::Rect(w, "SkillLevelBubbles" + n, card, {{0, 0}, {0, 0}, {290, 36}, {420, 52}, {0, 0.5f}});
   c->bubbleParentList.emplace_back(bubbles);
   for (int k = 0; k < kBubbles; ++k) {
     const float x = 26 + 66.0f * static_cast<float>(k);
@@ -343,16 +343,16 @@ UIButtonController* ChoiceCard(World& w, SceneObject* parent, int i, SkillPanelV
 
 void OwnedRow(World& w, SceneObject* parent, const char* name, const char* title, float y, Color tint,
               std::vector<engine::Handle<SkillProgressUIController>>& slots) {
-  SceneObject* row = ui_build::Rect(w, name, parent, Place::At({0.5f, 0}, {0, y}, {960, 130}));
+  SceneObject* row = ui_build::Rect(w, name, parent, Place::At({0.5f, 0}, {0, y}, {960, 120}));
   Label(w, std::string(name) + "Title", row, {{0, 0.5f}, {0, 0.5f}, {10, 0}, {230, 60}, {0, 0.5f}}, title, 36, kMuted,
         TextAnchor::MiddleLeft);
   for (int k = 0; k < kSlots; ++k) {
     const std::string s = std::string(name) + "Slot" + std::to_string(k);
-    auto* frame = Plate(w, s, row, Place::At({0, 0.5f}, {320 + 138.0f * static_cast<float>(k), 0}, {120, 120}), kSlot);
+    auto* frame = Plate(w, s, row, Place::At({0, 0.5f}, {320 + 134.0f * static_cast<float>(k), 0}, {112, 112}), kSlot);
     SceneObject* slot = &frame->gameObject();
     auto* ui = slot->AddComponent<SkillProgressUIController>();
     ui->skillBackground = Plate(w, s + "Back", slot, Place{{0, 0}, {1, 1}, {0, 0}, {-8, -8}}, tint);
-    auto* icon = Plate(w, s + "Icon", slot, Place::At({0.5f, 0.5f}, {0, 4}, {100, 100}), engine::Color::White());
+    auto* icon = Plate(w, s + "Icon", slot, Place::At({0.5f, 0.5f}, {0, 4}, {94, 94}), engine::Color::White());
     icon->SetPreserveAspect(true);
     ui->skillIcon = icon;
     ui->skillLevelTextBackground = Disc(w, s + "LevelBack", slot, Place::At({1, 0}, {-10, 10}, {50, 50}), ui_build::kGold);
@@ -364,17 +364,17 @@ void OwnedRow(World& w, SceneObject* parent, const char* name, const char* title
 }
 
 void ShuffleButton(World& w, SceneObject* parent, SkillPanelView& view) {
-  const Place at = Place::At({0.5f, 0}, {0, 100}, {560, 140});
-  Plate(w, "SkillShuffleShadow", parent, Place::At({0.5f, 0}, {0, 90}, {560, 140}), {0, 0, 0, 0.35f});
+  const Place at = Place::At({0.5f, 0}, {0, 115}, {560, 130});
+  Plate(w, "SkillShuffleShadow", parent, Place::At({0.5f, 0}, {0, 105}, {560, 130}), {0, 0, 0, 0.35f});
   auto* button = ui_build::Button(w, SkillPanelNames::kShuffleButton, parent, at, "REROLL", ui_build::kOrange);
   SceneObject* b = &button->gameObject();
   if (auto* label = b->GetComponentInChildren<engine::ui::Text>(true))
     ui_build::PlaceRect(label->gameObject(), {{0, 0}, {1, 1}, {-70, 0}, {-180, 0}});
   Frame(w, "SkillShuffleEdge", b, {1, 1, 1, 0.6f}, 5);
   // The ticket tab: the rewarded button takes "SkipItImage" and the text under it as its price.
-  auto* ticket = Plate(w, "SkipItImage", b, Place::At({1, 0.5f}, {-90, 0}, {140, 96}), ui_build::kGold);
+  auto* ticket = Plate(w, "SkipItImage", b, Place::At({1, 0.5f}, {-90, 0}, {140, 90}), ui_build::kGold);
   Label(w, "SkillShufflePrice", &ticket->gameObject(), Place::Stretch(), "x3", 44, {0.2f, 0.12f, 0.05f, 1});
-  auto* ad = Plate(w, std::string(SkillPanelNames::kShuffleButton) + "Ad", b, Place::At({1, 0.5f}, {-90, 0}, {140, 96}),
+  auto* ad = Plate(w, std::string(SkillPanelNames::kShuffleButton) + "Ad", b, Place::At({1, 0.5f}, {-90, 0}, {140, 90}),
                    {1, 1, 1, 0.95f});
   Label(w, "SkillShuffleAdText", &ad->gameObject(), Place::Stretch(), "AD", 44, ui_build::kGreen);
   ad->gameObject().SetActive(false);
@@ -412,22 +412,25 @@ SkillPanelView* BuildSkillPanel(GamePart& scene) {
   RegisterSkillIconPictures();
   auto* canvas = ui_build::Canvas(w, "SkillCanvas", 30);
   SceneObject* root = ui_build::Rect(w, "SkillPanel", &canvas->gameObject(), Place::Stretch());
-  auto* view = ui_build::AddView<SkillPanelView>(scene.Get<ViewManager>(), root);
-  view->levelDisplay = LevelDisplay(w, root, *view);
-
+  // A test world may have no view manager: the panel then stands on its own.
+  ViewManager* views = scene.container.TryResolve<ViewManager>();
+  auto* view = views ? ui_build::AddView<SkillPanelView>(views, root) : root->AddComponent<SkillPanelView>();
+  // The dim goes behind the level display, so the new level reads above it.
   auto* back = ui_build::Image(w, "SkillChoiceBackground", root, Place::Stretch(), kDimmed);
   view->background = back;  // takes every touch behind the choice
-  SceneObject* choice = ui_build::Rect(w, "SkillChoicePanel", root, Place::At({0.5f, 0.5f}, {0, 0}, {1000, 1760}));
+  view->levelDisplay = LevelDisplay(w, root, *view);
+  // Between the level display and the banner's strip at the bottom.
+  SceneObject* choice = ui_build::Rect(w, "SkillChoicePanel", root, {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1000, 1560}, {0.5f, 1}});
   view->skillChoosePanelView = choice;
-  Label(w, "SkillChoiceTitle", choice, Place::At({0.5f, 1}, {0, -60}, {900, 110}), "LEVEL UP!", 96, ui_build::kGold);
-  Label(w, "SkillChoiceHint", choice, Place::At({0.5f, 1}, {0, -138}, {900, 50}), "Choose a skill", 42, kMuted);
-  SceneObject* buttons = ui_build::Rect(w, "SkillChoiceButtons", choice, Place::At({0.5f, 1}, {0, -655}, {1000, 1060}));
+  Label(w, "SkillChoiceTitle", choice, Place::At({0.5f, 1}, {0, -48}, {900, 96}), "LEVEL UP!", 88, ui_build::kGold);
+  Label(w, "SkillChoiceHint", choice, Place::At({0.5f, 1}, {0, -112}, {900, 44}), "Choose a skill", 40, kMuted);
+  SceneObject* buttons = ui_build::Rect(w, "SkillChoiceButtons", choice, Place::At({0.5f, 1}, {0, -610}, {1000, 940}));
   view->buttonParent = buttons;
   for (int i = 0; i < 3; ++i) view->buttonControllers.emplace_back(ChoiceCard(w, buttons, i, *view));
 
-  auto* rows = Plate(w, "SkillOwnedRows", choice, Place::At({0.5f, 0}, {0, 360}, {980, 300}), {0, 0, 0, 0.35f});
-  OwnedRow(w, &rows->gameObject(), "SkillOwnedSkills", "SKILLS", 220, kSkillTint, view->activeSkillProgressUIControllers);
-  OwnedRow(w, &rows->gameObject(), "SkillOwnedPowerUps", "POWER-UPS", 80, kUtilityTint,
+  auto* rows = Plate(w, "SkillOwnedRows", choice, Place::At({0.5f, 0}, {0, 330}, {980, 270}), {0, 0, 0, 0.35f});
+  OwnedRow(w, &rows->gameObject(), "SkillOwnedSkills", "SKILLS", 200, kSkillTint, view->activeSkillProgressUIControllers);
+  OwnedRow(w, &rows->gameObject(), "SkillOwnedPowerUps", "POWER-UPS", 70, kUtilityTint,
            view->passiveSkillProgressUIControllers);
   ShuffleButton(w, choice, *view);
 

@@ -28,6 +28,13 @@ void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& va
   if (engine::ui::Text* t = text.get()) t->SetText(value);
 }
 
+// An image with no sprite draws nothing rather than a plain square.
+void ShowSprite(engine::ui::Image* image, const std::string& sprite) {
+  if (!image) return;
+  image->SetSprite(sprite);
+  image->SetEnabled(!sprite.empty());
+}
+
 SkillCategory CategoryOf(const SkillSoBase* so) { return so ? so->skillCategory : SkillCategory::Skill; }
 
 // Ordered by a fresh uniform float per element.
@@ -87,8 +94,7 @@ void UIButtonController::DisableItems() {
   SetText(skillLevelText, "");
   SetActive(newTitle, false);
   if (engine::ui::Button* b = button.get()) b->SetInteractable(false);
-  for (const auto& image : fakeSkillImageList)
-    if (engine::ui::Image* i = image.get()) i->SetSprite("");
+  for (const auto& image : fakeSkillImageList) ShowSprite(image.get(), "");
   SetText(skillNameText, "");
 }
 
@@ -110,7 +116,7 @@ void UIButtonController::AnimAction(const std::vector<SkillRollEntry>& rollList,
   for (std::size_t i = 0; i < shown; ++i) {
     engine::ui::Image* image = fakeSkillImageList[count - shown + i].get();
     const SkillSoBase* so = rollList[rollList.size() - shown + i].so;
-    if (image && so) image->SetSprite(so->icon);
+    if (so) ShowSprite(image, so->icon);
   }
   if (engine::SceneObject* strip = imageListParent.get()) {
     auto* rect = strip->GetComponent<engine::ui::RectTransform>();
@@ -185,14 +191,14 @@ void UIButtonController::SetValues(const SkillRollEntry& entry) {
 // ---- an owned-skill slot ----
 
 void SkillProgressUIController::ResetValues() {
-  if (engine::ui::Image* icon = skillIcon.get()) icon->SetSprite(emptySprite);
+  ShowSprite(skillIcon.get(), emptySprite);
   if (engine::ui::Text* t = skillLevelText.get()) t->SetText("");
   if (engine::ui::Image* b = skillLevelTextBackground.get()) b->gameObject().SetActive(false);
   if (engine::ui::Image* b = skillBackground.get()) b->gameObject().SetActive(false);
 }
 
 void SkillProgressUIController::SetValues(const std::string& icon, int levelNumber) {
-  if (engine::ui::Image* i = skillIcon.get()) i->SetSprite(icon);
+  ShowSprite(skillIcon.get(), icon);
   if (engine::ui::Text* t = skillLevelText.get()) t->SetText(std::to_string(levelNumber));
   const bool shown = levelNumber != 0;
   if (engine::ui::Image* b = skillLevelTextBackground.get()) b->gameObject().SetActive(shown);
