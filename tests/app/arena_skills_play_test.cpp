@@ -1,0 +1,122 @@
+// The real game binary through a Forest visit with its skills: the first pickup levels the hero
+// up, the choice is re-rolled once with tickets and a skill taken; the second pickup (a
+// dedicated one) offers its own list, one is taken, and the skills fight beside the sword. With
+// chests in place of orbs the level-up comes when the chest's orb has risen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "engine/services/EventLog.h"
+#include "engine/store/KeyedStore.h"
+
+namespace {
+
+struct Visit {
+  testing_support::TempDir dir;
+  nlohmann::json report;
+  std::vector<engine::services::LoggedEvent> events;
+  std::string data() const { return dir.path().string() + "/data"; }
+};
+
+void Prepare(Visit& v, bool chests = false) {
+  std::filesystem::create_directories(v.data());
+  auto store = engine::KeyedStore::Open(v.data());
+  ASSERT_TRUE(store);
+  store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
+  store->SaveBool("Frostpeak PassarenaBossIsDead", true);  // opens the Forest gate
+  store->SaveFloat("skipItAmount", 20);
+  store->Flush();
+  std::ofstream(v.data() + "/remote-config.json")
+      << R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
+             "skillCollectItemConfig": {"isChestEnabled": )"
+      << (chests ? "true" : "false") << "}}";
+}
+
+void Play(Visit& v, double seconds) {
+  const std::string report = (v.dir.path() / "report.json").string();
+  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                          " --seed 7 --data-dir " + v.data() + " --input " + TARNWICK_SOURCE_DIR +
+                          "/tests/app/scripts/arena_forest_skills.json --report " + report + " >" +
+                          v.dir.path().string() + "/out.log 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  std::ifstream in(report);
+  v.report = nlohmann::json::parse(in, nullptr, false);
+  v.events = engine::services::EventLog::ReadFile(v.data() + "/events.jsonl");
+}
+
+std::vector<const engine::services::LoggedEvent*> Named(const Visit& v, const std::string& name) {
+  std::vector<const engine::services::LoggedEvent*> out;
+  for (const auto& e : v.events)
+    if (e.event == name) out.push_back(&e);
+  return out;
+}
+
+template <class V>
+V Param(const engine::services::LoggedEvent& e, const std::string& key) {
+  for (const auto& p : e.params)
+    if (p.key == key) return std::get<V>(p.value);
+  ADD_FAILURE() << "no parameter " << key << " in " << e.event;
+  return V{};
+}
+
+std::vector<std::string> Types(const nlohmann::json& list) {
+  std::vector<std::string> out;
+  for (const auto& s : list) out.push_back(s["type"]);
+  return out;
+}
+
+TEST(ArenaSkillsPlayTest, TheDedicatedPickupOffersItsListWhileTheBattleWaits) {
+  Visit v;
+  Prepare(v);
+  Play(v, 36);
+  const auto& a = v.report["arena"];
+  ASSERT_TRUE(a.is_object()) << v.report.dump(2);
+  EXPECT_TRUE(a["paused"].get<bool>());
+  EXPECT_EQ(a["playerLevel"], 3);
+  ASSERT_EQ(a["skills"].size(), 1u);
+  EXPECT_EQ(a["skills"][0]["level"], 1);
+  EXPECT_EQ(Types(a["skillOffer"]), (std::vector<std::string>{"ShortSwordSkill", "RotatingShieldSkill", "DamageOrbSkill"}));
+  EXPECT_DOUBLE_EQ(v.report["currencies"]["Skip It"].get<double>(), 17) << "one re-roll for 3 tickets";
+}
+
+TEST(ArenaSkillsPlayTest, TwoLevelUpsTwoSkillsOpenedAndTheyFightBesideTheSword) {
+  Visit v;
+  Prepare(v);
+  Play(v, 48);
+  const auto& a = v.report["arena"];
+  ASSERT_TRUE(a.is_object()) << v.report.dump(2);
+  EXPECT_TRUE(a["skillOffer"].is_null());
+  EXPECT_EQ(a["playerLevel"], 3);
+  ASSERT_EQ(a["skills"].size(), 2u);
+  EXPECT_EQ(a["skills"][1]["type"], "ShortSwordSkill");
+  EXPECT_GE(a["enemiesKilled"].get<int>(), 1);
+  const auto selected = Named(v, "skill_select_on_arena");
+  ASSERT_EQ(selected.size(), 2u);
+  EXPECT_EQ(Param<std::string>(*selected[0], "skill_type"), a["skills"][0]["type"].get<std::string>());
+  EXPECT_EQ(Param<long long>(*selected[1], "skill_level"), 1);
+  EXPECT_TRUE(Named(v, "skill_chest_collected").empty()) << "orbs send nothing";
+  EXPECT_DOUBLE_EQ(v.report["currencies"]["Skip It"].get<double>(), 17) << "the one re-roll, paid with tickets";
+}
+
+TEST(ArenaSkillsPlayTest, WithChestsTheLevelUpComesWhenTheChestsOrbHasRisen) {
+  Visit v;
+  Prepare(v, true);
+  Play(v, 30);
+  const auto& a = v.report["arena"];
+  ASSERT_TRUE(a.is_object()) << v.report.dump(2);
+  EXPECT_EQ(a["playerLevel"], 2);
+  const auto chests = Named(v, "skill_chest_collected");
+  ASSERT_EQ(chests.size(), 1u);
+  EXPECT_EQ(Param<std::string>(*chests[0], "map_name"), "Whispering Woods");
+  EXPECT_EQ(Param<long long>(*chests[0], "map_collect_index"), 1);
+  EXPECT_GE(Param<long long>(*chests[0], "arena_elapsed_time"), 7);
+}
+
+}  // namespace
