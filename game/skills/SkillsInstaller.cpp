@@ -13,6 +13,7 @@
 #include "game/skills/CentralDamageManager.h"
 #include "game/skills/CentralStatManagers.h"
 #include "game/skills/PassiveSkills.h"
+#include "game/skills/ProjectileSkills.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/VfxManager.h"
 
@@ -61,6 +62,7 @@ void InstallArenaSkills(GamePart& scene) {
   SkillSystemInstaller data;
   data.InstallInto(scene.container);
   RegisterPassiveSkillTemplates();
+  RegisterProjectileSkillTemplates();
 
   auto* managers = scene.world.CreateObject("CentralSkillManagers");
   auto* damage = managers->AddComponent<CentralDamageManager>();
