@@ -56,9 +56,9 @@ class BlastFlash : public engine::Component {
     t.SetLocalScale(Vec3(0.5f));
     renderer->visible = true;
     renderer->color.a = 0.7f;
-    engine::tween::DOScale(t, 5.0f, 0.3f).SetEase(engine::tween::Ease::OutQuad);
+    engine::tween::DOScale(t, 6.0f, 0.3f).SetEase(engine::tween::Ease::OutQuad);
     engine::MeshRenderer* r = renderer;
-    engine::tween::Float(0.7f, 0.0f, 0.35f, [r](float a) { r->color.a = a; })
+    engine::tween::Float(0.7f, 0.0f, 0.45f, [r](float a) { r->color.a = a; })
         .SetTarget(&t)
         .OnComplete([r] { r->visible = false; });
   }
@@ -96,7 +96,7 @@ SceneObject* BuildDagger(engine::World& w, SceneObject* parent) {
     body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     root->AddComponent<DaggerProjectile>();
     SceneObject* model = w.CreateObject("Dagger", root);
-    model->transform().SetLocalScale(Vec3(1.6f));
+    model->transform().SetLocalScale(Vec3(2.2f));
     model->AddComponent<FaceFlight>()->body = body;
     const Color steel{0.85f, 0.88f, 0.95f, 1}, gold{0.95f, 0.75f, 0.2f, 1}, leather{0.4f, 0.22f, 0.1f, 1};
     Prim(w, "Blade", model, PrimitiveType::Box, {0, 0, 0.14f}, {0.09f, 0.03f, 0.5f}, steel);
@@ -179,7 +179,7 @@ SceneObject* BuildBombExplosion(engine::World& w, SceneObject* parent) {
     s.loop = false;
     s.startLifetime = 0.7f;
     s.startSpeed = 7;
-    s.startSize = 0.35f;
+    s.startSize = 0.45f;
     s.startColor = {1, 0.55f, 0.1f, 1};
     s.gravityModifier = 0.3f;
     s.shapeRadius = 0.5f;

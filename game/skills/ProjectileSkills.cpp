@@ -31,6 +31,7 @@ constexpr float kVolleySpacing = 0.1f;
 constexpr float kBombJumpPower = 6;
 constexpr float kFallingSwordStrikeDelay = 0.2f;
 constexpr float kFallingSwordReturnDelay = 1.5f;
+constexpr float kFallingSwordDropHeight = 4;  // looks: where the blade starts its fall
 constexpr float kBoomerangTurnSeconds = 0.4f;
 constexpr float kBoomerangRandomReturnDelay = 0.3f;
 constexpr int kDefaultLayer = 0;  // the boss's
@@ -625,7 +626,7 @@ void FallingSwordSkill::Strike(FallingSwordProjectile& projectile, engine::Handl
     // The blade drops from above in the wait before the strike.
     if (s->transform().childCount() > 0) {
       Transform& model = *s->transform().GetChild(0);
-      model.SetLocalPosition({0, 6, 0});
+      model.SetLocalPosition({0, kFallingSwordDropHeight, 0});
       engine::tween::DOLocalMoveY(model, 0, kFallingSwordStrikeDelay).SetEase(engine::tween::Ease::InQuad);
     }
   });
