@@ -123,17 +123,10 @@ void BM_ArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// The four projectile skills and six more: the orbiting and area ones where they are built,
-// else the passives.
-std::vector<const char*> TenSkills() {
-  std::vector<const char*> names = {"DaggerSkill", "BombSkill", "BoomerangSkill", "FallingSwordSkill"};
-  const char* orbiting[] = {"DamageOrbSkill",   "ShortSwordSkill",      "ForceFieldMajorSkill",
-                            "CompanionSkill",   "RotatingShieldSkill", "ImmunityBubbleSkill"};
-  const char* passive[] = {"HpUpgradeSkill",         "SkillSpeedUpgradeSkill",     "SkillAreaUpgradeSkill",
-                           "DamageUpgradeSkill",     "CriticalChanceUpgradeSkill", "HpLifeStealUpgradeSkill"};
-  for (int i = 0; i < 6; ++i) names.push_back(engine::Templates::Has(orbiting[i]) ? orbiting[i] : passive[i]);
-  return names;
-}
+// The four projectile skills and the six orbiting and area ones.
+const char* const kTenSkills[] = {"DaggerSkill",    "BombSkill",       "BoomerangSkill",       "FallingSwordSkill",
+                                  "DamageOrbSkill", "ShortSwordSkill", "ForceFieldMajorSkill", "CompanionSkill",
+                                  "RotatingShieldSkill", "ImmunityBubbleSkill"};
 
 void BM_ArenaFrameWithSkills(benchmark::State& state) {
   ArenaSession s;
@@ -143,7 +136,7 @@ void BM_ArenaFrameWithSkills(benchmark::State& state) {
     return;
   }
   engine::SceneObject& hero = s.arena->arenaCharacterController->gameObject();
-  for (const char* name : TenSkills()) {
+  for (const char* name : kTenSkills) {
     engine::SceneObject* obj = s.world->Build([&] { return engine::Templates::Instantiate(*s.world, name, &hero); });
     auto* skill = obj ? obj->GetComponent<SkillSystem::SkillScriptBase>() : nullptr;
     if (!skill || !skill->GetSkillSoBase()) {

@@ -12,6 +12,7 @@
 #include "game/skills/CentralDamageIndicatorManager.h"
 #include "game/skills/CentralDamageManager.h"
 #include "game/skills/CentralStatManagers.h"
+#include "game/skills/OrbitSkills.h"
 #include "game/skills/PassiveSkills.h"
 #include "game/skills/ProjectileSkills.h"
 #include "game/skills/SkillAssets.h"
@@ -63,6 +64,7 @@ void InstallArenaSkills(GamePart& scene) {
   data.InstallInto(scene.container);
   RegisterPassiveSkillTemplates();
   RegisterProjectileSkillTemplates();
+  RegisterOrbitSkillTemplates();
 
   auto* managers = scene.world.CreateObject("CentralSkillManagers");
   auto* damage = managers->AddComponent<CentralDamageManager>();
