@@ -329,6 +329,7 @@ void DaggerSkill::Inject(engine::di::Injector& in) {
 }
 
 void DaggerSkill::SpawnOne() {
+  if (!daggerSkillSo) return;  // not opened
   engine::ObjectPool* pool = nullptr;
   SceneObject* obj = TakeProjectile(pool);
   auto* projectile = obj ? obj->GetComponent<DaggerProjectile>() : nullptr;
@@ -406,6 +407,7 @@ void BombSkill::Inject(engine::di::Injector& in) {
 }
 
 void BombSkill::SpawnOne() {
+  if (!bombSkillSo) return;  // not opened
   engine::ObjectPool* pool = nullptr;
   SceneObject* obj = TakeProjectile(pool);
   auto* projectile = obj ? obj->GetComponent<BombProjectile>() : nullptr;
@@ -485,6 +487,7 @@ void BoomerangSkill::Inject(engine::di::Injector& in) {
 }
 
 void BoomerangSkill::SpawnOne() {
+  if (!boomerangSkillSo) return;  // not opened
   engine::ObjectPool* pool = nullptr;
   SceneObject* obj = TakeProjectile(pool);
   auto* projectile = obj ? obj->GetComponent<BoomerangProjectile>() : nullptr;
@@ -586,6 +589,7 @@ void FallingSwordSkill::Inject(engine::di::Injector& in) {
 }
 
 void FallingSwordSkill::SpawnOne() {
+  if (!fallingSwordSkillSo) return;  // not opened
   engine::ObjectPool* pool = nullptr;
   SceneObject* obj = TakeProjectile(pool);
   auto* projectile = obj ? obj->GetComponent<FallingSwordProjectile>() : nullptr;
