@@ -154,6 +154,12 @@ void BM_ArenaFrameWithSkills(benchmark::State& state) {
     events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.5f + 0.04f * std::sin(a), 0.6f - 0.03f * std::cos(a)}));
     s.world->Step(kDt);
   }
+  // Shields and blasts push the crowd back: fewer stand close than without skills.
+  int near = 0;
+  const engine::Vec3 at = hero.transform().position();
+  for (ArenaEnemyBase* e : s.chasers)
+    if (glm::length(e->transform().position() - at) < 6) ++near;
+  state.counters["enemiesNearHero"] = near;
 }
 BENCHMARK(BM_ArenaFrameWithSkills)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
