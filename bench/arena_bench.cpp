@@ -154,7 +154,7 @@ void BM_ArenaFrameWithSkills(benchmark::State& state) {
     events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.5f + 0.04f * std::sin(a), 0.6f - 0.03f * std::cos(a)}));
     s.world->Step(kDt);
   }
-  // Shields and blasts push the crowd back: fewer stand close than without skills.
+  // How many of the 40 crowd the hero.
   int near = 0;
   const engine::Vec3 at = hero.transform().position();
   for (ArenaEnemyBase* e : s.chasers)
