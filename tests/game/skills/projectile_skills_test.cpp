@@ -17,6 +17,7 @@
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyController.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/skills/ProjectileSkills.h"
 #include "game/skills/VfxManager.h"
 
@@ -452,6 +453,25 @@ TEST_F(ProjectileSkillsTest, AreaPowerUpWidensTheBlastOfLaterProjectiles) {
   AtFrame(150);
   EXPECT_EQ(target->hits.size(), 2u);
   EXPECT_EQ(beside->hits.size(), 1u);
+}
+
+// A blast reaches the boss (its trigger on the default layer) and never the hero beside it.
+TEST_F(ProjectileSkillsTest, BlastsReachTheBossButNotTheHero) {
+  TestEnemy* boss = Enemy({4, 0, 0});
+  boss->gameObject().SetLayer(0);
+  boss->GetComponent<engine::CapsuleCollider>()->SetIsTrigger(true);
+  FakeTarget* heroBody = Target({1.5f, 0, 0}, false);  // the hero's hit contract, on its layer
+  heroBody->gameObject().SetLayer(ArenaLayers::kArenaHero);
+  heroBody->gameObject().AddComponent<engine::CapsuleCollider>()->SetCenter({0, 1, 0});
+  auto so = Asset<BombSkillSo>(TargetingType::ClosestTarget, "BombProjectile", 1);
+  so.attackRange = 10;
+  so.damageRadius = 6;  // the hero stands inside it
+  auto* skill = Open<BombSkill>(so);
+  Frames(64);
+  skill->isEnable = false;
+  Frames(40);
+  EXPECT_EQ(boss->hits, std::vector<int>{10});
+  EXPECT_TRUE(heroBody->hits.empty());
 }
 
 // The shipped skills, made from their templates by their skill-list names, each reach an
