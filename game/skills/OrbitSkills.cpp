@@ -336,13 +336,13 @@ void RotatingShieldSkill::ResetSkill() {
 // Short sword -----------------------------------------------------------------------------
 
 void ShortSwordSkill::OnEnable() {
-  enabledId_ = EventManager::SecondSwordEnabled.Add([this] { SecondSwordEnabled(); });
-  disabledId_ = EventManager::SecondSwordDisabled.Add([this] { SecondSwordDisabled(); });
+  secondSwordEnabled_ = EventManager::SecondSwordEnabled.Connect([this] { SecondSwordEnabled(); });
+  secondSwordDisabled_ = EventManager::SecondSwordDisabled.Connect([this] { SecondSwordDisabled(); });
 }
 
 void ShortSwordSkill::OnDisable() {
-  EventManager::SecondSwordEnabled.Remove(enabledId_);
-  EventManager::SecondSwordDisabled.Remove(disabledId_);
+  secondSwordEnabled_.Disconnect();
+  secondSwordDisabled_.Disconnect();
 }
 
 void ShortSwordSkill::Initialize() {

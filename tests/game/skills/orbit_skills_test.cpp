@@ -226,7 +226,11 @@ TEST_F(OrbitSkillsTest, EntityContactsHitThroughThePipelineEachByItsOwnRule) {
 
 TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   bool doubleSword = false;
-  EventManager::IsDoubleSwordActive = [&] { return doubleSword; };
+  // The hero's sword controller's answer, for this test only.
+  struct Installed {
+    explicit Installed(bool& flag) { EventManager::IsDoubleSwordActive = [&flag] { return flag; }; }
+    ~Installed() { EventManager::IsDoubleSwordActive = nullptr; }
+  } installed(doubleSword);
   auto so = Swords(2);
   // Under a parent that follows the hero's position only, as the skill manager's does.
   engine::SceneObject* carrier = world.CreateObject("SkillCarrier");
@@ -260,7 +264,6 @@ TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   doubleSword = true;
   EventManager::SecondSwordEnabled.Invoke();
   EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
-  EventManager::IsDoubleSwordActive = nullptr;
 }
 
 TEST_F(OrbitSkillsTest, TheFirstCompanionShootsTheClosestEnemyWithinRange) {
