@@ -529,7 +529,7 @@ void ForceFieldMajorSkill::Execute() {
     if (engine::Transform* pulse = field->transform().Find("Pulse")) {
       tween::Kill(pulse);
       pulse->SetLocalScale(engine::vec::one);
-      tween::DOPunchScale(*pulse, Vec3(0.15f, 0, 0.15f), 0.35f, 1, 0);
+      tween::DOPunchScale(*pulse, Vec3(0.3f, 0, 0.3f), 0.4f, 1, 0);
     }
 }
 

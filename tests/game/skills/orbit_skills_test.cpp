@@ -237,7 +237,7 @@ TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   auto* swords = Open<ShortSwordSkill>("ShortSwordSkill", so, carrier);
   ASSERT_EQ(swords->currentShortSwords.size(), 2u);
   auto onAnchors = [&](engine::SceneObject& set) {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < static_cast<int>(swords->currentShortSwords.size()); ++i) {
       const engine::Transform* slot = set.transform().GetChild(i);
       const engine::Transform& sword = swords->currentShortSwords[static_cast<std::size_t>(i)]->transform();
       if (glm::distance(slot->position(), sword.position()) > 1e-4f) return false;
@@ -258,6 +258,13 @@ TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   Step();
   EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
   EXPECT_NEAR(swords->shortSwordsParentTransform->transform().eulerAngles().y, 70, 1e-3f);
+
+  // A third sword takes the third anchor.
+  swords->UpgradeSkill();
+  EXPECT_TRUE(Logged("Add new sword"));
+  ASSERT_EQ(swords->currentShortSwords.size(), 3u);
+  EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
+  EXPECT_EQ(swords->currentShortSwords[2]->damage, 10);
 
   // Switched off, the skill no longer hears the hero's second sword.
   swords->SetEnabled(false);
