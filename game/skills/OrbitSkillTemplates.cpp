@@ -67,19 +67,21 @@ SceneObject* BuildDamageOrb(World& w, SceneObject* parent, const nlohmann::json&
   return holder;
 }
 
-// The holder turns to face the ring's centre, so the shield's face looks out along -Z.
+// The holder turns to face the ring's centre, so the shield's face looks out along -Z, tilted
+// up a little so the camera above sees it.
 SceneObject* BuildRotatingShield(World& w, SceneObject* parent, const nlohmann::json&) {
   SceneObject* holder = w.CreateObject("RotatingShield", parent);
   SceneObject* shield = EntityPart(w, "Shield", holder);
-  Prim(w, "ShieldRim", shield, PrimitiveType::Cylinder, Vec3(0), {1.25f, 0.07f, 1.25f}, {0.55f, 0.42f, 0.2f, 1},
+  shield->transform().SetLocalEulerAngles({25, 0, 0});
+  Prim(w, "ShieldRim", shield, PrimitiveType::Cylinder, Vec3(0), {1.5f, 0.07f, 1.5f}, {0.9f, 0.75f, 0.35f, 1},
        {90, 0, 0});
-  Prim(w, "ShieldFace", shield, PrimitiveType::Cylinder, {0, 0, -0.04f}, {1.1f, 0.07f, 1.1f},
-       {0.3f, 0.48f, 0.78f, 1}, {90, 0, 0});
-  Prim(w, "ShieldBand", shield, PrimitiveType::Box, {0, 0, -0.1f}, {0.16f, 1.0f, 0.04f}, {0.85f, 0.85f, 0.9f, 1});
-  Prim(w, "ShieldBoss", shield, PrimitiveType::Sphere, {0, 0, -0.12f}, Vec3(0.26f), {0.95f, 0.8f, 0.3f, 1});
+  Prim(w, "ShieldFace", shield, PrimitiveType::Cylinder, {0, 0, -0.05f}, {1.3f, 0.07f, 1.3f},
+       {0.25f, 0.45f, 0.85f, 1}, {90, 0, 0});
+  Prim(w, "ShieldBand", shield, PrimitiveType::Box, {0, 0, -0.12f}, {0.18f, 1.2f, 0.04f}, {0.9f, 0.9f, 0.95f, 1});
+  Prim(w, "ShieldBoss", shield, PrimitiveType::Sphere, {0, 0, -0.14f}, Vec3(0.3f), {0.95f, 0.8f, 0.3f, 1});
   auto* collider = shield->AddComponent<engine::BoxCollider>();
   collider->SetIsTrigger(true);
-  collider->SetSize({1.25f, 1.25f, 0.35f});
+  collider->SetSize({1.5f, 1.5f, 0.4f});
   shield->AddComponent<RotatingShieldMinorController>();
   return holder;
 }
@@ -89,8 +91,9 @@ SceneObject* BuildShortSword(World& w, SceneObject* parent, const nlohmann::json
   SceneObject* sword = EntityPart(w, "ShortSword", parent);
   Prim(w, "Grip", sword, PrimitiveType::Box, {0, 0, 0.05f}, {0.09f, 0.09f, 0.3f}, {0.35f, 0.2f, 0.1f, 1});
   Prim(w, "Guard", sword, PrimitiveType::Box, {0, 0, 0.22f}, {0.42f, 0.08f, 0.08f}, {0.2f, 0.75f, 0.85f, 1});
-  Prim(w, "Blade", sword, PrimitiveType::Box, {0, 0, 0.85f}, {0.14f, 0.035f, 1.15f}, {0.86f, 0.89f, 0.95f, 1});
-  Prim(w, "Tip", sword, PrimitiveType::Box, {0, 0, 1.44f}, {0.1f, 0.03f, 0.1f}, {0.86f, 0.89f, 0.95f, 1}, {0, 45, 0});
+  Prim(w, "Blade", sword, PrimitiveType::Box, {0, 0, 0.9f}, {0.2f, 0.05f, 1.25f}, {0.86f, 0.89f, 0.95f, 1});
+  Prim(w, "Edge", sword, PrimitiveType::Box, {0, 0.03f, 0.9f}, {0.05f, 0.02f, 1.2f}, {0.55f, 0.9f, 1, 1});
+  Prim(w, "Tip", sword, PrimitiveType::Box, {0, 0, 1.53f}, {0.14f, 0.045f, 0.14f}, {0.86f, 0.89f, 0.95f, 1}, {0, 45, 0});
   auto* collider = sword->AddComponent<engine::BoxCollider>();
   collider->SetIsTrigger(true);
   collider->SetCenter({0, 0, 0.8f});
@@ -148,16 +151,16 @@ SceneObject* BuildCompanion(World& w, SceneObject* parent, const nlohmann::json&
 
 SceneObject* BuildCompanionProjectile(World& w, SceneObject* parent, const nlohmann::json&) {
   SceneObject* shot = w.CreateObject("CompanionProjectile", parent);
-  Prim(w, "ShotCore", shot, PrimitiveType::Sphere, Vec3(0), Vec3(0.26f), {0.85f, 1, 0.6f, 1});
-  Prim(w, "ShotGlow", shot, PrimitiveType::Sphere, Vec3(0), Vec3(0.5f), {0.35f, 1, 0.3f, 0.35f});
-  Prim(w, "ShotTail", shot, PrimitiveType::Capsule, {0, 0, -0.3f}, {0.18f, 0.3f, 0.18f}, {0.35f, 1, 0.3f, 0.3f},
+  Prim(w, "ShotCore", shot, PrimitiveType::Sphere, Vec3(0), Vec3(0.36f), {0.85f, 1, 0.6f, 1});
+  Prim(w, "ShotGlow", shot, PrimitiveType::Sphere, Vec3(0), Vec3(0.7f), {0.35f, 1, 0.3f, 0.35f});
+  Prim(w, "ShotTail", shot, PrimitiveType::Capsule, {0, 0, -0.4f}, {0.24f, 0.4f, 0.24f}, {0.35f, 1, 0.3f, 0.3f},
        {90, 0, 0});
   auto* trail = shot->AddComponent<engine::ParticleSystem>();
   trail->settings.loop = true;
   trail->settings.duration = 1;
   trail->settings.startLifetime = 0.35f;
   trail->settings.startSpeed = 0.2f;
-  trail->settings.startSize = 0.12f;
+  trail->settings.startSize = 0.18f;
   trail->settings.startColor = {0.5f, 1, 0.4f, 0.8f};
   trail->settings.maxParticles = 40;
   trail->settings.emission.rateOverTime = 40;
@@ -194,8 +197,9 @@ SceneObject* BuildImmunityBubble(World& w, SceneObject* parent, const nlohmann::
   const auto* so = Asset<ImmunityBubbleSkillSo>(SkillType::ImmunityBubbleSkill);
   SceneObject* bubble = w.CreateObject("ImmunityBubble", parent);
   bubble->transform().SetLocalScale(so ? so->prefabScale : Vec3(3));
-  Prim(w, "Bubble", bubble, PrimitiveType::Sphere, {0, 0.4f, 0}, Vec3(1), {0.55f, 0.85f, 1, 0.22f});
-  Prim(w, "Sheen", bubble, PrimitiveType::Sphere, {-0.16f, 0.62f, -0.16f}, Vec3(0.18f), {1, 1, 1, 0.35f});
+  Prim(w, "Bubble", bubble, PrimitiveType::Sphere, {0, 0.4f, 0}, Vec3(1), {0.62f, 0.82f, 1, 0.3f});
+  Prim(w, "Shell", bubble, PrimitiveType::Sphere, {0, 0.4f, 0}, Vec3(1.04f), {0.85f, 0.92f, 1, 0.12f});
+  Prim(w, "Sheen", bubble, PrimitiveType::Sphere, {-0.16f, 0.62f, -0.16f}, Vec3(0.18f), {1, 1, 1, 0.4f});
   return bubble;
 }
 

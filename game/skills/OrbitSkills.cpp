@@ -336,13 +336,13 @@ void RotatingShieldSkill::ResetSkill() {
 // Short sword -----------------------------------------------------------------------------
 
 void ShortSwordSkill::OnEnable() {
-  enabledId_ = EventManager::SecondSwordEnabled.Add([this] { SecondSwordEnabled(); });
-  disabledId_ = EventManager::SecondSwordDisabled.Add([this] { SecondSwordDisabled(); });
+  secondSwordEnabled_ = EventManager::SecondSwordEnabled.Connect([this] { SecondSwordEnabled(); });
+  secondSwordDisabled_ = EventManager::SecondSwordDisabled.Connect([this] { SecondSwordDisabled(); });
 }
 
 void ShortSwordSkill::OnDisable() {
-  EventManager::SecondSwordEnabled.Remove(enabledId_);
-  EventManager::SecondSwordDisabled.Remove(disabledId_);
+  secondSwordEnabled_.Disconnect();
+  secondSwordDisabled_.Disconnect();
 }
 
 void ShortSwordSkill::Initialize() {
@@ -529,7 +529,7 @@ void ForceFieldMajorSkill::Execute() {
     if (engine::Transform* pulse = field->transform().Find("Pulse")) {
       tween::Kill(pulse);
       pulse->SetLocalScale(engine::vec::one);
-      tween::DOPunchScale(*pulse, Vec3(0.15f, 0, 0.15f), 0.35f, 1, 0);
+      tween::DOPunchScale(*pulse, Vec3(0.3f, 0, 0.3f), 0.4f, 1, 0);
     }
 }
 

@@ -23,6 +23,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/physics/Collider.h"
@@ -192,8 +193,9 @@ class ShortSwordSkill : public SkillScript<ShortSwordSkillSo>, public engine::di
   void OnDisable() override;
 
  private:
-  engine::Event<>::Id enabledId_ = 0;
-  engine::Event<>::Id disabledId_ = 0;
+  // Scoped: a skill destroyed without being disabled first leaves no listener behind.
+  engine::Connection secondSwordEnabled_;
+  engine::Connection secondSwordDisabled_;
 };
 
 class CompanionSkill : public SkillScript<CompanionSkillSo>, public engine::di::Injectable {

@@ -21,6 +21,7 @@
 #include "game/skills/SkillPanelLayout.h"
 #include "game/skills/SkillPanelView.h"
 #include "game/skills/SkillParentController.h"
+#include "game/skills/ProjectileSkills.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/VfxManager.h"
 
@@ -69,6 +70,7 @@ void InstallArenaSkills(GamePart& scene) {
   SkillSystemInstaller data;
   data.InstallInto(scene.container);
   RegisterPassiveSkillTemplates();
+  RegisterProjectileSkillTemplates();
   RegisterOrbitSkillTemplates();
 
   auto* managers = scene.world.CreateObject("CentralSkillManagers");

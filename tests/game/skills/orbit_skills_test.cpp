@@ -226,14 +226,18 @@ TEST_F(OrbitSkillsTest, EntityContactsHitThroughThePipelineEachByItsOwnRule) {
 
 TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   bool doubleSword = false;
-  EventManager::IsDoubleSwordActive = [&] { return doubleSword; };
+  // The hero's sword controller's answer, for this test only.
+  struct Installed {
+    explicit Installed(bool& flag) { EventManager::IsDoubleSwordActive = [&flag] { return flag; }; }
+    ~Installed() { EventManager::IsDoubleSwordActive = nullptr; }
+  } installed(doubleSword);
   auto so = Swords(2);
   // Under a parent that follows the hero's position only, as the skill manager's does.
   engine::SceneObject* carrier = world.CreateObject("SkillCarrier");
   auto* swords = Open<ShortSwordSkill>("ShortSwordSkill", so, carrier);
   ASSERT_EQ(swords->currentShortSwords.size(), 2u);
   auto onAnchors = [&](engine::SceneObject& set) {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < static_cast<int>(swords->currentShortSwords.size()); ++i) {
       const engine::Transform* slot = set.transform().GetChild(i);
       const engine::Transform& sword = swords->currentShortSwords[static_cast<std::size_t>(i)]->transform();
       if (glm::distance(slot->position(), sword.position()) > 1e-4f) return false;
@@ -255,12 +259,18 @@ TEST_F(OrbitSkillsTest, ShortSwordsFollowTheHerosSwordLayoutAndBody) {
   EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
   EXPECT_NEAR(swords->shortSwordsParentTransform->transform().eulerAngles().y, 70, 1e-3f);
 
+  // A third sword takes the third anchor.
+  swords->UpgradeSkill();
+  EXPECT_TRUE(Logged("Add new sword"));
+  ASSERT_EQ(swords->currentShortSwords.size(), 3u);
+  EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
+  EXPECT_EQ(swords->currentShortSwords[2]->damage, 10);
+
   // Switched off, the skill no longer hears the hero's second sword.
   swords->SetEnabled(false);
   doubleSword = true;
   EventManager::SecondSwordEnabled.Invoke();
   EXPECT_TRUE(onAnchors(*swords->singleSwordParentTransform));
-  EventManager::IsDoubleSwordActive = nullptr;
 }
 
 TEST_F(OrbitSkillsTest, TheFirstCompanionShootsTheClosestEnemyWithinRange) {
