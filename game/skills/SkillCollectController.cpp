@@ -166,9 +166,11 @@ SceneObject* BuildPickup(engine::World& w, SceneObject* parent, const nlohmann::
   SceneObject* orb = w.CreateObject("SkillCollectOrb", root);
   Prim(w, "OrbPedestal", orb, PrimitiveType::Cylinder, {0, 0.04f, 0}, {1.4f, 0.08f, 1.4f}, {0.3f, 0.22f, 0.55f, 1});
   Prim(w, "OrbRing", orb, PrimitiveType::Cylinder, {0, 0.1f, 0}, {1.8f, 0.02f, 1.8f}, {kOrb.r, kOrb.g, kOrb.b, 0.35f});
-  Prim(w, "OrbHalo", orb, PrimitiveType::Sphere, {0, 1.1f, 0}, Vec3(1.15f), {kOrb.r, kOrb.g, kOrb.b, 0.3f});
-  Prim(w, "Orb", orb, PrimitiveType::Sphere, {0, 1.1f, 0}, Vec3(0.75f), kOrb);
-  Prim(w, "OrbCore", orb, PrimitiveType::Sphere, {-0.12f, 1.22f, -0.2f}, Vec3(0.28f), kOrbCore);
+  // A faint beam marks the orb from afar.
+  Prim(w, "OrbBeam", orb, PrimitiveType::Cylinder, {0, 2.6f, 0}, {0.55f, 2.6f, 0.55f}, {kOrb.r, kOrb.g, kOrb.b, 0.18f});
+  Prim(w, "OrbHalo", orb, PrimitiveType::Sphere, {0, 1.2f, 0}, Vec3(1.5f), {kOrb.r, kOrb.g, kOrb.b, 0.3f});
+  Prim(w, "Orb", orb, PrimitiveType::Sphere, {0, 1.2f, 0}, Vec3(1.0f), kOrb);
+  Prim(w, "OrbCore", orb, PrimitiveType::Sphere, {-0.16f, 1.36f, -0.28f}, Vec3(0.36f), kOrbCore);
   pickup->skillCollectOrb = orb;
 
   SceneObject* chest = w.CreateObject("SkillCollectChest", root);

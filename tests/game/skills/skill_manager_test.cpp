@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "game/skills/ArenaSkillSystem.h"
+#include "game/skills/OrbitSkills.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/SkillCollectController.h"
 
@@ -199,6 +201,34 @@ TEST_F(SkillManagerTest, LevelUpsRaiseThePanelsLevelAndResetBringsItBack) {
   EXPECT_EQ(panel->levelText->text(), "1");
   EXPECT_EQ(level->nextLevelXp, 3);
   EXPECT_EQ(level->nextLevelTotalXp, 3);
+}
+
+// The arena's flow through the contract: the manager's object with the hero, the level display
+// with the battle, the revive's bubble when the map has that skill, everything back at the end.
+TEST_F(SkillManagerTest, TheArenaDrivesTheSkillsThroughItsContract) {
+  IArenaSkillSystem* skills = context->container().TryResolve<IArenaSkillSystem>();
+  ASSERT_NE(skills, nullptr);
+  skills->SkillManagerEnabled(false);
+  EXPECT_FALSE(manager->gameObject().activeSelf());
+  skills->SkillManagerEnabled(true);
+  skills->ShowSkillPanel();
+  EXPECT_TRUE(panel->levelDisplay->activeSelf());
+  skills->OpenReviveImmunity(2);  // no bubble skill on this map: nothing happens
+
+  engine::SceneObject* obj = engine::Templates::Instantiate(world, "ImmunityBubbleSkill", &manager->gameObject());
+  auto* bubble = obj->GetComponent<ImmunityBubbleSkill>();
+  Step();
+  skills->OpenReviveImmunity(2);
+  EXPECT_TRUE(bubble->immunityBubble) << "opened though the skill is not owned";
+
+  FakeSkill* dagger = Add(T::DaggerSkill, C::Skill, 3, 1);
+  level->LevelUp(nullptr);
+  panel->OnButtonClick(0);
+  skills->ResetSkills();
+  EXPECT_EQ(dagger->skillLevel, -1);
+  EXPECT_EQ(level->GetCurrentLevel(), 0);
+  EXPECT_EQ(panel->levelText->text(), "1");
+  EXPECT_FALSE(panel->levelDisplay->activeSelf()) << "the level display belongs to the battle";
 }
 
 }  // namespace
