@@ -16,7 +16,6 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr float kStripSpacing = 240;  // canvas units between two icons of a strip
 constexpr float kStripStart = 1600;
 constexpr float kStripOvershoot = -100;
 

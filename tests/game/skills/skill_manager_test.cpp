@@ -27,7 +27,7 @@ class SkillManagerTest : public SkillManagerWorld {};
 TEST_F(SkillManagerTest, CreateSkillsMakesTheFlaggedTemplatesOfTheMapsFirstConfigAndDropsThePreviousOnes) {
   static std::deque<SkillSoBase> so;
   for (const char* name : {"TestSkillA", "TestSkillB", "TestSkillC"})
-    engine::Templates::Register(name, [name](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
+    engine::Templates::Register(name, [](engine::World& w, engine::SceneObject* parent, const nlohmann::json&) {
       auto* skill = w.CreateObject("Built", parent)->AddComponent<FakeSkill>();
       skill->data = &so.emplace_back();
       return &skill->gameObject();
