@@ -14,7 +14,8 @@
 // 5. StartBossFight (the boss area's trigger), SetArenaBossHealth, FinishBossFight(won or lost):
 //    the timer stops and the best time is saved at every end of a boss fight, won or lost.
 // 6. FinishBattle (only through the hero's Death): the hero off, back to the hub, the endless
-//    floor switched off and the battlefield destroyed, the revive counters back to 1, the path markers cleared.
+//    floor switched off and the battlefield destroyed, the revive counters back to 1, the path
+//    markers cleared.
 // Every end passes through the reward bar (ActivateRewardBar), whose closing calls the hero's
 // Death. FinishBattleNow (the test panel's "Finish battle") wins the boss fight at once.
 #include <vector>
