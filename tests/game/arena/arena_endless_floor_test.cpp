@@ -1,6 +1,6 @@
 // The Island battlefield's endless floor in the real game scene: switched on with the visit,
 // its checks started with the battle, its rows following the hero walked up the path by the
-// stick, and the floor off again when the visit ends.
+// stick into the boss area, and the floor off again when the visit ends.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +35,10 @@ class EndlessFloorVisitTest : public ArenaVisitTest {
         EXPECT_NEAR(p.z, mid.z + static_cast<float>(1 - row) * s, 1e-3f) << row << "," << col;
       }
     }
+  }
+  void ReleaseStick() {
+    world->Service<engine::ui::EventSystem>().PointerUp(engine::Screen::FromNormalizedTopLeft({0.5f, 0.45f}));
+    Step();
   }
   void HoldStickUp() {
     auto& events = world->Service<engine::ui::EventSystem>();
@@ -71,20 +75,27 @@ TEST_F(EndlessFloorVisitTest, TheIslandsFloorFollowsTheHeroUpThePathRowByRow) {
   // Up the path: a row jumps ahead at each tile the hero leaves behind, the hero never
   // further than distanceToMove (and a check period's walk) from the middle tile.
   const float slack = floor->checkPeriod * arena->arenaCharacterMovementController->cachedSpeed + 0.5f;
-  int seen = 0;
   for (int i = 0; i < 40 * 10 && hero->transform().position().z < 140; ++i) {
     StepSeconds(0.1f);
     ASSERT_FALSE(arena->IsBattlePaused());
     const engine::Vec3 d = floor->CalculateDistance();
     EXPECT_LE(std::abs(d.z), floor->distanceToMove + slack) << "at z " << hero->transform().position().z;
-    seen = std::max(seen, floor->upMoveCount);
   }
   const float z = hero->transform().position().z;
   ASSERT_GE(z, 140) << "the walk got stuck";
   EXPECT_EQ(floor->upMoveCount, 2) << "rows moved ahead at z 30 and 90";
-  EXPECT_EQ(seen, 2);
   EXPECT_EQ(floor->rightMoveCount, 0) << "the field is narrower than a tile";
   EXPECT_NEAR(Mid().z, 120, 1e-3f);
+  ExpectGridAroundMid();
+  // The field under it still plays: on up the path into the boss area, which starts the fight.
+  for (int i = 0; i < 10 * 10 && !arena->BossFightStarted(); ++i) StepSeconds(0.1f);
+  ASSERT_TRUE(arena->BossFightStarted());
+  StepSeconds(6);  // the boss's intro holds the controls
+  ReleaseStick();
+  HoldStickUp();
+  StepSeconds(2);
+  EXPECT_GT(hero->transform().position().z, 150);
+  EXPECT_EQ(floor->upMoveCount, 3) << "a third row once past z 150, inside the boss area";
   ExpectGridAroundMid();
 
   // The end of the visit switches the floor off with its battlefield.
