@@ -74,7 +74,7 @@ void Game::Quit() {
   SnapshotShopReport(world_);
   nlohmann::json arena;
   FillArenaReport(world_, arena);
-  FillArenaBoostsReport(world_, arena);
+  FillArenaBoostsReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
@@ -117,7 +117,7 @@ void Game::FillReport(nlohmann::json& report) const {
     report["arena"] = nlohmann::json::parse(arenaAtQuit_);
   else {
     FillArenaReport(world_, report);
-    FillArenaBoostsReport(world_, report);
+    FillArenaBoostsReport(world_, report["arena"]);
   }
 }
 

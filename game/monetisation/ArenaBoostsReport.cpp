@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "game/monetisation/ArenaBoosts.h"
 
-void FillArenaBoostsReport(engine::World& world, nlohmann::json& report) {
-  if (!report.contains("arena") || !report["arena"].is_object()) return;
+void FillArenaBoostsReport(engine::World& world, nlohmann::json& arena) {
+  if (!arena.is_object()) return;
   // A pickup or crate is switched off at the hero's first touch and stays so for the visit.
   int left = 0, taken = 0, crates = 0;
   for (auto* p : world.FindObjectsOfType<PickAbleItemController>(true)) ++(p->gameObject().activeSelf() ? left : taken);
@@ -14,7 +14,7 @@ void FillArenaBoostsReport(engine::World& world, nlohmann::json& report) {
     if (c->gameObject().activeSelf()) ++crates;
   auto* crateOffer = world.FindObjectOfType<PickAbleBoostOfferUIManager>(true);
   auto* startOffer = world.FindObjectOfType<StartOfferManager>(true);
-  report["arena"]["boosts"] = {{"pickupsLeft", left},
+  arena["boosts"] = {{"pickupsLeft", left},
                                {"pickupsTaken", taken},
                                {"cratesLeft", crates},
                                {"crateOffer", crateOffer && crateOffer->IsOpen() ? "open" : "closed"},

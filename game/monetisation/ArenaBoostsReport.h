@@ -9,4 +9,5 @@ namespace engine {
 class World;
 }
 
-void FillArenaBoostsReport(engine::World& world, nlohmann::json& report);
+// arena: the report's `arena` value; nothing is added when it is null.
+void FillArenaBoostsReport(engine::World& world, nlohmann::json& arena);
