@@ -17,6 +17,7 @@
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/arena/ArenaReport.h"
+#include "game/monetisation/ArenaBoostsReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
@@ -75,6 +76,7 @@ void Game::Quit() {
   nlohmann::json arena;
   FillArenaReport(world_, arena);
   FillSkillReport(world_, arena["arena"]);
+  FillArenaBoostsReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
@@ -118,6 +120,7 @@ void Game::FillReport(nlohmann::json& report) const {
   else {
     FillArenaReport(world_, report);
     FillSkillReport(world_, report["arena"]);
+    FillArenaBoostsReport(world_, report["arena"]);
   }
 }
 

@@ -13,10 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/runner/contracts/TemplateKit.h"
 #include "game/skills/OrbitSkills.h"
+#include "game/skills/ProjectileSkills.h"
 #include "game/skills/SkillAssets.h"
 
 namespace SkillSystem {
@@ -276,7 +276,7 @@ SceneObject* BuildForceFieldSkill(World& w, SceneObject* parent, const nlohmann:
   SceneObject* obj = nullptr;
   auto* skill = SkillObject<ForceFieldMajorSkill, ForceFieldSkillSo>(w, parent, "ForceFieldMajorSkill",
                                                                      SkillType::ForceFieldSkill, &obj);
-  skill->layerMask = 1 << kArenaEnemyLayer;
+  skill->layerMask = SkillAreaHitLayerMask();  // the blasts' layers: enemies and the boss
   return obj;
 }
 

@@ -332,6 +332,8 @@ TEST_F(OrbitSkillsTest, TheForceFieldPulsesOverItsRadiusAndIsScaledByIt) {
   ASSERT_TRUE(field->forceField);
   FakeTarget* inside = Solid({4.6f, 0, 0}, 0.3f);  // its surface 4.3 away
   FakeTarget* outside = Solid({0, 0, -5.5f}, 0.3f);
+  FakeTarget* boss = Solid({-3, 0, 0}, 0.3f);
+  boss->gameObject().SetLayer(0);  // the boss's trigger, as the blasts find it
   StepSeconds(0.9f);
   EXPECT_TRUE(inside->hits.empty());
   StepSeconds(0.15f);
@@ -339,6 +341,7 @@ TEST_F(OrbitSkillsTest, TheForceFieldPulsesOverItsRadiusAndIsScaledByIt) {
   EXPECT_EQ(inside->hits[0].damage, 6);
   EXPECT_FALSE(inside->hits[0].pushBack);
   EXPECT_TRUE(outside->hits.empty());
+  EXPECT_EQ(boss->hits.size(), 1u);
   StepSeconds(1.0f);
   EXPECT_EQ(inside->hits.size(), 2u);
 
