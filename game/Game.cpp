@@ -19,6 +19,7 @@
 #include "game/arena/ArenaReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
+#include "game/onboarding/OnboardingReport.h"
 #include "game/runner/RunnerReport.h"
 
 namespace game {
@@ -74,6 +75,9 @@ void Game::Quit() {
   nlohmann::json arena;
   FillArenaReport(world_, arena);
   arenaAtQuit_ = arena["arena"].dump();
+  nlohmann::json onboarding;
+  FillOnboardingReport(world_, onboarding);
+  onboardingAtQuit_ = onboarding["onboarding"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -115,6 +119,10 @@ void Game::FillReport(nlohmann::json& report) const {
     report["arena"] = nlohmann::json::parse(arenaAtQuit_);
   else
     FillArenaReport(world_, report);
+  if (quit_ && !onboardingAtQuit_.empty())
+    report["onboarding"] = nlohmann::json::parse(onboardingAtQuit_);
+  else
+    FillOnboardingReport(world_, report);
 }
 
 }  // namespace game
