@@ -67,9 +67,11 @@ SceneObject* Child(SceneObject* root, const char* name) {
   return t ? &t->gameObject() : nullptr;
 }
 
+// An area's bouncing arrow: its highlighter hides itself once the area has served (a change of
+// loot, a hero upgrade), and the tour shows it again where it points the camera.
 SceneObject* ArrowOf(SceneObject* area) {
   HubAreaHighlighter* h = area ? area->GetComponentInChildren<HubAreaHighlighter>(true) : nullptr;
-  return h ? h->highlighterArrow.get() : nullptr;
+  return h ? &h->gameObject() : nullptr;
 }
 
 void Cameras(GamePart& scene, HubManager& hub) {
