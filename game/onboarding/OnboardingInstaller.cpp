@@ -42,14 +42,14 @@ class OnboardingBossCamTarget : public engine::Component {
 void Caption(engine::World& w, OnboardingManager& om) {
   auto* canvas = ui_build::Canvas(w, "OnboardingCanvas", 35);
   SceneObject* parent =
-      ui_build::Rect(w, "OnboardingTextParent", &canvas->gameObject(), Place::At({0.5f, 1}, {0, -330}, {980, 150}));
+      ui_build::Rect(w, "OnboardingTextParent", &canvas->gameObject(), Place::At({0.5f, 1}, {0, -620}, {820, 150}));
   auto* group = parent->AddComponent<engine::ui::CanvasGroup>();
   group->SetAlpha(0);
   group->SetBlocksRaycasts(false);
   group->SetInteractable(false);
   auto* plate = ui_build::Image(w, "OnboardingTextPlate", parent, Place::Stretch(), {0.08f, 0.09f, 0.13f, 0.72f});
   plate->SetRaycastTarget(false);
-  om.onboardingText = ui_build::Text(w, "OnboardingText", parent, Place{{0, 0}, {1, 1}, {0, 0}, {-40, 0}}, "", 60,
+  om.onboardingText = ui_build::Text(w, "OnboardingText", parent, Place{{0, 0}, {1, 1}, {0, 0}, {-40, 0}}, "", 56,
                                      ui_build::kGold);
   om.onboardingTextParent = parent;
 }
