@@ -42,7 +42,7 @@ class OnboardingBossCamTarget : public engine::Component {
 void Caption(engine::World& w, OnboardingManager& om) {
   auto* canvas = ui_build::Canvas(w, "OnboardingCanvas", 35);
   SceneObject* parent =
-      ui_build::Rect(w, "OnboardingTextParent", &canvas->gameObject(), Place::At({0.5f, 1}, {0, -620}, {820, 150}));
+      ui_build::Rect(w, "OnboardingTextParent", &canvas->gameObject(), Place::At({0.5f, 1}, {0, -620}, {900, 150}));
   auto* group = parent->AddComponent<engine::ui::CanvasGroup>();
   group->SetAlpha(0);
   group->SetBlocksRaycasts(false);
@@ -51,15 +51,20 @@ void Caption(engine::World& w, OnboardingManager& om) {
   plate->SetRaycastTarget(false);
   om.onboardingText = ui_build::Text(w, "OnboardingText", parent, Place{{0, 0}, {1, 1}, {0, 0}, {-40, 0}}, "", 56,
                                      ui_build::kGold);
+  om.onboardingText->SetEnableAutoSizing(true);  // a long line shrinks to the plate
+  om.onboardingText->SetFontSizeMin(28);
+  om.onboardingText->SetFontSizeMax(56);
   om.onboardingTextParent = parent;
 }
 
-// A view from the south and above that looks at the spot.
+// A view from the south and above that looks a little over the spot, so the spot and its arrow
+// stand in the screen's middle, under the caption.
 void SpotCam(CamTransitionHandler& cams, const char* id, SceneObject* spot, Vec3 offset) {
   if (!spot) return;
   auto* cam = cams.AddVirtualCamera(&cams.gameObject(), id, spot->transform().position() + offset, {0, 0, 0});
   cam->aim = engine::camera::VirtualCamera::Aim::LookAtTarget;
   cam->lookAt = spot;
+  cam->aimOffset = {0, 3, 0};
 }
 
 SceneObject* Child(SceneObject* root, const char* name) {
