@@ -155,6 +155,9 @@ TEST_F(OnboardingTest, TwoSecondsOfStickBringTheBossPreviewWhoseSequenceSavesIts
 // not for other currencies.
 TEST_F(OnboardingTest, TheSellAreaWaitsForLootInTheHubAndTheHeroAreaForItsSale) {
   Open(2);
+  EnterArena();  // the arena's pieces have woken, as after the first visit
+  hub->PassToHub();
+  StepSeconds(1.2f);
   ASSERT_EQ(Current(), "ShowHubSellArea");
   StepSeconds(3);
   EXPECT_EQ(Camera(), "HubCam") << "no loot held";
@@ -179,6 +182,8 @@ TEST_F(OnboardingTest, TheSellAreaWaitsForLootInTheHubAndTheHeroAreaForItsSale) 
   StepSeconds(2);
   EXPECT_TRUE(Saved("ShowHubSellArea"));
   EXPECT_TRUE(HubStick().enabled());
+  EXPECT_FALSE(arena->panels->arenaJoystickPanelView->gameObject().activeSelf())
+      << "the arena's stick panel, over the hub canvas, would take the hub stick's touches";
   Step();
   ASSERT_EQ(Current(), "ShowHeroUpgradeArea");
 
