@@ -129,6 +129,7 @@ ShopDisplayPicture* Follow(engine::ui::Image& picture, SceneObject& stand, float
 
 // A sword that floats over its card, bobbing.
 engine::ui::Image* FloatingSword(World& w, Built& b, const std::string& name, SceneObject* card, const Place& p) {
+  Plate(w, name + "SwordGlow", card, p, {1, 1, 1, 0.06f})->SetSprite("UiCircle");
   auto* picture = Icon(w, name + "SwordPicture", card, p, "");
   SceneObject* stand = w.CreateObject(name + "SwordStand", b.stage);
   stand->AddComponent<ShopObjectAnimation>();
@@ -564,6 +565,9 @@ void TwinPopup(World& w, ViewManager* views, SceneObject* parent, const std::str
   const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
   for (ShopBundleItemButton* item : {static_cast<ShopBundleItemButton*>(a), static_cast<ShopBundleItemButton*>(b)}) {
     item->arenaSwordId = sword;
+    if (*sword)
+      item->arenaSwordImg = Icon(w, item->gameObject().name() + "SwordPicture", item->gameObject().parent(),
+                                 Place::At({0.5f, 0.5f}, {0, -35}, {190, 190}), "");
     for (const ClothesConfig& c : clothes)
       if (c.clothLevel == outfit) item->charToPurchase = &c;
   }

@@ -19,6 +19,7 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/ViewManager.h"
+#include "game/monetisation/BundleOfferPopups.h"
 #include "game/monetisation/ShopManager.h"
 
 namespace desktop_test {
@@ -31,7 +32,7 @@ using render_test::ToRgb;
 
 class ShopRenderTest : public render_test::RenderTest {
  protected:
-  static void SetUpTestSuite() { OpenWindow(540, 960); }
+  static void SetUpTestSuite() { OpenWindow(540, 960, TARNWICK_SOURCE_DIR "/assets/sprites"); }  // as the game draws
 
   testing_support::TempDir dir;
   std::unique_ptr<game::Game> session;
@@ -143,6 +144,22 @@ TEST_F(ShopRenderTest, TheSwordBundlesShowTheirSwordAndTheHeroesTurnOnTheirStand
     Shot(img, shot);
     expectPicture(img, picture);
   }
+
+  // The sword bundles' pop-up shows the sword too.
+  ShopManager::I()->HideShopContainer();
+  auto* popup = ViewManager::I()->GetView<BundleOneOfferView>();
+  ASSERT_NE(popup, nullptr);
+  popup->Show();
+  Step(40);
+  {
+    auto img = Draw(Box());
+    Shot(img, "offer_premium_pack.png");
+    expectPicture(img, "Bundle1OfferButtonSwordPicture");
+  }
+  popup->Hide();
+  Step(30);
+  ShopManager::I()->ShowShopContainer();
+  Step(10);
 
   ASSERT_TRUE(engine::ui::ClickByName(world, "CharacterTab"));
   Step(20);
