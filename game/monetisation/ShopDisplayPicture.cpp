@@ -32,10 +32,15 @@ void ShopDisplayPicture::Start() {
 void ShopDisplayPicture::LateUpdate() {
   const engine::SceneObject* s = stand.get();
   if (!s) return;
-  if (auto* image = GetComponent<engine::ui::Image>(); image && !image->sprite().empty()) {
-    const std::string turned = TurnedPictureName(UnturnedPictureName(image->sprite()), ShownAngle());
-    if (turned != image->sprite() && (ShownAngle() == 0 || engine::Templates::Has("Picture/" + turned)))
+  auto* image = GetComponent<engine::ui::Image>();
+  const int angle = ShownAngle();
+  // Looked at again only when the stand turned into another step or the card changed the sprite.
+  if (image && !image->sprite().empty() && (angle != shownAngle_ || image->sprite() != shownSprite_)) {
+    const std::string turned = TurnedPictureName(UnturnedPictureName(image->sprite()), angle);
+    if (turned != image->sprite() && (angle == 0 || engine::Templates::Has("Picture/" + turned)))
       image->SetSprite(turned);
+    shownAngle_ = angle;
+    shownSprite_ = image->sprite();
   }
   if (auto* rect = GetComponent<engine::ui::RectTransform>()) {
     const float lift = (s->transform().position().y - standRestY_) * pixelsPerUnit;

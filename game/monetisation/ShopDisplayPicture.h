@@ -34,5 +34,7 @@ class ShopDisplayPicture : public engine::Component {
 
  private:
   float standRestY_ = 0;
+  int shownAngle_ = -1;
+  std::string shownSprite_;
   engine::Vec2 restPosition_{0, 0};
 };
