@@ -17,6 +17,7 @@
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/arena/ArenaReport.h"
+#include "game/monetisation/ArenaBoostsReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
 #include "game/runner/RunnerReport.h"
@@ -73,6 +74,7 @@ void Game::Quit() {
   SnapshotShopReport(world_);
   nlohmann::json arena;
   FillArenaReport(world_, arena);
+  FillArenaBoostsReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
@@ -113,8 +115,10 @@ void Game::FillReport(nlohmann::json& report) const {
     FillHubReport(world_, report);
   if (quit_ && !arenaAtQuit_.empty())
     report["arena"] = nlohmann::json::parse(arenaAtQuit_);
-  else
+  else {
     FillArenaReport(world_, report);
+    FillArenaBoostsReport(world_, report["arena"]);
+  }
 }
 
 }  // namespace game
