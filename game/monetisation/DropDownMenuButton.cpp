@@ -45,6 +45,9 @@ void DropDownMenuButton::DropItemOnClick() {
 engine::Routine DropDownMenuButton::DropItemRoutine() {
   isItemsDropped = !isItemsDropped;
   if (isItemsDropped) {
+    // A way back still running from a closing would switch its item off in the open menu.
+    for (const auto& h : dropDownItemList)
+      if (engine::SceneObject* item = h.get()) tween::Kill(&item->transform());
     SetItemsActive(true);
     for (std::size_t i = 0; i < dropDownItemList.size(); ++i) {
       co_await engine::WaitForSeconds{kItemGap};

@@ -3,8 +3,9 @@
 //
 // On creation every item's local position is kept as its place in the fan and the item is
 // moved onto the button. A click flips isItemsDropped and (re)starts the drop routine:
-// - opening: every item switched on; then, item after item, 0.05 s (scaled) and a move of
-//   dropTime to its place;
+// - opening: every item switched on (a move back still running from a closing stopped, so it
+//   cannot switch its item off in the open menu); then, item after item, 0.05 s (scaled) and
+//   a move of dropTime to its place;
 // - closing: specialSettingsPanel off; then, item after item, 0.05 s and a move of dropTime
 //   back onto the button (the button's local position: the items are its siblings), the
 //   item switched off when its move ends.

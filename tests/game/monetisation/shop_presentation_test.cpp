@@ -170,6 +170,16 @@ TEST_F(DropDownTest, AClickWhileItRunsStartsOverFromTheNewState) {
   menu->DropItemOnClick();
   world.Run(60, 0.01f);
   for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(At(i).y, places[i].y, 0.5f) << i;
+
+  // Opened again while the items are on their way back: none is switched off in the open menu.
+  menu->DropItemOnClick();
+  world.Run(22, 0.01f);  // the first item lands on the button at 0.25 s, after its next move was due
+  menu->DropItemOnClick();
+  world.Run(60, 0.01f);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_TRUE(items[i]->activeSelf()) << i;
+    EXPECT_NEAR(At(i).y, places[i].y, 0.5f) << i;
+  }
 }
 
 TEST_F(ShopPresentationTest, ACardPictureShowsItsStandTurnedInStepsAndLiftedByItsHeight) {
