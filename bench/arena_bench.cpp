@@ -3,7 +3,9 @@
 // while walking a slow circle, and 40 more enemies of the game's own kinds placed in a ring
 // around it: they chase it on the world's crowd and strike, and, kept immortal, go on taking the
 // sword's hits through the damage pipeline, so damage numbers and combo texts keep flying.
-//   BM_ArenaFrame  one whole game frame in the arena (goal: 0.25 ms)
+//   BM_ArenaFrame            one whole game frame in the arena (goal: 0.25 ms)
+//   BM_ArenaFrameWithSkills  the same with ten skills at their highest levels on the hero,
+//                            firing at the 40 (goal: 0.3 ms)
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -29,6 +31,8 @@
 #include "game/data/AssetLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/hub/HubManager.h"
+#include "game/skills/SkillScriptBase.h"
+#include "engine/core/Templates.h"
 
 namespace {
 
@@ -118,5 +122,45 @@ void BM_ArenaFrame(benchmark::State& state) {
   state.counters["enemiesNearHero"] = chasing;
 }
 BENCHMARK(BM_ArenaFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The four projectile skills and the six orbiting and area ones.
+const char* const kTenSkills[] = {"DaggerSkill",    "BombSkill",       "BoomerangSkill",       "FallingSwordSkill",
+                                  "DamageOrbSkill", "ShortSwordSkill", "ForceFieldMajorSkill", "CompanionSkill",
+                                  "RotatingShieldSkill", "ImmunityBubbleSkill"};
+
+void BM_ArenaFrameWithSkills(benchmark::State& state) {
+  ArenaSession s;
+  Managers::GameManager* gm = Managers::GameManager::Peek();
+  if (!gm || !gm->IsOnPlayScene(PlaySceneType::Arena)) {
+    state.SkipWithError("the game did not reach the arena");
+    return;
+  }
+  engine::SceneObject& hero = s.arena->arenaCharacterController->gameObject();
+  for (const char* name : kTenSkills) {
+    engine::SceneObject* obj = s.world->Build([&] { return engine::Templates::Instantiate(*s.world, name, &hero); });
+    auto* skill = obj ? obj->GetComponent<SkillSystem::SkillScriptBase>() : nullptr;
+    if (!skill || !skill->GetSkillSoBase()) {
+      state.SkipWithError("a skill template is missing");
+      return;
+    }
+    skill->Initialize();
+    while (skill->GetSkillLevel() < skill->GetSkillSoBase()->MaxLevel()) skill->UpgradeSkill();
+  }
+  s.Run(5);  // every skill has fired and its projectiles are in the pools
+  auto& events = s.world->Service<engine::ui::EventSystem>();
+  int frame = 0;
+  for (auto _ : state) {
+    const float a = static_cast<float>(frame++) * kDt * 6.2831853f / 8;
+    events.PointerMove(engine::Screen::FromNormalizedTopLeft({0.5f + 0.04f * std::sin(a), 0.6f - 0.03f * std::cos(a)}));
+    s.world->Step(kDt);
+  }
+  // How many of the 40 crowd the hero.
+  int near = 0;
+  const engine::Vec3 at = hero.transform().position();
+  for (ArenaEnemyBase* e : s.chasers)
+    if (glm::length(e->transform().position() - at) < 6) ++near;
+  state.counters["enemiesNearHero"] = near;
+}
+BENCHMARK(BM_ArenaFrameWithSkills)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

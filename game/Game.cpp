@@ -17,6 +17,7 @@
 #include "game/flow/UIManager.h"
 #include "game/foundation/RemoteConfigData.h"
 #include "game/arena/ArenaReport.h"
+#include "game/monetisation/ArenaBoostsReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
 #include "game/onboarding/OnboardingReport.h"
@@ -74,6 +75,7 @@ void Game::Quit() {
   SnapshotShopReport(world_);
   nlohmann::json arena;
   FillArenaReport(world_, arena);
+  FillArenaBoostsReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
   nlohmann::json onboarding;
   FillOnboardingReport(world_, onboarding);
@@ -117,8 +119,10 @@ void Game::FillReport(nlohmann::json& report) const {
     FillHubReport(world_, report);
   if (quit_ && !arenaAtQuit_.empty())
     report["arena"] = nlohmann::json::parse(arenaAtQuit_);
-  else
+  else {
     FillArenaReport(world_, report);
+    FillArenaBoostsReport(world_, report["arena"]);
+  }
   if (quit_ && !onboardingAtQuit_.empty())
     report["onboarding"] = nlohmann::json::parse(onboardingAtQuit_);
   else

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/arena/ArenaAreaGenerator.h"
 #include "game/arena/ArenaCharacterController.h"
 #include "game/arena/ArenaCharacterMovementController.h"
 #include "game/arena/ArenaCharacterStaminaController.h"
@@ -51,6 +52,10 @@ void ArenaController::SetupArenaLevel(const BattlefieldConfigSO* battlefieldConf
   if (!currentBattleField) return;
   visitRunning_ = true;
   if (arenaCharacterController) arenaCharacterController->ArenaCharacterEnabled(true);
+  if (ArenaAreaGenerator* floor = EndlessFloor()) {
+    floor->arenaCharacterTr = arenaCharacterController ? &arenaCharacterController->gameObject() : nullptr;
+    floor->ArenaAreaGeneratorEnabled(true);
+  }
   if (panels && panels->arenaPathIndicatorView && currentBattleFieldConfig)
     panels->arenaPathIndicatorView->SetBattlefieldPathSprites(*currentBattleFieldConfig);
 }
@@ -87,6 +92,7 @@ void ArenaController::StartBattle() {
   currentBattleField->completeTimerEnabled = true;
   if (arenaCharacterMovementController) arenaCharacterMovementController->SetControlEnable(true);
   if (arenaCharacterController) arenaCharacterController->Spinning();
+  if (ArenaAreaGenerator* floor = EndlessFloor()) floor->StartEndlessMapRoutine();
 }
 
 void ArenaController::PauseBattle() {
@@ -172,6 +178,7 @@ void ArenaController::FinishBattle() {
   if (lootController) lootController->DespawnAll();
   if (hubManager) hubManager->PassToHub();
   onArenaLevelFinished.Invoke();
+  if (ArenaAreaGenerator* floor = EndlessFloor()) floor->ArenaAreaGeneratorEnabled(false);
   if (currentBattleField) world().Destroy(&currentBattleField->gameObject());
   currentBattleField = nullptr;
   currentArenaEnemyController = nullptr;
@@ -231,6 +238,10 @@ int ArenaController::GetCompleteTimer() const {
 
 void ArenaController::IncreaseKilledEnemyCountOnBattleField() {
   if (currentBattleField) currentBattleField->IncreaseKilledEnemyCountOnBattleField();
+}
+
+ArenaAreaGenerator* ArenaController::EndlessFloor() const {
+  return currentBattleField ? currentBattleField->arenaAreaGenerator.get() : nullptr;
 }
 
 Battlefield* ArenaController::GetCurrentBattleField() const { return currentBattleField.get(); }

@@ -4,16 +4,18 @@
 // 1. SetupArenaLevel (the hub, behind the black fade): clears the boss fight and the visit's
 //    currency counters (runner diamonds carried in are no arena loot), makes the battlefield
 //    from its layout under the battlefield marker, switches the hero on (it jumps out of its
-//    start gate) and gives the path indicator its pictures.
+//    start gate) and gives the path indicator its pictures; a battlefield's endless floor is
+//    switched on here (back to its authored layout, following the hero).
 // 2. StartBattle (the start-battle panel): "map_started", battle panel, timer, controls, the
-//    hero Spinning.
+//    hero Spinning, the endless floor's checks started.
 // 3. PauseBattle / ContinueBattle: the global time scale 0 / 1, idempotent through one flag.
 // 4. ReviveSystem: one revive per revive type per visit; the counter is read and decremented
 //    on every request.
 // 5. StartBossFight (the boss area's trigger), SetArenaBossHealth, FinishBossFight(won or lost):
 //    the timer stops and the best time is saved at every end of a boss fight, won or lost.
-// 6. FinishBattle (only through the hero's Death): the hero off, back to the hub, the
-//    battlefield destroyed, the revive counters back to 1, the path markers cleared.
+// 6. FinishBattle (only through the hero's Death): the hero off, back to the hub, the endless
+//    floor switched off and the battlefield destroyed, the revive counters back to 1, the path
+//    markers cleared.
 // Every end passes through the reward bar (ActivateRewardBar), whose closing calls the hero's
 // Death. FinishBattleNow (the test panel's "Finish battle") wins the boss fight at once.
 #include <vector>
@@ -26,6 +28,7 @@
 #include "game/data/BattlefieldConfigSO.h"
 #include "game/hub/HubManager.h"
 
+class ArenaAreaGenerator;
 class ArenaCharacterController;
 class ArenaCharacterMovementController;
 class ArenaCharacterStaminaController;
@@ -117,6 +120,7 @@ class ArenaController : public engine::Component,
 
  private:
   void LoadBattlefield();
+  ArenaAreaGenerator* EndlessFloor() const;
   void JoystickPanelEnabled(bool status);
   bool IsBossDead() const;
   bool visitRunning_ = false;

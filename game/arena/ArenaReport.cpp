@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "game/arena/ArenaCharacterController.h"
+#include "game/arena/ArenaCharacterMovementController.h"
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
@@ -42,7 +43,11 @@ void FillArenaReport(engine::World& world, nlohmann::json& report) {
   if (ArenaCharacterController* hero = arena->arenaCharacterController.get()) {
     a["heroState"] = StateName(hero->GetCurrentCharacterState());
     a["heroActive"] = hero->gameObject().activeInHierarchy();
-    if (hero->arenaCharacterHealthSystem) a["health"] = Round3(hero->arenaCharacterHealthSystem->GetCurrentHealth());
+    if (hero->arenaCharacterHealthSystem) {
+      a["health"] = Round3(hero->arenaCharacterHealthSystem->GetCurrentHealth());
+      a["maxHealth"] = Round3(hero->arenaCharacterHealthSystem->GetMaxHealth());
+    }
+    if (auto* movement = hero->arenaCharacterMovementController.get()) a["speed"] = Round3(movement->cachedSpeed);
     a["stamina"] = Round3(hero->GetCurrentStamina());
     const engine::Vec3 p = hero->transform().position();
     a["position"] = {Round3(p.x), Round3(p.y), Round3(p.z)};

@@ -17,6 +17,7 @@
 #include "engine/di/Container.h"
 #include "game/arena/BattlefieldLayout.h"
 
+class ArenaAreaGenerator;
 class ArenaController;
 class ArenaCharacterController;
 class ArenaCharacterMovementController;
@@ -53,6 +54,8 @@ class Battlefield : public engine::Component, public engine::di::Injectable {
   engine::Handle<engine::SceneObject> mapPoints;
   engine::Handle<engine::SceneObject> finishPoint;
   engine::Handle<ArenaEnemyController> arenaEnemyController;
+  // The endless floor, when the layout asks for one; the arena controller switches it.
+  engine::Handle<ArenaAreaGenerator> arenaAreaGenerator;
   float completeTimer = 0;
   int killedEnemyCountOnCurrentBattlefield = 0;
   bool completeTimerEnabled = false;

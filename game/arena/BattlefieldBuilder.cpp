@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
+#include "game/arena/ArenaAreaGenerator.h"
 #include "game/arena/ArenaEnemyBuilder.h"
 #include "game/arena/ArenaEnemyBase.h"
 #include "game/arena/ArenaEnemyController.h"
@@ -83,11 +84,45 @@ SceneObject* Marker(engine::World& w, const char* name, SceneObject* parent, Vec
   return o;
 }
 
+// The 3 x 3 tiles of an endless floor around the hero's start, rows of largest Z first and
+// smallest X first within a row, under a generator left off: the arena switches it on with
+// the visit. Each tile carries the same few marks, so a tile that jumps to the far side shows.
+ArenaAreaGenerator* EndlessFloor(engine::World& w, SceneObject* root, const BattlefieldEndlessFloorData& d) {
+  SceneObject* holder = w.CreateObject("EndlessFloor", root);
+  holder->SetActive(false);
+  auto* floor = holder->AddComponent<ArenaAreaGenerator>();
+  floor->arenaAreaDistance = d.arenaAreaDistance;
+  floor->distanceToMove = d.distanceToMove;
+  floor->checkPeriod = d.checkPeriod;
+  const float s = d.arenaAreaDistance;
+  struct Mark {
+    float x, z, length, yaw;  // in tile sizes, and degrees
+  };
+  static constexpr Mark kMarks[] = {{-0.3f, 0.32f, 0.22f, 8},  {0.18f, 0.12f, 0.3f, -6}, {-0.12f, -0.2f, 0.18f, 4},
+                                    {0.32f, -0.34f, 0.24f, -10}, {0.02f, 0.42f, 0.16f, 0}};
+  for (int row = 0; row < 3; ++row) {
+    ArenaAreaList list;
+    for (int col = 0; col < 3; ++col) {
+      SceneObject* tile = Marker(w, "EndlessFloorTile", holder,
+                                 {static_cast<float>(col - 1) * s, -0.05f, static_cast<float>(1 - row) * s});
+      Prim(w, "TileSurface", tile, PrimitiveType::Plane, Vec3(0), {s / 10, 1, s / 10}, d.color);
+      for (const Mark& m : kMarks)
+        Prim(w, "TileMark", tile, PrimitiveType::Box, {m.x * s, 0.01f, m.z * s}, {m.length * s, 0.02f, 0.35f},
+             d.detailColor, {0, m.yaw, 0});
+      list.arenaAreas.push_back(tile);
+    }
+    floor->arenaAreaContainer.push_back(list);
+  }
+  return floor;
+}
+
 void Scenery(engine::World& w, SceneObject* root, const BattlefieldLayout& l) {
   const float midZ = l.groundStartZ + l.groundLength / 2;
-  // The land beyond the walkable field (not under the surface: not walkable).
-  Prim(w, "Surroundings", root, PrimitiveType::Plane, {0, -0.05f, midZ}, {14, 1, l.groundLength / 10 + 6},
-       l.borderColor);
+  // The land beyond the walkable field (not under the surface: not walkable); an endless
+  // floor takes its place.
+  if (!l.hasEndlessFloor)
+    Prim(w, "Surroundings", root, PrimitiveType::Plane, {0, -0.05f, midZ}, {14, 1, l.groundLength / 10 + 6},
+         l.borderColor);
   Prim(w, "Path", root, PrimitiveType::Plane, {0, 0.02f, midZ}, {0.7f, 1, l.groundLength / 10}, l.pathColor);
   // Low banks along both sides.
   for (float side : {-1.0f, 1.0f})
@@ -139,6 +174,7 @@ Battlefield* BuildBattlefield(engine::World& world, engine::di::Container* conta
     surface->cellSize = 0.3f;
     ground->AddComponent<SelfBakerNavMeshSurface>()->navMeshSurface = surface;
     Scenery(world, root, layout);
+    if (layout.hasEndlessFloor) field->arenaAreaGenerator = EndlessFloor(world, root, layout.endlessFloor);
 
     SceneObject* points = world.CreateObject("MapPoints", root);
     for (std::size_t i = 0; i < layout.mapPoints.size(); ++i) {

@@ -160,6 +160,21 @@ BattlefieldLayout ParseBattlefieldLayout(const std::string& text, const std::str
       out.placed.push_back(piece);
     }
   }
+  if (j.contains("endlessFloor")) {
+    const json& f = j.at("endlessFloor");
+    const std::string e = "endlessFloor.";
+    if (!f.is_object()) r.Fail("endlessFloor", "must be an object");
+    BattlefieldEndlessFloorData& d = out.endlessFloor;
+    d.arenaAreaDistance = r.Float(f, "arenaAreaDistance", e, d.arenaAreaDistance);
+    d.distanceToMove = r.Float(f, "distanceToMove", e, d.distanceToMove);
+    d.checkPeriod = r.Float(f, "checkPeriod", e, d.checkPeriod);
+    d.color = r.Colour(f, "color", d.color);
+    d.detailColor = r.Colour(f, "detailColor", d.detailColor);
+    if (d.arenaAreaDistance <= 0) r.Fail(e + "arenaAreaDistance", "must be above 0");
+    if (d.distanceToMove <= 0) r.Fail(e + "distanceToMove", "must be above 0");
+    if (d.checkPeriod <= 0) r.Fail(e + "checkPeriod", "must be above 0");
+    out.hasEndlessFloor = true;
+  }
   if (j.contains("props")) {
     const json& props = j.at("props");
     if (!props.is_array()) r.Fail("props", "must be a list");

@@ -10,7 +10,8 @@
 //
 // Validation at load names the file and the field: a battlefield without its enemy root
 // cannot run, nor one without a finish or a boss area; a map point of an unknown type, an
-// unknown prop kind or a malformed enemy placement is an error too.
+// unknown prop kind, a malformed enemy placement or an endless floor without a positive tile
+// size, distance or period is an error too.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ struct BattlefieldPropData {
   bool blocksPath = true;  // cut out of the walkable surface
 };
 
+// An endless floor ("endlessFloor"): 3 x 3 tiles, the middle one centred on the hero's start,
+// that follow the hero. They are the land or sea beyond the walkable field, in place of the
+// fixed surroundings; the field, its path and its boss area stay where they are.
+struct BattlefieldEndlessFloorData {
+  float arenaAreaDistance = 60;  // tile size
+  float distanceToMove = 30;
+  float checkPeriod = 0.5f;
+  engine::Color color{0.25f, 0.6f, 0.85f, 1};
+  engine::Color detailColor{0.6f, 0.82f, 0.95f, 1};  // the marks on every tile that show it move
+};
+
 struct BattlefieldLayout {
   std::string file;  // for messages
   std::vector<std::string> templates;  // the battlefieldPrefab names this layout serves
@@ -54,6 +66,8 @@ struct BattlefieldLayout {
   BossPlacement boss;
   std::vector<ArenaEnemyPlacement> enemies;
   std::vector<BattlefieldPropData> props;
+  bool hasEndlessFloor = false;
+  BattlefieldEndlessFloorData endlessFloor;
   // Pieces other folders register as templates (the boosts' pickups and crates): made by name
   // with their fields where the template exists.
   struct Placed {

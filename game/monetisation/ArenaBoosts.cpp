@@ -497,11 +497,12 @@ StartOfferManager* StartOfferPanel(engine::World& w, SceneObject* canvas) {
     item->valueText = v.valueText;
     SceneObject* buttons = ui_build::Rect(w, "ArenaStartOfferButtons" + std::to_string(i), slot,
                                           Place::At({0.5f, 0}, {0, 70}, {280, 120}));
+    // Overlapping, not stacked: the one behind shows its outer end, where a tap brings it forward.
     auto* ticket = PayButton<ArenaStartOfferRewardedButton>(w, buttons, "ArenaStartOfferTicketButton" + std::to_string(i),
-                                                            Place::At({0.5f, 0.5f}, {0, 0}, {270, 110}), "TAKE",
+                                                            Place::At({0.5f, 0.5f}, {40, 0}, {200, 110}), "TAKE",
                                                             ui_build::kOrange, Type::OnlySkipIt);
     auto* ad = PayButton<ArenaStartOfferRewardedButton>(w, buttons, "ArenaStartOfferAdButton" + std::to_string(i),
-                                                        Place::At({0.5f, 0.5f}, {0, 0}, {270, 110}), "TAKE [AD]",
+                                                        Place::At({0.5f, 0.5f}, {-40, 0}, {200, 110}), "TAKE [AD]",
                                                         ui_build::kGreen, Type::OnlyAd);
     for (auto* b : {ticket, ad}) {
       b->startOfferItemController = item;

@@ -12,7 +12,9 @@
 #include "game/skills/CentralDamageIndicatorManager.h"
 #include "game/skills/CentralDamageManager.h"
 #include "game/skills/CentralStatManagers.h"
+#include "game/skills/OrbitSkills.h"
 #include "game/skills/PassiveSkills.h"
+#include "game/skills/ProjectileSkills.h"
 #include "game/skills/SkillAssets.h"
 #include "game/skills/VfxManager.h"
 
@@ -61,6 +63,8 @@ void InstallArenaSkills(GamePart& scene) {
   SkillSystemInstaller data;
   data.InstallInto(scene.container);
   RegisterPassiveSkillTemplates();
+  RegisterProjectileSkillTemplates();
+  RegisterOrbitSkillTemplates();
 
   auto* managers = scene.world.CreateObject("CentralSkillManagers");
   auto* damage = managers->AddComponent<CentralDamageManager>();

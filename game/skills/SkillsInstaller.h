@@ -4,7 +4,8 @@
 //   the stat managers (critical chance also bound as IArenaCriticalChance), the damage
 //   numbers and combo texts that hear the pipeline's hit reports, and the effect pool;
 // - the skill data containers bound as single instances (SkillSystemInstaller);
-// - the templates of the passive skills, by the names the skill container lists.
+// - the templates of the passive and the orbiting and area skills, by the names the skill
+//   container lists.
 #include "engine/di/SceneContext.h"
 #include "game/foundation/GamePart.h"
 

@@ -45,6 +45,15 @@ TEST(BattlefieldLayoutTest, AValidLayoutReadsItsPointsBossAreaAndEnemies) {
   ASSERT_EQ(l.enemies.size(), 1u);
   EXPECT_EQ(l.enemies[0].enemyAsset, "viking_Lv1");
   EXPECT_FALSE(l.hasBoss);
+  EXPECT_FALSE(l.hasEndlessFloor);
+  // Only the Island of the shipped fields has an endless floor.
+  for (const auto& shipped : ShippedBattlefieldLayouts())
+    EXPECT_EQ(shipped.hasEndlessFloor, shipped.arenaType == ArenaType::Island) << shipped.file;
+  const BattlefieldLayout* island = FindShippedBattlefieldLayout("IslandBattlefield");
+  ASSERT_TRUE(island);
+  EXPECT_FLOAT_EQ(island->endlessFloor.arenaAreaDistance, 60);
+  EXPECT_FLOAT_EQ(island->endlessFloor.distanceToMove, 30);
+  EXPECT_FLOAT_EQ(island->endlessFloor.checkPeriod, 0.5f);
 }
 
 TEST(BattlefieldLayoutTest, ABrokenLayoutIsRefusedNamingTheField) {
@@ -67,6 +76,10 @@ TEST(BattlefieldLayoutTest, ABrokenLayoutIsRefusedNamingTheField) {
       {"an unknown prop", [](nlohmann::json& j) { j["props"][0]["kind"] = "castle"; }, "props[0].kind"},
       {"an unknown arena type", [](nlohmann::json& j) { j["arenaType"] = "Desert"; }, "arenaType"},
       {"a short vector", [](nlohmann::json& j) { j["startGate"] = {0, 0}; }, "startGate"},
+      {"an endless floor of no tile size", [](nlohmann::json& j) { j["endlessFloor"] = {{"arenaAreaDistance", 0}}; },
+       "endlessFloor.arenaAreaDistance"},
+      {"an endless floor that never checks",
+       [](nlohmann::json& j) { j["endlessFloor"] = {{"checkPeriod", -1}}; }, "endlessFloor.checkPeriod"},
   };
   for (const Case& c : cases) {
     nlohmann::json j = Valid();

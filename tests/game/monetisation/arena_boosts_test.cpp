@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CurrencyFixture.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/arena/ArenaFakes.h"
 #include "game/data/BattlefieldConfigSO.h"
 #include "game/foundation/GamePart.h"
@@ -159,6 +162,49 @@ TEST_F(ArenaBoostsTest, TheStartOfferFollowsTheArenaEntriesAndClosesOntoTheStart
   EXPECT_FLOAT_EQ(hero.stamina, 10);
   EXPECT_FALSE(offer->IsOpen());
   EXPECT_EQ(screen.calls, (std::vector<bool>{true, false, true}));
+}
+
+// A player reaches the button behind: its outer end shows beside the one in front, and a tap
+// there brings it forward, where a tap on its middle reaches it.
+TEST_F(ArenaBoostsTest, TheStartOfferButtonBehindShowsAnEndATapBringsForward) {
+  engine::Screen::SetResolution(1080, 1920);
+  auto* stats = testing_support::MakeManager<StatisticsManager>(world, "StatisticsManager");
+  stats->enteredArenaCount = 2;
+  boosts.startOffer->OpenStartOffer();
+  StepSeconds(1);  // the items have scaled in
+  StartOfferItemController* item = boosts.startOffer->startOfferItemControllerList[0].get();
+  auto rect = [](engine::Component* c) {
+    auto corners = c->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    return engine::ui::Rect::MinMax(engine::Vec2(corners[0]), engine::Vec2(corners[2]));
+  };
+  auto& events = world.Service<engine::ui::EventSystem>();
+  auto tap = [&](engine::Vec2 p) {
+    events.PointerDown(p);
+    Step();
+    events.PointerUp(p);
+    Step();
+  };
+  // The reward button under a point, its label and pictures counting as the button.
+  auto topmost = [&](engine::Vec2 p) -> engine::SceneObject* {
+    engine::SceneObject* hit = events.Raycast(p).gameObject.get();
+    auto* button = hit ? hit->GetComponentInParent<AdIntegration::RewardedAdButtonBase>(true) : nullptr;
+    return button ? &button->gameObject() : hit;
+  };
+  auto* ticket = item->skipItButton.get();
+  auto* ad = item->rewardedButton.get();
+  ASSERT_TRUE(ticket && ad);
+  const engine::ui::Rect t = rect(ticket), a = rect(ad);
+  ASSERT_GT(t.max().x, a.max().x) << "the ticket button's end shows right of the ad button";
+  const engine::Vec2 end{(a.max().x + t.max().x) / 2, t.center().y};
+  EXPECT_EQ(topmost(t.center()), &ad->gameObject()) << "the ad button in front";
+  EXPECT_EQ(topmost(end), &ticket->gameObject());
+  tap(end);
+  EXPECT_TRUE(item->isSkipItButtonActive);
+  StepSeconds(0.5f);
+  EXPECT_EQ(topmost(rect(ticket).center()), &ticket->gameObject()) << "now in front, its middle takes the tap";
+  const engine::ui::Rect back = rect(ad);
+  EXPECT_EQ(topmost({(back.min().x + rect(ticket).min().x) / 2, back.center().y}), &ad->gameObject())
+      << "and the ad button's end shows on the other side";
 }
 
 }  // namespace
