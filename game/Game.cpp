@@ -20,6 +20,7 @@
 #include "game/monetisation/ArenaBoostsReport.h"
 #include "game/hub/HubReport.h"
 #include "game/monetisation/ShopReport.h"
+#include "game/onboarding/OnboardingReport.h"
 #include "game/runner/RunnerReport.h"
 #include "game/skills/SkillReport.h"
 
@@ -78,6 +79,9 @@ void Game::Quit() {
   FillSkillReport(world_, arena["arena"]);
   FillArenaBoostsReport(world_, arena["arena"]);
   arenaAtQuit_ = arena["arena"].dump();
+  nlohmann::json onboarding;
+  FillOnboardingReport(world_, onboarding);
+  onboardingAtQuit_ = onboarding["onboarding"].dump();
   // Whether all this launch saved reached the file, for the report.
   if (engine::KeyedStore* store = engine::KeyedStore::Default())
     progressKept_ = !store->inMemory() && store->Flush();
@@ -122,6 +126,10 @@ void Game::FillReport(nlohmann::json& report) const {
     FillSkillReport(world_, report["arena"]);
     FillArenaBoostsReport(world_, report["arena"]);
   }
+  if (quit_ && !onboardingAtQuit_.empty())
+    report["onboarding"] = nlohmann::json::parse(onboardingAtQuit_);
+  else
+    FillOnboardingReport(world_, report);
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ class Game {
   // The report's hub part as it was before the store closed (it reads saved values).
   std::string hubAtQuit_;
   std::string arenaAtQuit_;
+  std::string onboardingAtQuit_;
 };
 
 }  // namespace game

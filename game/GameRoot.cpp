@@ -17,6 +17,7 @@
 #include "game/hub/HubInstaller.h"
 #include "game/merge/MergeInstaller.h"
 #include "game/monetisation/MonetisationInstaller.h"
+#include "game/onboarding/OnboardingInstaller.h"
 #include "game/runner/LevelTemplates.h"
 #include "game/runner/RunnerInstaller.h"
 #include "game/skills/SkillsInstaller.h"
@@ -39,6 +40,7 @@ void BuildGameScene(engine::World& world) {
   InstallArenaSkills(scene);
   MergeInstaller::Install(scene);
   MonetisationInstaller::Install(scene);
+  OnboardingInstaller::Install(scene);
 
   FillInterfaceStates(*scene.Get<Managers::UIManager>());
   InstallTestPanel(scene);

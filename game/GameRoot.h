@@ -29,8 +29,10 @@ bool RegisterScenes(engine::World& world);
 //   8. skills        (nothing yet)
 //   9. merge         merge system, button and panel
 //  10. monetisation  ads, shop, offers, their buttons and panels
-//  11. the root's own: the interface-state table and the bindings of the counter markers
-//  12. feedback      the sound, particle and haptic managers, last: the sound manager hears
+//  11. onboarding    the first-time tour, its caption and camera views (it reads the hub, the
+//                    arena, the shop and the offers)
+//  12. the root's own: the interface-state table and the bindings of the counter markers
+//  13. feedback      the sound, particle and haptic managers, last: the sound manager hears
 //                    through the flow's main camera, and the three come after the scene's
 //                    parts in the frame's order
 // data/ installs nothing: assets load on first use. Every manager is made here, by its

@@ -1,6 +1,7 @@
 #include "game/composition/RewardPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "game/data/CurrencySO.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
+#include "game/hub/ArenaSwordData.h"
+#include "game/monetisation/ShopDisplayPicture.h"
 #include "game/runner/RunnerTemplates.h"
 #include "game/runner/levelend/SkinConfig.h"
 
@@ -117,6 +120,36 @@ Build Outfit(const ClothesLook& look) {
   };
 }
 
+// The shop's outfit card: the swordman on his display stand, turned by yaw degrees. The stand
+// is wider than the figure at every angle, so each angle is framed alike and the turn reads
+// as the stand turning, not as the picture changing size.
+Build OnStand(Build figure, float yaw) {
+  return [figure, yaw](World& w, SceneObject* p) {
+    Prim(w, "Stand", p, PrimitiveType::Cylinder, {0, -0.1f, 0}, {1.9f, 0.1f, 1.9f}, {0.3f, 0.32f, 0.42f, 1});
+    Prim(w, "StandTop", p, PrimitiveType::Cylinder, {0, 0.005f, 0}, {1.7f, 0.01f, 1.7f}, {0.42f, 0.45f, 0.58f, 1});
+    SceneObject* turn = w.CreateObject("Turn", p);
+    turn->transform().SetLocalRotation(engine::Euler({0, yaw, 0}));
+    // Studs on the rim turn with the stand.
+    for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) {
+      const float r = glm::radians(a);
+      Prim(w, "Stud", turn, PrimitiveType::Box, {0.8f * std::sin(r), -0.1f, -0.8f * std::cos(r)}, {0.16f, 0.12f, 0.16f},
+           {1, 0.8f, 0.2f, 1}, {0, a, 0});
+    }
+    figure(w, w.CreateObject("Figure", turn));
+  };
+}
+
+// The blacksmith's swords, as their models are built.
+void ArenaSwordPictures() {
+  for (const ArenaSwordData& s : BlackSmithContent::Shipped().swords) {
+    const std::string prefab = s.swordPrefab;
+    Picture(s.arenaSwordSprite, [prefab](World& w, SceneObject* p) {
+      Diagonal(p);
+      if (engine::Templates::Has(prefab)) engine::Templates::Instantiate(w, prefab, p);
+    });
+  }
+}
+
 // The offers' pictures: what each offer level adds to the road, and the power-ups.
 void Bamboo(World& w, SceneObject* p, int pieces) {
   const float h = 2.0f / static_cast<float>(pieces + 1);
@@ -213,9 +246,11 @@ void RegisterRewardPictures() {
     const Build figure = Outfit(looks[static_cast<std::size_t>(c.clothLevel)]);
     Picture(c.stickmanSprite, figure);
     Picture(c.stickmanSpriteSilhouette, figure);  // drawn in a dark tint
-    Picture(c.stickmanFullLenghtSprite, figure);   // the shop's outfit cards
+    for (int yaw = 0; yaw < 360; yaw += ShopDisplayPicture::kAngleStep)  // the shop's outfit cards
+      Picture(TurnedPictureName(c.stickmanFullLenghtSprite, yaw), OnStand(figure, static_cast<float>(yaw)));
   }
   OfferPictures(assets);
+  ArenaSwordPictures();
 }
 
 }  // namespace game

@@ -1,10 +1,6 @@
-// JSON reading of every data asset. The only file that sees nlohmann::json for
-// assets: each record lists its fields once in a Fields overload, and the generic
-// Read below walks values by their C++ type, so every error can name the field.
-#include <climits>
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
+// JSON reading of every data asset: each record lists its fields once in a Fields overload,
+// and the shared reader (JsonFields.h) walks values by their C++ type, so every error can
+// name the field.
 #include <type_traits>
 
 #include "game/data/AssetLibrary.h"
@@ -17,6 +13,7 @@
 #include "game/data/DamageTextConfig.h"
 #include "game/data/FeedbackAssets.h"
 #include "game/data/IncrementalUpgradeSO.h"
+#include "game/data/JsonFields.h"
 #include "game/data/LevelAssets.h"
 #include "game/data/OfferSpriteConfig.h"
 #include "game/data/SwordAssets.h"
@@ -25,49 +22,36 @@
 namespace {
 
 using json = nlohmann::json;
+using json_fields::Fail;
 
-[[noreturn]] void Fail(std::string_view file, const std::string& field, const std::string& problem) {
-  throw AssetError(std::string(file), field, problem);
-}
+engine::Color ReadColor(const json& j, const std::string& path, std::string_view file);
 
-template <class T>
-void Read(const json& j, const std::string& path, std::string_view file, T& out);
+// How these assets word their errors, and the types only they hold.
+struct AssetWords {
+  static constexpr const char* kNotText = "expected a string";
+  static constexpr const char* kNotName = "expected one of the names of its enumeration";
+  static constexpr const char* kNotVector3 = "expected a 3-vector [x, y, z]";
+  static std::string UnknownName(const std::string&) { return kNotName; }
 
-// One JSON object being read into a record.
-class Obj {
- public:
-  Obj(const json& j, std::string path, std::string_view file) : j_(j), path_(std::move(path)), file_(file) {
-    if (!j.is_object()) Fail(file_, path_, "expected an object");
-  }
   template <class T>
-  void operator()(const char* key, T& out) {
-    used_.push_back(key);
-    auto it = j_.find(key);
-    if (it != j_.end()) Read(*it, Sub(key), file_, out);
-  }
+  static constexpr bool Own = std::is_same_v<T, engine::services::HapticPreset> ||
+                              std::is_same_v<T, engine::MinMaxCurve> || std::is_same_v<T, engine::Color>;
   template <class T>
-  void NonEmpty(const char* key, const std::vector<T>& list) {
-    if (list.empty()) Fail(file_, Sub(key), "needs at least one entry");
-  }
-  // Every key must be a field: a misspelt key would otherwise be lost silently.
-  void Finish() {
-    for (auto& [key, value] : j_.items()) {
-      bool known = false;
-      for (const char* u : used_) known = known || key == u;
-      if (!known) Fail(file_, Sub(key), "is not a field of this asset");
+  static void ReadOwn(const json& j, const std::string& path, std::string_view file, T& out) {
+    if constexpr (std::is_same_v<T, engine::services::HapticPreset>) {
+      auto preset =
+          j.is_string() ? engine::services::ParseHapticPreset(j.get_ref<const std::string&>()) : std::nullopt;
+      if (!preset) Fail(file, path, "expected the name of a haptic preset");
+      out = *preset;
+    } else if constexpr (std::is_same_v<T, engine::MinMaxCurve>) {
+      out = json_fields::ReadNumber(j, path, file);
+    } else {
+      out = ReadColor(j, path, file);
     }
   }
-  std::string Sub(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  }
-  std::string_view file() const { return file_; }
-
- private:
-  const json& j_;
-  std::string path_;
-  std::string_view file_;
-  std::vector<const char*> used_;
 };
+
+using Obj = json_fields::Record<AssetWords>;
 
 }  // namespace
 
@@ -412,19 +396,6 @@ void CheckList(const std::vector<CurrencySystem::CurrencySO>& l, std::string_vie
   }
 }
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-
-float ReadNumber(const json& j, const std::string& path, std::string_view file) {
-  if (!j.is_number()) Fail(file, path, "expected a number");
-  double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-    Fail(file, path, "is out of range");
-  return static_cast<float>(v);
-}
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -449,60 +420,8 @@ engine::Color ReadColor(const json& j, const std::string& path, std::string_view
     Fail(file, path, "expected a colour [r, g, b] or [r, g, b, a]");
   float ch[4] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < j.size(); ++i)
-    ch[i] = ReadNumber(j[i], path + "[" + std::to_string(i) + "]", file);
+    ch[i] = json_fields::ReadNumber(j[i], path + "[" + std::to_string(i) + "]", file);
   return {ch[0], ch[1], ch[2], ch[3]};
-}
-
-template <class T>
-void Read(const json& j, const std::string& path, std::string_view file, T& out) {
-  if constexpr (std::is_same_v<T, bool>) {
-    if (!j.is_boolean()) Fail(file, path, "expected true or false");
-    out = j.get<bool>();
-  } else if constexpr (std::is_same_v<T, int>) {
-    if (!j.is_number_integer()) Fail(file, path, "expected a whole number");
-    bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
-                                       : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
-    if (!fits) Fail(file, path, "is out of range");
-    out = static_cast<int>(j.get<std::int64_t>());
-  } else if constexpr (std::is_same_v<T, float>) {
-    out = ReadNumber(j, path, file);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!j.is_string()) Fail(file, path, "expected a string");
-    out = j.get<std::string>();
-  } else if constexpr (std::is_same_v<T, engine::services::HapticPreset>) {
-    auto preset =
-        j.is_string() ? engine::services::ParseHapticPreset(j.get_ref<const std::string&>()) : std::nullopt;
-    if (!preset) Fail(file, path, "expected the name of a haptic preset");
-    out = *preset;
-  } else if constexpr (std::is_enum_v<T>) {
-    auto value = j.is_string() ? EnumFromName<T>(j.get_ref<const std::string&>()) : std::nullopt;
-    if (!value) Fail(file, path, "expected one of the names of its enumeration");
-    out = *value;
-  } else if constexpr (std::is_same_v<T, engine::MinMaxCurve>) {
-    out = ReadNumber(j, path, file);
-  } else if constexpr (std::is_same_v<T, engine::Color>) {
-    out = ReadColor(j, path, file);
-  } else if constexpr (std::is_same_v<T, engine::Vec3>) {
-    if (!j.is_array() || j.size() != 3) Fail(file, path, "expected a 3-vector [x, y, z]");
-    for (int i = 0; i < 3; ++i) out[i] = ReadNumber(j[i], path + "[" + std::to_string(i) + "]", file);
-  } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) Fail(file, path, "expected a list");
-    out.clear();
-    out.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) Read(j[i], path + "[" + std::to_string(i) + "]", file, out[i]);
-  } else {
-    Obj o(j, path, file);
-    Fields(o, out);
-    o.Finish();
-  }
-}
-
-json ParseJson(std::string_view text, std::string_view file) {
-  try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    Fail(file, "", std::string("is not valid JSON: ") + e.what());
-  }
 }
 
 }  // namespace
@@ -514,17 +433,17 @@ AssetError::AssetError(std::string file, std::string field, const std::string& p
 
 template <class T>
 T ParseAsset(std::string_view text, std::string_view file) {
-  json j = ParseJson(text, file);
+  json j = json_fields::ParseJson(text, file);
   T out{};
-  Read(j, "", file, out);
+  json_fields::Read<AssetWords>(j, "", file, out);
   return out;
 }
 
 template <class T>
 std::vector<T> ParseAssetList(std::string_view text, std::string_view file) {
-  json j = ParseJson(text, file);
+  json j = json_fields::ParseJson(text, file);
   std::vector<T> out;
-  Read(j, "", file, out);
+  json_fields::Read<AssetWords>(j, "", file, out);
   CheckList(out, file);
   return out;
 }

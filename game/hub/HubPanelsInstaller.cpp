@@ -174,7 +174,6 @@ ArenaSwordUpgradeButton* SwordRow(World& w, SceneObject* holder, const ArenaSwor
   picture->guard = Plate(w, name("Guard"), &well->gameObject(), Place::At({0.5f, 0.5f}, {0, -48}, {96, 18}), sword.hiltColor);
   picture->grip = Plate(w, name("Grip"), &well->gameObject(), Place::At({0.5f, 0.5f}, {0, -80}, {22, 46}), sword.hiltColor);
   r->arenaSwordPicture = picture;
-  r->arenaSwordImage = well;
   r->punchScaleTransform = &well->gameObject();
 
   r->swordNameHeaderText = Label(w, name("Header"), row, Place::At({0.5f, 0.5f}, {-40, 88}, {420, 60}), id, 44,

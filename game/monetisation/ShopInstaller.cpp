@@ -13,13 +13,17 @@
 #include "game/hub/HubManager.h"
 #include "game/hub/HubUIManager.h"
 #include "game/monetisation/BundleOfferPopups.h"
+#include "game/monetisation/DropDownMenuButton.h"
 #include "game/monetisation/HubSideOfferButtonsHandler.h"
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/OfferManager.h"
 #include "game/ui/HubCanvasPointerView.h"
 #include "game/monetisation/ShopCurrencyAnimationHandler.h"
+#include "game/monetisation/ShopDisplayPicture.h"
 #include "game/monetisation/ShopItemButtons.h"
+#include "game/monetisation/ShopItemRotator.h"
 #include "game/monetisation/ShopManager.h"
+#include "game/monetisation/ShopObjectAnimation.h"
 #include "game/monetisation/TarnwickIAPHelper.h"
 #include "game/monetisation/TarnwickIAPManager.h"
 #include "game/ui/PanelViews.h"
@@ -111,8 +115,27 @@ SceneObject* Page(World& w, const std::string& name, SceneObject* panel, float c
 struct Built {
   ShopManager* shop;
   SceneObject* panel;
+  SceneObject* stage;  // the display stage: what the cards' pictures follow
   std::array<ShopTabHandler*, 4> tabs{};
 };
+
+// A picture on a card that shows a stage object.
+ShopDisplayPicture* Follow(engine::ui::Image& picture, SceneObject& stand, float pixelsPerUnit) {
+  auto* face = picture.gameObject().AddComponent<ShopDisplayPicture>();
+  face->stand = &stand;
+  face->pixelsPerUnit = pixelsPerUnit;
+  return face;
+}
+
+// A sword that floats over its card, bobbing.
+engine::ui::Image* FloatingSword(World& w, Built& b, const std::string& name, SceneObject* card, const Place& p) {
+  Plate(w, name + "SwordGlow", card, p, {1, 1, 1, 0.06f})->SetSprite("UiCircle");
+  auto* picture = Icon(w, name + "SwordPicture", card, p, "");
+  SceneObject* stand = w.CreateObject(name + "SwordStand", b.stage);
+  stand->AddComponent<ShopObjectAnimation>();
+  Follow(*picture, *stand, 40);
+  return picture;
+}
 
 void Counters(World& w, Built& b) {
   struct Counter {
@@ -220,21 +243,50 @@ void CharacterPage(World& w, Built& b, TarnwickIAPManager* iap) {
   b.tabs[2]->scrollPage = content;
   const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
   const std::array<int, 3> levels = {3, 5, 7};  // the outfits sold: knight, masked samurai, legend
+  // The heroes stand on platforms that turn by themselves; a sideways drag over one turns them all.
+  auto* rotator = b.stage->AddComponent<ShopItemRotator>();
+  rotator->autoRotateSpeed = 40;
+  rotator->dragRotateSpeed = -0.6f;  // the front follows the finger
   for (int i = 0; i < 3; ++i) {
     const std::string name = "CharacterCard" + std::to_string(i + 1);
     SceneObject* holder =
         ui_build::Rect(w, name + "Item", content, Place::At({0.5f, 1}, {0, -200 - 420.0f * i}, {kCardWidth, 390}));
     SceneObject* card = Card(w, name, holder, Place::Stretch(), "HERO OUTFIT", ui_build::kRed);
-    auto* icon = Icon(w, name + "Picture", card, Place::At({0, 0.5f}, {150, -30}, {200, 260}), "");
+    auto* icon = Icon(w, name + "Picture", card, Place::At({0, 0.5f}, {165, -28}, {290, 290}), "");
+    SceneObject* platform = w.CreateObject(name + "Platform", b.stage);
+    rotator->SetRotatingObject(*platform);
+    Follow(*icon, *platform, 0);
+    icon->SetRaycastTarget(true);  // a drag over the hero turns him
+    icon->gameObject().AddComponent<ShopRotatorDragArea>()->rotator = rotator;
     auto* header = Label(w, name + "Header", card, Place::At({0.5f, 1}, {-10, -120}, {440, 70}), "", 56, ui_build::kGold);
     header->SetWordWrap(false);  // long outfit names shrink to one line
     header->SetEnableAutoSizing(true);
     header->SetFontSizeMin(28);
     header->SetFontSizeMax(56);
+    // The stat lines fold out of the STATS button, one after another.
+    auto* statsButton = ui_build::Button(w, name + "StatsButton", card, Place::At({0.5f, 1}, {-10, -182}, {300, 60}),
+                                         "STATS", ui_build::kBlue);
+    statsButton->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(36);
     std::vector<engine::Handle<engine::ui::Text>> stats;
-    for (int s = 0; s < 4; ++s)
-      stats.emplace_back(Label(w, name + "Stat" + std::to_string(s), card,
-                               Place::At({0.5f, 1}, {-10, -185 - 48.0f * s}, {440, 46}), "", 38, Color::White()));
+    std::vector<engine::Handle<SceneObject>> rows;
+    for (int s = 0; s < 4; ++s) {
+      SceneObject* row = ui_build::Rect(w, name + "StatRow" + std::to_string(s), card,
+                                        Place::At({0.5f, 1}, {-10, -232 - 42.0f * s}, {440, 42}));
+      stats.emplace_back(Label(w, name + "Stat" + std::to_string(s), row, Place::Stretch(), "", 34, Color::White()));
+      rows.emplace_back(row);
+    }
+    statsButton->transform().SetAsLastSibling();  // the folded lines sit under it
+    // Its list is in place before it wakes: waking gathers the lines onto the button.
+    auto* menu = w.Build([&] {
+      auto* m = statsButton->gameObject().AddComponent<DropDownMenuButton>();
+      m->dropTime = 0.2f;
+      m->dropDownItemList = rows;
+      return m;
+    });
+    engine::Handle<DropDownMenuButton> mh(menu);
+    statsButton->onClick.Add([mh] {
+      if (auto* m = mh.get()) m->DropItemOnClick();
+    });
     auto* item = ItemButton<ShopCharacterButtonIAP>(w, name + "Button", card, Place::At({1, 0}, {-125, 75}, {210, 110}), card);
     auto* overlay = Plate(w, name + "Worn", card, Place::At({1, 1}, {-120, -40}, {200, 60}), ui_build::kGold);
     Label(w, name + "WornText", &overlay->gameObject(), Place::Stretch(), "WORN", 40, {0.2f, 0.14f, 0, 1});
@@ -249,6 +301,7 @@ void CharacterPage(World& w, Built& b, TarnwickIAPManager* iap) {
       item->characterItemId = iap->characterItemIds[static_cast<std::size_t>(i)];
     b.tabs[2]->tabIAPItems.emplace_back(item);
     holder->AddComponent<HubRelatedItem>()->isRunnerOnlyItem = true;
+    menu->SetItemsActive(false);
   }
 }
 
@@ -341,6 +394,7 @@ void BundlePage(World& w, Built& b, ShopPanelView* view) {
     button->purchasedButtonCover = &cover->gameObject();
     button->bundleObject = item;
     button->arenaSwordId = look.sword;
+    if (*look.sword) button->arenaSwordImg = FloatingSword(w, b, name, card, Place::At({0, 0}, {545, 100}, {190, 190}));
     if (look.outfit >= 0)
       for (const ClothesConfig& c : clothes)
         if (c.clothLevel == look.outfit) button->charToPurchase = &c;
@@ -381,7 +435,7 @@ void InstallShop(GamePart& scene, ShopManager* shop, TarnwickIAPManager* iap) {
   auto* canvas = ui_build::Canvas(world, "ShopCanvas", 40);
   auto* panelImage = ui_build::Image(world, "ShopPanel", &canvas->gameObject(), Place::Stretch(), kBackdrop);
   auto* panel = ui_build::AddView<ShopPanelView>(views, &panelImage->gameObject());
-  Built b{shop, &panelImage->gameObject()};
+  Built b{shop, &panelImage->gameObject(), world.CreateObject("ShopDisplayStage")};
   HubManager* hub = scene.Get<HubManager>();
   panel->hubManager = hub;
   shop->hubManager = hub;
@@ -511,6 +565,9 @@ void TwinPopup(World& w, ViewManager* views, SceneObject* parent, const std::str
   const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
   for (ShopBundleItemButton* item : {static_cast<ShopBundleItemButton*>(a), static_cast<ShopBundleItemButton*>(b)}) {
     item->arenaSwordId = sword;
+    if (*sword)
+      item->arenaSwordImg = Icon(w, item->gameObject().name() + "SwordPicture", item->gameObject().parent(),
+                                 Place::At({0.5f, 0.5f}, {0, -35}, {190, 190}), "");
     for (const ClothesConfig& c : clothes)
       if (c.clothLevel == outfit) item->charToPurchase = &c;
   }

@@ -1,114 +1,32 @@
 #include "game/skills/SkillAssets.h"
 
-#include <cmath>
 #include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/data/AssetLibrary.h"
+#include "game/data/JsonFields.h"
 
 namespace SkillSystem {
 namespace {
 
 using json = nlohmann::json;
+using json_fields::Fail;
 
-[[noreturn]] void Fail(std::string_view file, const std::string& field, const std::string& problem) {
-  throw AssetError(std::string(file), field, problem);
-}
-
-class Obj;
-void Fields(Obj& o, SkillDescriptionClass& d);
-void Fields(Obj& o, UpgradeConfig& c);
-void Fields(Obj& o, SkillUpgradePropertyConfig& c);
-void Fields(Obj& o, MapSkillConfig& m);
-void Fields(Obj& o, SkillContainer& c);
-void Fields(Obj& o, PlayerXpContainer& c);
-void Fields(Obj& o, VfxClass& v);
-void Fields(Obj& o, VfxContainer& c);
-
-// One JSON object being read into a record; every key must be a field of it.
-class Obj {
- public:
-  Obj(const json& j, std::string path, std::string_view file) : j_(j), path_(std::move(path)), file_(file) {
-    if (!j.is_object()) Fail(file_, path_, "expected an object");
-  }
+// How the skill assets word their errors.
+struct SkillWords {
+  static constexpr const char* kNotText = "expected a text";
+  static constexpr const char* kNotName = "expected a name";
+  static constexpr const char* kNotVector3 = "expected [x, y, z]";
+  static std::string UnknownName(const std::string& name) { return "has no value named \"" + name + "\""; }
   template <class T>
-  void operator()(const char* key, T& out) {
-    used_.push_back(key);
-    auto it = j_.find(key);
-    if (it != j_.end()) Read(*it, Sub(key), out);
-  }
-  void Finish() const {
-    for (auto& [key, value] : j_.items()) {
-      bool known = false;
-      for (const char* u : used_) known = known || key == u;
-      if (!known) Fail(file_, Sub(key), "is not a field of this asset");
-    }
-  }
-
- private:
-  std::string Sub(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  }
-  void Read(const json& j, const std::string& path, bool& out) const {
-    if (!j.is_boolean()) Fail(file_, path, "expected true or false");
-    out = j.get<bool>();
-  }
-  void Read(const json& j, const std::string& path, int& out) const {
-    if (!j.is_number_integer()) Fail(file_, path, "expected a whole number");
-    const auto v = j.get<long long>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-      Fail(file_, path, "is out of range");
-    out = static_cast<int>(v);
-  }
-  void Read(const json& j, const std::string& path, float& out) const {
-    if (!j.is_number()) Fail(file_, path, "expected a number");
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) Fail(file_, path, "is out of range");
-    out = static_cast<float>(v);
-  }
-  void Read(const json& j, const std::string& path, std::string& out) const {
-    if (!j.is_string()) Fail(file_, path, "expected a text");
-    out = j.get<std::string>();
-  }
-  void Read(const json& j, const std::string& path, engine::Vec3& out) const {
-    if (!j.is_array() || j.size() != 3) Fail(file_, path, "expected [x, y, z]");
-    for (int i = 0; i < 3; ++i) Read(j[static_cast<std::size_t>(i)], path + "[" + std::to_string(i) + "]", out[i]);
-  }
-  template <class E>
-    requires std::is_enum_v<E>
-  void Read(const json& j, const std::string& path, E& out) const {
-    if (!j.is_string()) Fail(file_, path, "expected a name");
-    auto v = EnumFromName<E>(j.get<std::string>());
-    if (!v) Fail(file_, path, "has no value named \"" + j.get<std::string>() + "\"");
-    out = *v;
-  }
+  static constexpr bool Own = false;
   template <class T>
-  void Read(const json& j, const std::string& path, std::vector<T>& out) const {
-    if (!j.is_array()) Fail(file_, path, "expected a list");
-    out.clear();
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      T item{};
-      Read(j[i], path + "[" + std::to_string(i) + "]", item);
-      out.push_back(std::move(item));
-    }
-  }
-  template <class T>
-    requires std::is_class_v<T>
-  void Read(const json& j, const std::string& path, T& out) const {
-    Obj o(j, path, file_);
-    Fields(o, out);
-    o.Finish();
-  }
-
-  const json& j_;
-  std::string path_;
-  std::string_view file_;
-  std::vector<const char*> used_;
+  static void ReadOwn(const json&, const std::string&, std::string_view, T&) {}
 };
+
+using Obj = json_fields::Record<SkillWords>;
 
 void Fields(Obj& o, SkillDescriptionClass& d) {
   o("skillUpgradeProperty", d.skillUpgradeProperty);
@@ -181,17 +99,9 @@ void Fields(Obj& o, VfxClass& v) {
 }
 void Fields(Obj& o, VfxContainer& c) { o("vfxList", c.vfxList); }
 
-json ParseJson(std::string_view text, std::string_view file) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    Fail(file, "", std::string("is not valid JSON: ") + e.what());
-  }
-}
-
 template <class T>
 T ParseRecord(std::string_view text, std::string_view file) {
-  const json j = ParseJson(text, file);
+  const json j = json_fields::ParseJson(text, file);
   T out{};
   Obj o(j, "", file);
   Fields(o, out);
@@ -275,7 +185,7 @@ std::vector<int> MapSkillConfig::ReturnBoolenList() const {
 }
 
 std::unique_ptr<SkillSoBase> ParseSkillSo(std::string_view text, std::string_view file) {
-  const json j = ParseJson(text, file);
+  const json j = json_fields::ParseJson(text, file);
   if (!j.is_object()) Fail(file, "", "expected an object");
   auto type = j.find("skillType");
   if (type == j.end() || !type->is_string()) Fail(file, "skillType", "needs the skill's type by name");

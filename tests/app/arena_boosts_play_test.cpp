@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "TourSeen.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
 
@@ -48,6 +49,7 @@ void Play(BoostRun& r, double seconds) {
     store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
     store->SaveBool("Frostpeak PassarenaBossIsDead", true);
     store->SaveFloat("skipItAmount", 20);
+    testing_support::SaveTourSeen(*store);
     store->Flush();
   }
   std::ofstream(r.data() + "/remote-config.json") << R"({"skipItConfigArenaUpdate": {"arenaLevelStartBoosterTicketCount": 2}})";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "RenderFixture.h"
 #include "StartPanel.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/CanvasQueries.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/core/Screen.h"
 #include "engine/services/AppStore.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/foundation/ViewManager.h"
+#include "game/monetisation/BundleOfferPopups.h"
 #include "game/monetisation/ShopManager.h"
 
 namespace desktop_test {
@@ -29,7 +32,7 @@ using render_test::ToRgb;
 
 class ShopRenderTest : public render_test::RenderTest {
  protected:
-  static void SetUpTestSuite() { OpenWindow(540, 960); }
+  static void SetUpTestSuite() { OpenWindow(540, 960, TARNWICK_SOURCE_DIR "/assets/sprites"); }  // as the game draws
 
   testing_support::TempDir dir;
   std::unique_ptr<game::Game> session;
@@ -109,6 +112,73 @@ TEST_F(ShopRenderTest, EveryPageIsDrawnAndItsButtonsAreHitByNameWhereDrawn) {
     ExpectDrawnAndHit(img, page.tab);
     for (const char* b : page.buttons) ExpectDrawnAndHit(img, b);
   }
+}
+
+TEST_F(ShopRenderTest, TheSwordBundlesShowTheirSwordAndTheHeroesTurnOnTheirStands) {
+  Managers::UIManager::I()->SetState(Managers::UIState::Init);
+  Step(30);
+  ShopManager::I()->ShowShopContainer();
+  Step(30);
+  // A picture is drawn where it stands when its middle is neither the card's colour nor empty.
+  auto expectPicture = [&](const engine::render::Image& img, const char* name) {
+    SCOPED_TRACE(name);
+    auto* picture = engine::ui::FindCanvasObject(world, name);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->activeInHierarchy());
+    EXPECT_FALSE(picture->GetComponent<engine::ui::Image>()->sprite().empty());
+    const engine::ui::Rect r = ScreenRect(*picture);
+    int drawn = 0;
+    for (float fy : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
+      for (float fx : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
+        const Rgb p = At(img, r.min() + r.size() * engine::Vec2(fx, fy));
+        if (!Near(p, Rgb{36, 41, 66}, 10)) ++drawn;
+      }
+    EXPECT_GE(drawn, 3) << "the picture is drawn, not the bare card";
+  };
+  auto* page = engine::ui::FindCanvasObject(world, "BundlePage")->GetComponent<engine::ui::ScrollRect>();
+  for (auto [at, shot, picture] : {std::tuple{0.0f, "shop_sword_pack.png", "Bundle7SwordPicture"},
+                                   std::tuple{0.45f, "shop_premium_pack.png", "Bundle1SwordPicture"}}) {
+    page->SetVerticalNormalizedPosition(at);
+    Step(10);
+    auto img = Draw(Box());
+    Shot(img, shot);
+    expectPicture(img, picture);
+  }
+
+  // The sword bundles' pop-up shows the sword too.
+  ShopManager::I()->HideShopContainer();
+  auto* popup = ViewManager::I()->GetView<BundleOneOfferView>();
+  ASSERT_NE(popup, nullptr);
+  popup->Show();
+  Step(40);
+  {
+    auto img = Draw(Box());
+    Shot(img, "offer_premium_pack.png");
+    expectPicture(img, "Bundle1OfferButtonSwordPicture");
+  }
+  popup->Hide();
+  Step(30);
+  ShopManager::I()->ShowShopContainer();
+  Step(10);
+
+  ASSERT_TRUE(engine::ui::ClickByName(world, "CharacterTab"));
+  Step(20);
+  auto* hero = engine::ui::FindCanvasObject(world, "CharacterCard1Picture")->GetComponent<engine::ui::Image>();
+  const std::string facing = hero->sprite();
+  Step(40);
+  EXPECT_NE(hero->sprite(), facing) << "the stand has turned";
+  ASSERT_TRUE(engine::ui::ClickByName(world, "CharacterCard1StatsButton"));
+  Step(40);
+  auto img = Draw(Box());
+  Shot(img, "shop_hero_stats.png");
+  expectPicture(img, "CharacterCard1Picture");
+  ExpectDrawnAndHit(img, "CharacterCard1StatsButton");
+  auto* year = engine::ui::FindCanvasObject(world, "CharacterCard1Stat3");
+  ASSERT_NE(year, nullptr);
+  EXPECT_TRUE(year->activeInHierarchy()) << "the stat lines have folded out";
+  EXPECT_GT(ScreenRect(*engine::ui::FindCanvasObject(world, "CharacterCard1StatsButton")).min().y,
+            ScreenRect(*year).max().y)
+      << "below the button";
 }
 
 TEST_F(ShopRenderTest, APurchaseInTheWindowWaitsOnTheStoresCardAndItsButtonsAnswerWhereDrawn) {

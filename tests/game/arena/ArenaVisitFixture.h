@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
+#include "TourSeen.h"
 #include "game/arena/ArenaCharacterController.h"
 #include "game/arena/ArenaCharacterMovementController.h"
 #include "game/arena/ArenaCharacterStaminaController.h"
@@ -55,7 +56,10 @@ class ArenaVisitTest : public testing_support::GameSessionTest {
     store->Flush();
   }
   void Open() {
-    Seed([](engine::KeyedStore& s) { s.SaveBool("_portalGeneratedAfterFirstLevelEndSword", true); });
+    Seed([](engine::KeyedStore& s) {
+      s.SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
+      testing_support::SaveTourSeen(s);
+    });
     Launch();
     hub = world->FindObjectOfType<HubManager>(true);
     arena = world->FindObjectOfType<ArenaController>(true);

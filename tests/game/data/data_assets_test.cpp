@@ -319,3 +319,35 @@ TEST_F(OfferSpriteTest, OfferEntriesFollowTheStoredLevelClampedToTheLast) {
 }
 
 }  // namespace
+
+// Each problem worded as the data assets always have (the skills' reader words some its own way).
+TEST(AssetParsing, TheProblemsKeepTheirWords) {
+  struct Case {
+    std::function<void(std::string_view)> parse;
+    const char* text;
+    const char* message;
+  };
+  auto tarnwick = [](std::string_view t) { ParseAsset<TarnwickConfig>(t, "T.json"); };
+  auto clothes = [](std::string_view t) { ParseAssetList<ClothesConfig>(t, "T.json"); };
+  auto man = [](std::string_view t) { ParseAsset<SwordmanData>(t, "T.json"); };
+  const Case cases[] = {
+      {clothes, R"([{"clothName": 3}])", "T.json: field '[0].clothName' expected a string"},
+      {tarnwick, R"({"screenOrientation": "Sideways"})",
+       "T.json: field 'screenOrientation' expected one of the names of its enumeration"},
+      {tarnwick, R"({"screenOrientation": 1})",
+       "T.json: field 'screenOrientation' expected one of the names of its enumeration"},
+      {man, R"({"swordIdlePos": [1, 2]})", "T.json: field 'swordIdlePos' expected a 3-vector [x, y, z]"},
+      {man, R"({"swordIdlePos": [1, 2, "x"]})", "T.json: field 'swordIdlePos[2]' expected a number"},
+      {clothes, R"([{"clothLevel": 18446744073709551615}])", "T.json: field '[0].clothLevel' is out of range"},
+      {clothes, R"([{"clothLevel": 0, "clothLevl": 1}])", "T.json: field '[0].clothLevl' is not a field of this asset"},
+      {tarnwick, R"([1])", "T.json: expected an object"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.parse(c.text);
+      ADD_FAILURE() << c.text << ": no error";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+    }
+  }
+}

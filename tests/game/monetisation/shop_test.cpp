@@ -4,6 +4,7 @@
 // are kept over a restart, and a grant that changes several saved values is one commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GameSessionFixture.h"
@@ -24,7 +25,13 @@
 #include "game/monetisation/MonetisationViews.h"
 #include "game/monetisation/ShopCurrencyAnimationHandler.h"
 #include "game/monetisation/ShopItemButtons.h"
+#include "game/monetisation/ShopHelperMethods.h"
 #include "game/monetisation/ShopManager.h"
+#include "game/data/AssetLibrary.h"
+#include "game/data/ClothesConfig.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/runner/progression/ClothesController.h"
 
 namespace {
@@ -58,6 +65,12 @@ class ShopTest : public testing_support::GameSessionTest {
     for (T* b : world->FindObjectsOfType<T>(true))
       if (b->gameObject().name() == name) return b;
     ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+  // A canvas object by name, shown or not.
+  engine::SceneObject* Named(const std::string& name) {
+    for (auto* r : world->FindObjectsOfType<engine::ui::RectTransform>(true))
+      if (r->gameObject().name() == name) return &r->gameObject();
     return nullptr;
   }
   void OpenShop() {
@@ -240,6 +253,115 @@ TEST_F(ShopTest, TheLandingLevelOpensTheShopByItself) {
   EXPECT_TRUE(ShopManager::I()->IsShopOpen());
   EXPECT_EQ(Events("publisher", "shop_tapped"), 1);
   EXPECT_GE(Events("publisher", "Shop_Opened"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheSwordBundlesShowTheSwordTheyGiveAndTheHeroesStandOnTurningPlatforms) {
+  LaunchOnLevelTwo();
+  OpenShop();
+  struct Case {
+    const char* button;
+    const char* sprite;
+  };
+  for (Case c : {Case{"Bundle1Button", "arena_sword_knight"}, Case{"Bundle2Button", "arena_sword_iron"},
+                 Case{"Bundle7Button", "arena_sword_dragon"}, Case{"Bundle7_WithoutNoAdsButton", "arena_sword_dragon"}}) {
+    auto* bundle = Item<ShopBundleItemButton>(c.button);
+    ASSERT_NE(bundle, nullptr);
+    // As when it is shown: its sword is looked up, then its state loaded.
+    bundle->SetArenaSwordData();
+    bundle->LoadItemState();
+    ASSERT_NE(bundle->arenaSwordImg.get(), nullptr) << c.button;
+    EXPECT_EQ(bundle->arenaSwordImg->sprite(), c.sprite) << c.button;
+  }
+  EXPECT_EQ(Item<ShopBundleItemButton>("Bundle3Button")->arenaSwordImg.get(), nullptr) << "no sword, no picture";
+
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "CharacterTab"));
+  Step();
+  auto* picture = engine::ui::FindCanvasObject(*world, "CharacterCard1Picture")->GetComponent<engine::ui::Image>();
+  const std::string before = picture->sprite();
+  EXPECT_EQ(before.rfind("stickman_knight_full", 0), 0u) << before;
+  StepSeconds(1);
+  EXPECT_NE(picture->sprite(), before) << "the platform turned";
+  EXPECT_EQ(picture->sprite().rfind("stickman_knight_full@", 0), 0u) << picture->sprite();
+
+  // The stat lines wait folded on their button until it is clicked.
+  auto* year = Named("CharacterCard2Stat3");
+  ASSERT_NE(year, nullptr);
+  EXPECT_FALSE(year->activeInHierarchy());
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "CharacterCard2StatsButton"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(year->activeInHierarchy());
+  EXPECT_EQ(year->GetComponent<engine::ui::Text>()->text().rfind("Year :", 0), 0u);
+}
+
+TEST_F(ShopTest, TheEditingAidsFillTextsByIndexAndHandOutfitsToTheCardsWithTheirWarnings) {
+  LaunchOnLevelTwo();
+  OpenShop();
+  auto* page = Named("CharacterPage");
+  ASSERT_NE(page, nullptr);
+  auto* aids = page->AddComponent<ShopHelperMethods>();
+  aids->UpdateSkinIAPButtonList();
+  EXPECT_TRUE(aids->allSkinIAPButtons.empty()) << "the page is not shown: its cards are not active";
+  ASSERT_TRUE(engine::ui::ClickByName(*world, "CharacterTab"));
+  Step();
+  aids->UpdateSkinIAPButtonList();
+  aids->UpdateSkinIAPButtonList();
+  ASSERT_EQ(aids->allSkinIAPButtons.size(), 3u) << "each card once";
+
+  // Texts by index; a text past the last string keeps its own.
+  auto* t0 = Named("Bundle9Contents")->GetComponent<engine::ui::Text>();
+  auto* t1 = Named("Bundle10Contents")->GetComponent<engine::ui::Text>();
+  const std::string kept = t1->text();
+  for (auto fill : {&ShopHelperMethods::SetBundleTexts, &ShopHelperMethods::SetSkipAdTexts,
+                    &ShopHelperMethods::SetMoneyTexts}) {
+    ShopHelperMethods& h = *aids;
+    h.allBundleHeaders = h.allSkipAdHeaders = h.allMoneyHeaders = {t0, t1};
+    h.allBundleHeaderStrList = h.allSkipAdHeaderStrList = h.allMoneyAdHeaderStrList = {"FIRST"};
+    h.allBundlePriceTexts = h.allSkipAdPriceTexts = h.allMoneyAdPriceTexts = {t1};
+    (h.*fill)();
+    EXPECT_EQ(t0->text(), "FIRST");
+    EXPECT_EQ(t1->text(), kept);
+    t0->SetText("");
+  }
+
+  const auto& clothes = AssetLibrary::Shipped().LoadList<ClothesConfig>(GameAssets::Clothes);
+  ASSERT_GE(clothes.size(), 3u);
+  auto header = [&](int i) { return aids->allSkinIAPButtons[static_cast<std::size_t>(i)]->characterHeaderText->text(); };
+  const std::string third = header(2);
+  struct Case {
+    std::size_t configs;
+    bool cards;
+    std::vector<const char*> warnings;
+  };
+  const char* kCount = "There must be skin button as much as skin config! Check for empty assignments.";
+  const char* kNoConfigs = "allSkinConfigs couınt can not be empty!";
+  const char* kNoCards = "allSkinIAPButtons count can not be empty!";
+  const auto cards = aids->allSkinIAPButtons;
+  for (const Case& c : {Case{0, true, {kCount, kNoConfigs}}, Case{2, false, {kCount, kNoCards}},
+                        Case{2, true, {kCount}}, Case{3, true, {}}}) {
+    SCOPED_TRACE(c.configs);
+    aids->allSkinConfigs.clear();
+    for (std::size_t i = 0; i < c.configs; ++i) aids->allSkinConfigs.push_back(&clothes[i]);
+    aids->allSkinIAPButtons = c.cards ? cards : decltype(cards){};
+    engine::LogCapture log;
+    aids->SetAllSkinButtonsConfigs();
+    for (const char* w : {kCount, kNoConfigs, kNoCards}) {
+      const bool expected = std::find(c.warnings.begin(), c.warnings.end(), w) != c.warnings.end();
+      EXPECT_EQ(log.Contains(w), expected) << w;
+    }
+    aids->allSkinIAPButtons = cards;
+    if (c.configs == 2 && c.cards) {
+      EXPECT_EQ(header(0), clothes[0].clothName);
+      EXPECT_EQ(header(1), clothes[1].clothName);
+      EXPECT_EQ(header(2), third) << "a card past the last config keeps its own";
+    }
+    if (c.configs == 3) {
+      EXPECT_EQ(cards[2]->clothesConfig, &clothes[2]);
+    }
+  }
 }
 
 }  // namespace

@@ -76,3 +76,36 @@ TEST(SkillAssets, ReadingErrorsNameTheField) {
   EXPECT_FLOAT_EQ(so->cooldown, 2);
   EXPECT_EQ(so->prefabScale, (engine::Vec3{1, 1, 1}));
 }
+
+// Each problem worded as the skills' reader always has.
+TEST(SkillAssets, TheProblemsKeepTheirWords) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{R"({"skillType": "BombSkill", "displayName": 3})", "T.json: field 'displayName' expected a text"},
+           Case{R"({"skillType": "BombSkill", "iconPositionOffset": [1]})",
+                "T.json: field 'iconPositionOffset' expected [x, y, z]"},
+           Case{R"({"skillType": "BombSkill", "skillUpgradePropertyConfigs": [{"levelConfig":
+                [{"skillUpgradeProperty": "Speed"}]}]})",
+                "T.json: field 'skillUpgradePropertyConfigs[0].levelConfig[0].skillUpgradeProperty' has no value "
+                "named \"Speed\""},
+           Case{R"({"skillType": "BombSkill", "skillUpgradePropertyConfigs": [{"levelConfig":
+                [{"skillUpgradeProperty": 2}]}]})",
+                "T.json: field 'skillUpgradePropertyConfigs[0].levelConfig[0].skillUpgradeProperty' expected a name"},
+           Case{R"({"skillType": "BombSkill", "damage": 18446744073709551615})", "T.json: field 'damage' is out of range"},
+           Case{R"({"skillType": "BombSkill", "cooldown": true})", "T.json: field 'cooldown' expected a number"},
+           Case{R"({"skillType": "BombSkill",)", nullptr},
+       }) {
+    try {
+      ParseSkillSo(c.json, "T.json");
+      ADD_FAILURE() << c.json;
+    } catch (const AssetError& e) {
+      if (c.message)
+        EXPECT_EQ(std::string(e.what()), c.message) << c.json;
+      else
+        EXPECT_EQ(std::string(e.what()).rfind("T.json: is not valid JSON: ", 0), 0u) << e.what();
+    }
+  }
+}
