@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "TourSeen.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/KeyedStore.h"
 
@@ -31,6 +32,7 @@ void Prepare(Visit& v, bool chests = false) {
   store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
   store->SaveBool("Frostpeak PassarenaBossIsDead", true);  // opens the Forest gate
   store->SaveFloat("skipItAmount", 20);
+  testing_support::SaveTourSeen(*store);
   store->Flush();
   std::ofstream(v.data() + "/remote-config.json")
       << R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
