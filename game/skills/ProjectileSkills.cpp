@@ -251,6 +251,27 @@ SceneObject* ProjectileSkill<So>::TakeProjectile(engine::ObjectPool*& pool) {
 }
 
 template <class So>
+template <class Projectile>
+Projectile* ProjectileSkill<So>::TakeProjectileOf() {
+  engine::ObjectPool* pool = nullptr;
+  SceneObject* obj = TakeProjectile(pool);
+  auto* projectile = obj ? obj->GetComponent<Projectile>() : nullptr;
+  if (!projectile) return nullptr;
+  projectile->pool = pool;
+  return projectile;
+}
+
+template <class So>
+float ProjectileSkill<So>::CurrentSpeed(const CentralSkillSpeedManager* manager) const {
+  return manager ? manager->CalculateSpeed(this->currentSpeedMultiplier) : this->currentSpeedMultiplier;
+}
+
+template <class So>
+float ProjectileSkill<So>::CurrentRadius(const CentralSkillAreaManager* manager) const {
+  return manager ? manager->CalculateRadius(this->currentDamageRadius) : this->currentDamageRadius;
+}
+
+template <class So>
 std::vector<Transform*> ProjectileSkill<So>::Candidates() const {
   std::vector<Transform*> out;
   ArenaEnemyController* registry = arenaController ? arenaController->GetCurrentArenaEnemyController() : nullptr;
@@ -330,15 +351,11 @@ void DaggerSkill::Inject(engine::di::Injector& in) {
 
 void DaggerSkill::SpawnOne() {
   if (!daggerSkillSo) return;  // not opened
-  engine::ObjectPool* pool = nullptr;
-  SceneObject* obj = TakeProjectile(pool);
-  auto* projectile = obj ? obj->GetComponent<DaggerProjectile>() : nullptr;
+  auto* projectile = TakeProjectileOf<DaggerProjectile>();
   if (!projectile) return;
-  projectile->pool = pool;
   projectile->Initialize(currentDamage, currentLifeTimeDuration, daggerSkillSo->hitType == HitType::Pierce,
                          currentPierceAmount);
-  const float speed = centralSkillSpeedManager ? centralSkillSpeedManager->CalculateSpeed(currentSpeedMultiplier)
-                                               : currentSpeedMultiplier;
+  const float speed = CurrentSpeed(centralSkillSpeedManager);
   SetTarget(daggerSkillSo->targetingType, gameObject(), *projectile, speed);
 }
 
@@ -408,16 +425,10 @@ void BombSkill::Inject(engine::di::Injector& in) {
 
 void BombSkill::SpawnOne() {
   if (!bombSkillSo) return;  // not opened
-  engine::ObjectPool* pool = nullptr;
-  SceneObject* obj = TakeProjectile(pool);
-  auto* projectile = obj ? obj->GetComponent<BombProjectile>() : nullptr;
+  auto* projectile = TakeProjectileOf<BombProjectile>();
   if (!projectile) return;
-  projectile->pool = pool;
-  const float radius =
-      centralSkillAreaManager ? centralSkillAreaManager->CalculateRadius(currentDamageRadius) : currentDamageRadius;
-  projectile->Initialize(currentDamage, radius);
-  const float speed = centralSkillSpeedManager ? centralSkillSpeedManager->CalculateSpeed(currentSpeedMultiplier)
-                                               : currentSpeedMultiplier;
+  projectile->Initialize(currentDamage, CurrentRadius(centralSkillAreaManager));
+  const float speed = CurrentSpeed(centralSkillSpeedManager);
   SetTarget(bombSkillSo->targetingType, gameObject(), *projectile, speed);
 }
 
@@ -488,14 +499,10 @@ void BoomerangSkill::Inject(engine::di::Injector& in) {
 
 void BoomerangSkill::SpawnOne() {
   if (!boomerangSkillSo) return;  // not opened
-  engine::ObjectPool* pool = nullptr;
-  SceneObject* obj = TakeProjectile(pool);
-  auto* projectile = obj ? obj->GetComponent<BoomerangProjectile>() : nullptr;
+  auto* projectile = TakeProjectileOf<BoomerangProjectile>();
   if (!projectile) return;
-  projectile->pool = pool;
   projectile->Initialize(currentDamage);
-  const float speed = centralSkillSpeedManager ? centralSkillSpeedManager->CalculateSpeed(currentSpeedMultiplier)
-                                               : currentSpeedMultiplier;
+  const float speed = CurrentSpeed(centralSkillSpeedManager);
   SetTarget(boomerangSkillSo->targetingType, gameObject(), *projectile, speed);
 }
 
@@ -590,14 +597,9 @@ void FallingSwordSkill::Inject(engine::di::Injector& in) {
 
 void FallingSwordSkill::SpawnOne() {
   if (!fallingSwordSkillSo) return;  // not opened
-  engine::ObjectPool* pool = nullptr;
-  SceneObject* obj = TakeProjectile(pool);
-  auto* projectile = obj ? obj->GetComponent<FallingSwordProjectile>() : nullptr;
+  auto* projectile = TakeProjectileOf<FallingSwordProjectile>();
   if (!projectile) return;
-  projectile->pool = pool;
-  const float radius =
-      centralSkillAreaManager ? centralSkillAreaManager->CalculateRadius(currentDamageRadius) : currentDamageRadius;
-  projectile->Initialize(currentDamage, radius);
+  projectile->Initialize(currentDamage, CurrentRadius(centralSkillAreaManager));
   SetTarget(fallingSwordSkillSo->targetingType, gameObject(), *projectile);
 }
 

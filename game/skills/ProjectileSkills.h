@@ -149,6 +149,13 @@ class ProjectileSkill : public SkillScript<So>, public engine::di::Injectable {
   virtual void SpawnOne() = 0;
   // An instance of the asset's projectile template at the skill plus the template's offset.
   engine::SceneObject* TakeProjectile(engine::ObjectPool*& pool);
+  // TakeProjectile's instance as its projectile component, which goes back to that pool; null
+  // when there is none.
+  template <class Projectile>
+  Projectile* TakeProjectileOf();
+  // The current speed and radius as the central managers make them, as they are without one.
+  float CurrentSpeed(const CentralSkillSpeedManager* manager) const;
+  float CurrentRadius(const CentralSkillAreaManager* manager) const;
   // The enemies of the current battlefield, boss included, in registry order.
   std::vector<engine::Transform*> Candidates() const;
   engine::Transform* Closest(const engine::Transform& origin) const;
