@@ -39,6 +39,10 @@ float SpinSpeed(const CentralSkillSpeedManager* speed, float value) {
   return speed ? speed->CalculateSpeed(value) : value;
 }
 
+float AreaRadius(const CentralSkillAreaManager* area, float value) {
+  return area ? area->CalculateRadius(value) : value;
+}
+
 // The turn of a ring this frame: 10 degrees a second per unit of speed.
 void Spin(SceneObject* ring, float speed) {
   if (!ring) return;
@@ -82,6 +86,69 @@ void PlaceRing(SceneObject& ring, std::vector<Handle<Entity>>& list, float dista
   }
   for (SceneObject* h : holders)
     if (h) h->SetActive(true);
+}
+
+// Tops the list up to `amount` entities taken for the ring; each one taken is handed to
+// `taken` before it joins the list. A take that fails still counts as a try.
+template <class Entity, class OnTaken>
+void FillRing(engine::Component& skill, const std::string& templateName, SceneObject& ring,
+              std::vector<Handle<Entity>>& list, int amount, OnTaken taken) {
+  for (int k = static_cast<int>(list.size()); k < amount; ++k)
+    if (Entity* e = TakeRingEntity<Entity>(skill, templateName, ring)) {
+      taken(*e);
+      list.emplace_back(e);
+    }
+}
+
+template <class Entity>
+void FillRing(engine::Component& skill, const std::string& templateName, SceneObject& ring,
+              std::vector<Handle<Entity>>& list, int amount) {
+  FillRing(skill, templateName, ring, list, amount, [](Entity&) {});
+}
+
+// PlaceRing, or the warning when there is no ring or nothing on it.
+template <class Entity>
+void OrientateRing(SceneObject* ring, std::vector<Handle<Entity>>& list, float distance, float offsetDegrees,
+                   Vec3 raise, bool lookAtRing, const char* warning) {
+  if (!ring || list.empty()) {
+    engine::Log::Warning(warning);
+    return;
+  }
+  PlaceRing(*ring, list, distance, offsetDegrees, raise, lookAtRing);
+}
+
+// An upgrade's new entity: spawned (and logged) only while the list is short of `amount`.
+template <class Spawn>
+void GrowOnUpgrade(std::size_t have, int amount, Spawn spawn, const char* message) {
+  if (static_cast<int>(have) >= amount) return;
+  spawn();
+  engine::Log::Info(message);
+}
+
+// An instance taken under `parent` and placed where its template stands, beside the skill.
+SceneObject* TakeBesideSkill(engine::Component& skill, const std::string& templateName, SceneObject* parent) {
+  SceneObject* obj = Pools(skill).Take(templateName, Vec3(0), engine::Identity(), parent);
+  if (obj) obj->transform().SetPosition(skill.transform().position() + Pools(skill).TemplatePosition(templateName));
+  return obj;
+}
+
+// The shown/hidden cycle: shown while tempLifeTime stays within the life time, then hidden
+// while tempCooldown stays within the cooldown.
+template <class Skill>
+void StepShownHidden(Skill& skill, float dt) {
+  if (!skill.isInCooldown) {
+    skill.tempLifeTime += dt;
+    if (skill.tempLifeTime <= skill.currentLifeTimeDuration) return;
+    skill.isInCooldown = true;
+    skill.tempLifeTime = 0;
+    skill.CollapseIn();
+    return;
+  }
+  skill.tempCooldown += dt;
+  if (skill.tempCooldown <= skill.currentCooldown) return;
+  skill.isInCooldown = false;
+  skill.tempCooldown = 0;
+  skill.InflateOut();
 }
 
 void ScaleRing(SceneObject* ring, Vec3 to) {
@@ -219,9 +286,7 @@ void DamageOrbSkill::Initialize() {
 void DamageOrbSkill::SpawnOrb() {
   SceneObject* ring = damageOrbParentTransform.get();
   if (ring && damageOrbSkillSo) {
-    for (int k = static_cast<int>(currentDamageOrbs.size()); k < currentEntityAmountMultiplier; ++k)
-      if (auto* orb = TakeRingEntity<DamageOrbMinorController>(*this, damageOrbSkillSo->damageOrbPrefab, *ring))
-        currentDamageOrbs.emplace_back(orb);
+    FillRing(*this, damageOrbSkillSo->damageOrbPrefab, *ring, currentDamageOrbs, currentEntityAmountMultiplier);
   }
   SetOrbsValues();
   OrientateOrbs();
@@ -233,31 +298,14 @@ void DamageOrbSkill::SetOrbsValues() {
 }
 
 void DamageOrbSkill::OrientateOrbs() {
-  SceneObject* ring = damageOrbParentTransform.get();
-  if (!ring || currentDamageOrbs.empty()) {
-    engine::Log::Warning(kOrbRingWarning);
-    return;
-  }
-  PlaceRing(*ring, currentDamageOrbs, damageOrbSkillSo ? damageOrbSkillSo->distanceFromPlayer : 0, 0, Vec3(0), false);
+  OrientateRing(damageOrbParentTransform.get(), currentDamageOrbs,
+                damageOrbSkillSo ? damageOrbSkillSo->distanceFromPlayer : 0, 0, Vec3(0), false, kOrbRingWarning);
 }
 
 void DamageOrbSkill::OnFrame() {
   if (!isEnable) return;
   Spin(damageOrbParentTransform.get(), SpinSpeed(centralSkillSpeedManager, currentSpeedMultiplier));
-  const float dt = engine::Time::deltaTime();
-  if (!isInCooldown) {
-    tempLifeTime += dt;
-    if (tempLifeTime <= currentLifeTimeDuration) return;
-    isInCooldown = true;
-    tempLifeTime = 0;
-    CollapseIn();
-    return;
-  }
-  tempCooldown += dt;
-  if (tempCooldown <= currentCooldown) return;
-  isInCooldown = false;
-  tempCooldown = 0;
-  InflateOut();
+  StepShownHidden(*this, engine::Time::deltaTime());
 }
 
 void DamageOrbSkill::CollapseIn() { ScaleRing(damageOrbParentTransform.get(), Vec3(0)); }
@@ -265,10 +313,7 @@ void DamageOrbSkill::InflateOut() { ScaleRing(damageOrbParentTransform.get(), en
 
 void DamageOrbSkill::UpgradeSkill() {
   SkillScript::UpgradeSkill();
-  if (static_cast<int>(currentDamageOrbs.size()) < currentEntityAmountMultiplier) {
-    SpawnOrb();
-    engine::Log::Info("Add new orb");
-  }
+  GrowOnUpgrade(currentDamageOrbs.size(), currentEntityAmountMultiplier, [this] { SpawnOrb(); }, "Add new orb");
   SetOrbsValues();
 }
 
@@ -290,12 +335,10 @@ void RotatingShieldSkill::Initialize() {
 void RotatingShieldSkill::SpawnShield() {
   SceneObject* ring = rotatingShieldParentTransform.get();
   if (ring && rotatingShieldSkillSo) {
-    for (int k = static_cast<int>(currentShields.size()); k < currentEntityAmountMultiplier; ++k) {
-      auto* shield = TakeRingEntity<RotatingShieldMinorController>(*this, rotatingShieldSkillSo->shieldPrefab, *ring);
-      if (!shield) continue;
-      HolderOf(*shield, *ring)->transform().SetLocalScale(rotatingShieldSkillSo->prefabScale);
-      currentShields.emplace_back(shield);
-    }
+    FillRing(*this, rotatingShieldSkillSo->shieldPrefab, *ring, currentShields, currentEntityAmountMultiplier,
+             [&](RotatingShieldMinorController& shield) {
+               HolderOf(shield, *ring)->transform().SetLocalScale(rotatingShieldSkillSo->prefabScale);
+             });
   }
   SetShieldValues();
   OrientateShields();
@@ -307,13 +350,9 @@ void RotatingShieldSkill::SetShieldValues() {
 }
 
 void RotatingShieldSkill::OrientateShields() {
-  SceneObject* ring = rotatingShieldParentTransform.get();
-  if (!ring || currentShields.empty()) {
-    engine::Log::Warning(kShieldRingWarning);
-    return;
-  }
-  PlaceRing(*ring, currentShields, rotatingShieldSkillSo ? rotatingShieldSkillSo->distanceFromPlayer : 0, 0, Vec3(0),
-            true);
+  OrientateRing(rotatingShieldParentTransform.get(), currentShields,
+                rotatingShieldSkillSo ? rotatingShieldSkillSo->distanceFromPlayer : 0, 0, Vec3(0), true,
+                kShieldRingWarning);
 }
 
 void RotatingShieldSkill::OnFrame() {
@@ -323,9 +362,7 @@ void RotatingShieldSkill::OnFrame() {
 
 void RotatingShieldSkill::UpgradeSkill() {
   SkillScript::UpgradeSkill();
-  if (static_cast<int>(currentShields.size()) >= currentEntityAmountMultiplier) return;
-  SpawnShield();
-  engine::Log::Info("Add new shield");
+  GrowOnUpgrade(currentShields.size(), currentEntityAmountMultiplier, [this] { SpawnShield(); }, "Add new shield");
 }
 
 void RotatingShieldSkill::ResetSkill() {
@@ -355,10 +392,8 @@ void ShortSwordSkill::SpawnSword() {
   SceneObject* parent = shortSwordsParentTransform.get();
   if (parent && shortSwordSkillSo) {
     for (int k = static_cast<int>(currentShortSwords.size()); k < currentEntityAmountMultiplier; ++k) {
-      SceneObject* obj = Pools(*this).Take(shortSwordSkillSo->shortSwordPrefab, Vec3(0), engine::Identity(), parent);
+      SceneObject* obj = TakeBesideSkill(*this, shortSwordSkillSo->shortSwordPrefab, parent);
       if (!obj) continue;
-      // Where the template stands, beside the skill.
-      obj->transform().SetPosition(transform().position() + Pools(*this).TemplatePosition(shortSwordSkillSo->shortSwordPrefab));
       if (auto* sword = obj->GetComponent<ShortSwordMinorController>()) currentShortSwords.emplace_back(sword);
     }
   }
@@ -396,9 +431,7 @@ void ShortSwordSkill::OnFrame() {
 
 void ShortSwordSkill::UpgradeSkill() {
   SkillScript::UpgradeSkill();
-  if (static_cast<int>(currentShortSwords.size()) >= currentEntityAmountMultiplier) return;
-  SpawnSword();
-  engine::Log::Info("Add new sword");
+  GrowOnUpgrade(currentShortSwords.size(), currentEntityAmountMultiplier, [this] { SpawnSword(); }, "Add new sword");
 }
 
 void ShortSwordSkill::ResetSkill() {
@@ -422,21 +455,14 @@ void CompanionSkill::Initialize() {
 void CompanionSkill::SpawnCompanion() {
   SceneObject* ring = companionParentTransform.get();
   if (ring && companionSkillSo) {
-    for (int k = static_cast<int>(currentCompanions.size()); k < currentEntityAmountMultiplier; ++k)
-      if (auto* c = TakeRingEntity<CompanionMinorController>(*this, companionSkillSo->companionPrefab, *ring))
-        currentCompanions.emplace_back(c);
+    FillRing(*this, companionSkillSo->companionPrefab, *ring, currentCompanions, currentEntityAmountMultiplier);
   }
   OrientateCompanies();
 }
 
 void CompanionSkill::OrientateCompanies() {
-  SceneObject* ring = companionParentTransform.get();
-  if (!ring || currentCompanions.empty()) {
-    engine::Log::Warning(kOrbRingWarning);
-    return;
-  }
-  PlaceRing(*ring, currentCompanions, companionSkillSo ? companionSkillSo->distanceFromPlayer : 0, 90, Vec3(0, 2, 0),
-            false);
+  OrientateRing(companionParentTransform.get(), currentCompanions,
+                companionSkillSo ? companionSkillSo->distanceFromPlayer : 0, 90, Vec3(0, 2, 0), false, kOrbRingWarning);
 }
 
 void CompanionSkill::CollapseIn() { ScaleRing(companionParentTransform.get(), Vec3(0)); }
@@ -479,9 +505,7 @@ void CompanionSkill::ThrowProjectileToPlayerClosest(SceneObject& origin, float) 
 
 void CompanionSkill::UpgradeSkill() {
   SkillScript::UpgradeSkill();
-  if (static_cast<int>(currentCompanions.size()) >= currentEntityAmountMultiplier) return;
-  SpawnCompanion();
-  engine::Log::Info("Add new companion");
+  GrowOnUpgrade(currentCompanions.size(), currentEntityAmountMultiplier, [this] { SpawnCompanion(); }, "Add new companion");
 }
 
 void CompanionSkill::ResetSkill() {
@@ -500,9 +524,8 @@ void ForceFieldMajorSkill::Initialize() {
   forceFieldSkillSo = dedicatedSkillSo;
   SkillScript::Initialize();
   if (forceField || !forceFieldSkillSo) return;
-  SceneObject* field = Pools(*this).Take(forceFieldSkillSo->forceFieldPrefab, Vec3(0), engine::Identity(), &gameObject());
+  SceneObject* field = TakeBesideSkill(*this, forceFieldSkillSo->forceFieldPrefab, &gameObject());
   if (!field) return;
-  field->transform().SetPosition(transform().position() + Pools(*this).TemplatePosition(forceFieldSkillSo->forceFieldPrefab));
   forceField = field;
 }
 
@@ -515,8 +538,7 @@ void ForceFieldMajorSkill::OnFrame() {
 }
 
 void ForceFieldMajorSkill::Execute() {
-  const float radius = centralSkillAreaManager ? centralSkillAreaManager->CalculateRadius(currentDamageRadius)
-                                               : currentDamageRadius;
+  const float radius = AreaRadius(centralSkillAreaManager, currentDamageRadius);
   const int id = gameObject().GetInstanceID();
   for (engine::Collider* c : engine::Physics::OverlapSphere(transform().position(), radius, layerMask)) {
     auto* target = c->gameObject().GetComponent<IArenaDamageable>();
@@ -537,8 +559,7 @@ void ForceFieldMajorSkill::UpgradeSkill() {
   SkillScript::UpgradeSkill();
   SceneObject* field = forceField.get();
   if (!field || !forceFieldSkillSo) return;
-  const float r = centralSkillAreaManager ? centralSkillAreaManager->CalculateRadius(currentDamageRadius)
-                                          : currentDamageRadius;
+  const float r = AreaRadius(centralSkillAreaManager, currentDamageRadius);
   const Vec3 scale = forceFieldSkillSo->prefabScale * r * 0.5f;
   field->transform().SetLocalScale(scale);
   field->transform().SetLocalPosition({0, -0.375f * scale.x, 0});
@@ -574,20 +595,7 @@ void ImmunityBubbleSkill::Execute() {
 
 void ImmunityBubbleSkill::OnFrame() {
   if (!isEnable) return;
-  const float dt = engine::Time::deltaTime();
-  if (!isInCooldown) {
-    tempLifeTime += dt;
-    if (tempLifeTime <= currentLifeTimeDuration) return;
-    isInCooldown = true;
-    tempLifeTime = 0;
-    CollapseIn();
-    return;
-  }
-  tempCooldown += dt;
-  if (tempCooldown <= currentCooldown) return;
-  isInCooldown = false;
-  tempCooldown = 0;
-  InflateOut();
+  StepShownHidden(*this, engine::Time::deltaTime());
 }
 
 void ImmunityBubbleSkill::CollapseIn() {
