@@ -19,6 +19,38 @@ bool StickMoved(engine::Vec2 now, engine::Vec2 from) {
   return d.x * d.x + d.y * d.y >= kStickMoved;
 }
 
+// A hub area's three timed stages, with the arena joysticks off until the last: from `from`,
+// its arrow, camera and text; at `show`, the hub camera again; at `shown`, the joysticks back,
+// `done` and the step saved.
+template <class S>
+void TourHubArea(BaseState& step, S& state, S from, S show, S shown, S done, engine::SceneObject* arrow,
+                 const char* camera, const char* text, float transitionTime) {
+  OnboardingManager* om = step.om;
+  if (state == from) {
+    om->SetArenaJoysticksEnabled(false);
+    if (!step.Wait()) {
+      state = show;
+      om->SetArrowEnabled(arrow, true);
+      om->MoveCam(camera, transitionTime);
+      om->ShowOnboardingText(text, transitionTime);
+      step.SetWaitSeconds(transitionTime);
+    }
+  }
+  if (state == show) {
+    om->SetArenaJoysticksEnabled(false);
+    if (!step.Wait()) {
+      state = shown;
+      om->MoveCamToHubCam(transitionTime - 0.5f);
+      step.SetWaitSeconds(transitionTime);
+    }
+  }
+  if (state == shown && !step.Wait()) {
+    om->SetArenaJoysticksEnabled(true);
+    state = done;
+    step.SaveCompleted();
+  }
+}
+
 }  // namespace
 
 // ---- the shared rule ----
@@ -170,29 +202,9 @@ BaseState* ShowHubSellArea::UpdateStep() {
   }
   if (om->SpoilsOfWarAmount() <= 0) return nullptr;
   using S = InternalState;
-  if (internalState == S::Init) {
-    om->SetArenaJoysticksEnabled(false);
-    if (!Wait()) {
-      internalState = S::ShowSellArea;
-      om->SetArrowEnabled(om->spoilsOfWarSellAreaArrow.get(), true);
-      om->MoveCam("OnboardingSellAreaCam", transitionTime);
-      om->ShowOnboardingText("You can sell your loot here!", transitionTime);
-      SetWaitSeconds(transitionTime);
-    }
-  }
-  if (internalState == S::ShowSellArea) {
-    om->SetArenaJoysticksEnabled(false);
-    if (!Wait()) {
-      internalState = S::SellAreaShown;
-      om->MoveCamToHubCam(transitionTime - 0.5f);
-      SetWaitSeconds(transitionTime);
-    }
-  }
-  if (internalState == S::SellAreaShown && !Wait()) {
-    om->SetArenaJoysticksEnabled(true);
-    internalState = S::Done;
-    SaveCompleted();
-  }
+  TourHubArea(*this, internalState, S::Init, S::ShowSellArea, S::SellAreaShown, S::Done,
+              om->spoilsOfWarSellAreaArrow.get(), "OnboardingSellAreaCam", "You can sell your loot here!",
+              transitionTime);
   return nullptr;
 }
 
@@ -219,29 +231,9 @@ BaseState* ShowHeroUpgradeArea::UpdateStep() {
     return nullptr;
   }
   using S = InternalState;
-  if (internalState == S::SpoilsOfWarSold) {
-    om->SetArenaJoysticksEnabled(false);
-    if (!Wait()) {
-      internalState = S::ShowArea;
-      om->SetArrowEnabled(om->heroUpgradeAreaArrow.get(), true);
-      om->MoveCam("OnboardingHeroUpgradeAreaCam", transitionTime);
-      om->ShowOnboardingText("You can upgrade your Hero!", transitionTime);
-      SetWaitSeconds(transitionTime);
-    }
-  }
-  if (internalState == S::ShowArea) {
-    om->SetArenaJoysticksEnabled(false);
-    if (!Wait()) {
-      internalState = S::AreaShown;
-      om->MoveCamToHubCam(transitionTime - 0.5f);
-      SetWaitSeconds(transitionTime);
-    }
-  }
-  if (internalState == S::AreaShown && !Wait()) {
-    om->SetArenaJoysticksEnabled(true);
-    internalState = S::Done;
-    SaveCompleted();
-  }
+  TourHubArea(*this, internalState, S::SpoilsOfWarSold, S::ShowArea, S::AreaShown, S::Done,
+              om->heroUpgradeAreaArrow.get(), "OnboardingHeroUpgradeAreaCam", "You can upgrade your Hero!",
+              transitionTime);
   return nullptr;
 }
 
