@@ -6,25 +6,15 @@
 // its end, then paid), closes it onto the start screen, and claims the same crate with tickets.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "StoreFixture.h"
-#include "TourSeen.h"
-#include "engine/services/EventLog.h"
-#include "engine/store/KeyedStore.h"
+#include "ForestVisit.h"
 
 namespace {
 
-struct BoostRun {
-  testing_support::TempDir dir;
-  nlohmann::json report;
-  std::vector<engine::services::LoggedEvent> events;
-  std::string data() const { return dir.path().string() + "/data"; }
+struct BoostRun : testing_support::ForestVisit {
   const nlohmann::json& arena() const { return report["arena"]; }
   const nlohmann::json& boosts() const { return report["arena"]["boosts"]; }
   std::vector<const engine::services::LoggedEvent*> Named(const std::string& name) const {
@@ -42,27 +32,10 @@ struct BoostRun {
 
 // The Forest gate open, 20 tickets, and a price of 2 tickets for a start offer item.
 void Play(BoostRun& r, double seconds) {
-  std::filesystem::create_directories(r.data());
-  {
-    auto store = engine::KeyedStore::Open(r.data());
-    ASSERT_TRUE(store);
-    store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
-    store->SaveBool("Frostpeak PassarenaBossIsDead", true);
-    store->SaveFloat("skipItAmount", 20);
-    testing_support::SaveTourSeen(*store);
-    store->Flush();
-  }
-  std::ofstream(r.data() + "/remote-config.json") << R"({"skipItConfigArenaUpdate": {"arenaLevelStartBoosterTicketCount": 2}})";
-  const std::string report = (r.dir.path() / "report.json").string();
-  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                          " --seed 7 --data-dir " + r.data() + " --input " + TARNWICK_SOURCE_DIR +
-                          "/tests/app/scripts/arena_boosts_visit.json --report " + report + " >" +
-                          r.dir.path().string() + "/out.log 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  std::ifstream in(report);
-  r.report = nlohmann::json::parse(in, nullptr, false);
-  r.events = engine::services::EventLog::ReadFile(r.data() + "/events.jsonl");
+  testing_support::PrepareForestVisit(r, R"({"skipItConfigArenaUpdate": {"arenaLevelStartBoosterTicketCount": 2}})");
+  if (::testing::Test::HasFatalFailure()) return;
+  testing_support::PlayForestVisit(r, seconds, "arena_boosts_visit.json");
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(r.report["arena"].is_object()) << r.report.dump(2);
 }
 

@@ -4,54 +4,23 @@
 // chests in place of orbs the level-up comes when the chest's orb has risen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "StoreFixture.h"
-#include "TourSeen.h"
-#include "engine/services/EventLog.h"
-#include "engine/store/KeyedStore.h"
+#include "ForestVisit.h"
 
 namespace {
 
-struct Visit {
-  testing_support::TempDir dir;
-  nlohmann::json report;
-  std::vector<engine::services::LoggedEvent> events;
-  std::string data() const { return dir.path().string() + "/data"; }
-};
+using Visit = testing_support::ForestVisit;
 
 void Prepare(Visit& v, bool chests = false) {
-  std::filesystem::create_directories(v.data());
-  auto store = engine::KeyedStore::Open(v.data());
-  ASSERT_TRUE(store);
-  store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
-  store->SaveBool("Frostpeak PassarenaBossIsDead", true);  // opens the Forest gate
-  store->SaveFloat("skipItAmount", 20);
-  testing_support::SaveTourSeen(*store);
-  store->Flush();
-  std::ofstream(v.data() + "/remote-config.json")
-      << R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
-             "skillCollectItemConfig": {"isChestEnabled": )"
-      << (chests ? "true" : "false") << "}}";
+  testing_support::PrepareForestVisit(v, std::string(R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
+             "skillCollectItemConfig": {"isChestEnabled": )") +
+                                             (chests ? "true" : "false") + "}}");
 }
 
-void Play(Visit& v, double seconds) {
-  const std::string report = (v.dir.path() / "report.json").string();
-  const std::string cmd = std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                          " --seed 7 --data-dir " + v.data() + " --input " + TARNWICK_SOURCE_DIR +
-                          "/tests/app/scripts/arena_forest_skills.json --report " + report + " >" +
-                          v.dir.path().string() + "/out.log 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  std::ifstream in(report);
-  v.report = nlohmann::json::parse(in, nullptr, false);
-  v.events = engine::services::EventLog::ReadFile(v.data() + "/events.jsonl");
-}
+void Play(Visit& v, double seconds) { testing_support::PlayForestVisit(v, seconds, "arena_forest_skills.json"); }
 
 std::vector<const engine::services::LoggedEvent*> Named(const Visit& v, const std::string& name) {
   std::vector<const engine::services::LoggedEvent*> out;

@@ -4,53 +4,28 @@
 // the way back to the hub.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "StoreFixture.h"
-#include "TourSeen.h"
-#include "engine/services/EventLog.h"
+#include "ForestVisit.h"
 #include "engine/store/KeyedStore.h"
 
 namespace {
 
-struct Visit {
-  testing_support::TempDir dir;
-  nlohmann::json report;
-  std::vector<engine::services::LoggedEvent> events;
-  std::string data() const { return dir.path().string() + "/data"; }
-};
+using Visit = testing_support::ForestVisit;
 
 void Prepare(Visit& v) {
-  std::filesystem::create_directories(v.data());
-  auto store = engine::KeyedStore::Open(v.data());
-  ASSERT_TRUE(store);
-  store->SaveBool("_portalGeneratedAfterFirstLevelEndSword", true);
-  store->SaveBool("Frostpeak PassarenaBossIsDead", true);  // opens the Forest gate
-  store->SaveFloat("skipItAmount", 20);
-  testing_support::SaveTourSeen(*store);
-  store->Flush();
-  std::ofstream(v.data() + "/remote-config.json") << R"({
+  testing_support::PrepareForestVisit(v, R"({
     "arenaCharacterReviveConfig": {"increaseStaminaPercentForStaminaRevive": 25, "increaseStaminaPercentForHealthRevive": 50},
     "skipItConfigArenaUpdate": {"arenaReviveTicketCount": 2}
-  })";
+  })");
 }
 
 void Play(Visit& v, double seconds, const std::string& script = "arena_forest_visit.json",
           const std::string& env = "") {
-  const std::string report = (v.dir.path() / "report.json").string();
-  const std::string cmd = env + std::string(TARNWICK_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                          " --seed 7 --data-dir " + v.data() + " --input " + TARNWICK_SOURCE_DIR +
-                          "/tests/app/scripts/" + script + " --report " + report + " >" + v.dir.path().string() + "/out.log 2>&1";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  std::ifstream in(report);
-  v.report = nlohmann::json::parse(in, nullptr, false);
-  v.events = engine::services::EventLog::ReadFile(v.data() + "/events.jsonl");
+  testing_support::PlayForestVisit(v, seconds, script, env);
 }
 
 std::vector<std::string> Names(const Visit& v, const std::vector<std::string>& watched) {
