@@ -297,6 +297,13 @@ Transform* ProjectileSkill<So>::Closest(const Transform& origin) const {
 }
 
 template <class So>
+Transform* ProjectileSkill<So>::ClosestWithin(const Transform& origin, float reach) const {
+  Transform* target = Closest(origin);
+  if (!target || engine::Distance(target->position(), origin.position()) > reach) return nullptr;
+  return target;
+}
+
+template <class So>
 Transform* ProjectileSkill<So>::RandomInRange(const Transform& origin, float range) const {
   const Vec3 from = origin.position();
   std::vector<Transform*> inRange;
@@ -329,12 +336,6 @@ template class ProjectileSkill<DaggerSkillSo>;
 template class ProjectileSkill<BombSkillSo>;
 template class ProjectileSkill<BoomerangSkillSo>;
 template class ProjectileSkill<FallingSwordSkillSo>;
-
-namespace {
-float Reach(const Transform& origin, const Transform* target) {
-  return target ? engine::Distance(target->position(), origin.position()) : 0;
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Dagger
@@ -385,9 +386,8 @@ void DaggerSkill::SetTarget(TargetingType targetingType, SceneObject& origin, Da
 }
 
 void DaggerSkill::ThrowProjectileToPlayerClosest(SceneObject& origin, DaggerProjectile& projectile, float speed) {
-  Transform* target = Closest(origin.transform());
-  if (!target || Reach(origin.transform(), target) > kClosestReach)
-    return ThrowProjectileToRandomDirection(origin, projectile, speed);
+  Transform* target = ClosestWithin(origin.transform(), kClosestReach);
+  if (!target) return ThrowProjectileToRandomDirection(origin, projectile, speed);
   Transform& t = projectile.transform();
   Vec3 aim = target->position();
   aim.y = t.position().y;
@@ -408,6 +408,28 @@ void DaggerSkill::ThrowProjectileToRandomDirection(SceneObject&, DaggerProjectil
   t.LookAt(t.position() + flat);
   if (auto* body = projectile.GetComponent<engine::Rigidbody>()) Push(*body, engine::Normalized(flat), speed);
 }
+
+namespace {
+// The bomb's and the boomerang's throw: faced the world's way, then thrown as the targeting
+// type says; other types leave it where it appeared.
+template <class Skill, class Projectile>
+void ThrowByTargeting(Skill& skill, TargetingType targetingType, SceneObject& origin, Projectile& projectile,
+                      float speed) {
+  projectile.transform().SetLocalRotation(engine::Identity());
+  switch (targetingType) {
+    case TargetingType::ClosestTarget:
+      return skill.ThrowProjectileToPlayerClosest(origin, projectile, speed);
+    case TargetingType::PlayerForward:
+      return skill.ThrowProjectileToPlayerForward(origin, projectile, speed);
+    case TargetingType::RandomDirection:
+      return skill.ThrowProjectileToRandomDirection(origin, projectile, speed);
+    case TargetingType::RandomEnemyWithInRange:
+      return skill.ThrowProjectileToEnemyInRange(origin, projectile, speed);
+    default:
+      return;
+  }
+}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Bomb
@@ -434,19 +456,7 @@ void BombSkill::SpawnOne() {
 
 void BombSkill::SetTarget(TargetingType targetingType, SceneObject& origin, BombProjectile& projectile,
                           float projectileSpeed) {
-  projectile.transform().SetLocalRotation(engine::Identity());
-  switch (targetingType) {
-    case TargetingType::ClosestTarget:
-      return ThrowProjectileToPlayerClosest(origin, projectile, projectileSpeed);
-    case TargetingType::PlayerForward:
-      return ThrowProjectileToPlayerForward(origin, projectile, projectileSpeed);
-    case TargetingType::RandomDirection:
-      return ThrowProjectileToRandomDirection(origin, projectile, projectileSpeed);
-    case TargetingType::RandomEnemyWithInRange:
-      return ThrowProjectileToEnemyInRange(origin, projectile, projectileSpeed);
-    default:
-      return;
-  }
+  ThrowByTargeting(*this, targetingType, origin, projectile, projectileSpeed);
 }
 
 void BombSkill::JumpTo(BombProjectile& projectile, Vec3 end, float duration) {
@@ -459,9 +469,8 @@ void BombSkill::JumpTo(BombProjectile& projectile, Vec3 end, float duration) {
 }
 
 void BombSkill::ThrowProjectileToPlayerClosest(SceneObject& origin, BombProjectile& projectile, float speed) {
-  Transform* target = Closest(origin.transform());
-  if (!target || Reach(origin.transform(), target) > bombSkillSo->attackRange)
-    return ThrowProjectileToRandomDirection(origin, projectile, speed);
+  Transform* target = ClosestWithin(origin.transform(), bombSkillSo->attackRange);
+  if (!target) return ThrowProjectileToRandomDirection(origin, projectile, speed);
   JumpTo(projectile, target->position(), 0.5f / speed);
 }
 
@@ -508,19 +517,7 @@ void BoomerangSkill::SpawnOne() {
 
 void BoomerangSkill::SetTarget(TargetingType targetingType, SceneObject& origin, BoomerangProjectile& projectile,
                                float projectileSpeed) {
-  projectile.transform().SetLocalRotation(engine::Identity());
-  switch (targetingType) {
-    case TargetingType::ClosestTarget:
-      return ThrowProjectileToPlayerClosest(origin, projectile, projectileSpeed);
-    case TargetingType::PlayerForward:
-      return ThrowProjectileToPlayerForward(origin, projectile, projectileSpeed);
-    case TargetingType::RandomDirection:
-      return ThrowProjectileToRandomDirection(origin, projectile, projectileSpeed);
-    case TargetingType::RandomEnemyWithInRange:
-      return ThrowProjectileToEnemyInRange(origin, projectile, projectileSpeed);
-    default:
-      return;
-  }
+  ThrowByTargeting(*this, targetingType, origin, projectile, projectileSpeed);
 }
 
 void BoomerangSkill::FlyOutAndBack(BoomerangProjectile& projectile, Vec3 out, float leg, float returnDelay,
@@ -555,9 +552,8 @@ void BoomerangSkill::FlyOutAndBack(BoomerangProjectile& projectile, Vec3 out, fl
 
 void BoomerangSkill::ThrowProjectileToPlayerClosest(SceneObject& origin, BoomerangProjectile& projectile,
                                                     float speed) {
-  Transform* target = Closest(origin.transform());
-  if (!target || Reach(origin.transform(), target) > boomerangSkillSo->attackRange)
-    return ThrowProjectileToRandomDirection(origin, projectile, speed);
+  Transform* target = ClosestWithin(origin.transform(), boomerangSkillSo->attackRange);
+  if (!target) return ThrowProjectileToRandomDirection(origin, projectile, speed);
   FlyOutAndBack(projectile, target->position(), 0.5f / speed, 0, false);
 }
 
@@ -643,9 +639,8 @@ void FallingSwordSkill::Strike(FallingSwordProjectile& projectile, engine::Handl
 }
 
 void FallingSwordSkill::ThrowProjectileToPlayerClosest(SceneObject& origin, FallingSwordProjectile& projectile) {
-  Transform* target = Closest(origin.transform());
-  if (!target || Reach(origin.transform(), target) > kClosestReach)
-    return ThrowProjectileToRandomDirection(origin, projectile);
+  Transform* target = ClosestWithin(origin.transform(), kClosestReach);
+  if (!target) return ThrowProjectileToRandomDirection(origin, projectile);
   Strike(projectile, &target->gameObject(), target->position());
 }
 

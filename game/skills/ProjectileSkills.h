@@ -159,6 +159,8 @@ class ProjectileSkill : public SkillScript<So>, public engine::di::Injectable {
   // The enemies of the current battlefield, boss included, in registry order.
   std::vector<engine::Transform*> Candidates() const;
   engine::Transform* Closest(const engine::Transform& origin) const;
+  // Closest, or null when it stands farther than `reach`.
+  engine::Transform* ClosestWithin(const engine::Transform& origin, float reach) const;
   engine::Transform* RandomInRange(const engine::Transform& origin, float range) const;
   // Gives the projectile the swordman's world rotation and answers -forward of it.
   engine::Vec3 ForwardDirection(engine::Transform& projectile) const;
