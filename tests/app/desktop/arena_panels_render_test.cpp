@@ -4,8 +4,6 @@
 // as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "RenderFixture.h"
 #include "StartPanel.h"
 #include "engine/camera/Camera.h"
@@ -17,7 +15,6 @@ namespace desktop_test {
 namespace {
 
 using render_test::Near;
-using render_test::PixelAt;
 using render_test::Rgb;
 using render_test::ToRgb;
 
@@ -63,11 +60,7 @@ class ArenaPanelsRenderTest : public render_test::RenderTest {
   }
   // The arena's earth, a few trees and a camera from behind and above, as the arena looks behind its panels.
   void Battlefield() {
-    auto* cam = world.CreateObject("Main Camera");
-    cam->SetTag(engine::camera::kMainCameraTag);
-    cam->transform().SetPosition({0, 14, -12});
-    cam->transform().SetLocalEulerAngles({48, 0, 0});
-    cam->AddComponent<engine::camera::Camera>()->lens.fieldOfView = 50;
+    render_test::ArenaBattleCamera(world);
     auto prim = [&](engine::PrimitiveType type, engine::Vec3 at, engine::Vec3 scale, engine::Color color) {
       auto* o = world.CreateObject("Scenery");
       o->transform().SetPosition(at);
@@ -81,16 +74,6 @@ class ArenaPanelsRenderTest : public render_test::RenderTest {
         prim(engine::PrimitiveType::Sphere, {x, 2.2f, z}, {1.8f, 1.8f, 1.8f}, {0.2f, 0.5f, 0.25f, 1});
       }
     prim(engine::PrimitiveType::Capsule, {0, 1, 0}, {0.8f, 1, 0.8f}, {0.3f, 0.5f, 0.9f, 1});
-  }
-  void Shot(const engine::render::Image& img, const char* name) {
-    const char* shots = std::getenv("TARNWICK_SHOT_DIR");
-    if (!shots) return;
-    std::string error;
-    EXPECT_TRUE(engine::render::WritePng(std::string(shots) + "/" + name, img, error)) << error;
-  }
-  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
-    engine::Vec2 p = Box().ScreenToImage(screen);
-    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   // The control is drawn in its colour inside its edges (when it has one) and the pointer hits it there.
   void ExpectDrawnAndHit(const engine::render::Image& img, const char* name, bool coloured = true) {

@@ -23,7 +23,6 @@ namespace desktop_test {
 namespace {
 
 using render_test::Near;
-using render_test::PixelAt;
 using render_test::Rgb;
 using render_test::ToRgb;
 
@@ -65,10 +64,6 @@ class GameRenderTest : public render_test::RenderTest {
     for (int dx = -r; dx <= r; ++dx)
       for (int dy = -r; dy <= r; ++dy) n += pass(At(img, {screen.x + dx * 2.0f, screen.y + dy * 2.0f}));
     return n;
-  }
-  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
-    engine::Vec2 p = Box().ScreenToImage(screen);
-    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   static std::size_t Colours(const engine::render::Image& img) {
     std::set<int> seen;

@@ -19,7 +19,6 @@ namespace desktop_test {
 namespace {
 
 using render_test::Near;
-using render_test::PixelAt;
 using render_test::Rgb;
 using render_test::ToRgb;
 
@@ -70,16 +69,6 @@ class HubPanelsRenderTest : public render_test::RenderTest {
     ASSERT_NE(view, nullptr);
     view->Show();
     Step(150);
-  }
-  void Shot(const engine::render::Image& img, const char* name) {
-    const char* shots = std::getenv("TARNWICK_SHOT_DIR");
-    if (!shots) return;
-    std::string error;
-    EXPECT_TRUE(engine::render::WritePng(std::string(shots) + "/" + name, img, error)) << error;
-  }
-  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
-    engine::Vec2 p = Box().ScreenToImage(screen);
-    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   // The button is drawn in its colour inside its edges and the pointer hits it there.
   void ExpectDrawnAndHit(const engine::render::Image& img, const char* name) {

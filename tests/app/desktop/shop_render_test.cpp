@@ -26,7 +26,6 @@ namespace desktop_test {
 namespace {
 
 using render_test::Near;
-using render_test::PixelAt;
 using render_test::Rgb;
 using render_test::ToRgb;
 
@@ -58,16 +57,6 @@ class ShopRenderTest : public render_test::RenderTest {
     if (session) session->Quit();
     session.reset();
     engine::Log::SetStderrEnabled(true);
-  }
-  void Shot(const engine::render::Image& img, const char* name) {
-    const char* shots = std::getenv("TARNWICK_SHOT_DIR");
-    if (!shots) return;
-    std::string error;
-    EXPECT_TRUE(engine::render::WritePng(std::string(shots) + "/" + name, img, error)) << error;
-  }
-  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
-    engine::Vec2 p = Box().ScreenToImage(screen);
-    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   void ExpectDrawnAndHit(const engine::render::Image& img, const char* name) {
     SCOPED_TRACE(name);

@@ -4,7 +4,6 @@
 // also written there as a PNG file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 
 #include "RenderFixture.h"
@@ -24,7 +23,6 @@ namespace desktop_test {
 namespace {
 
 using render_test::Near;
-using render_test::PixelAt;
 using render_test::Rgb;
 using namespace SkillSystem;
 
@@ -89,11 +87,7 @@ class SkillPanelRenderTest : public render_test::RenderTest {
     engine::Log::SetStderrEnabled(true);
   }
   void Battlefield() {
-    auto* cam = world.CreateObject("Main Camera");
-    cam->SetTag(engine::camera::kMainCameraTag);
-    cam->transform().SetPosition({0, 14, -12});
-    cam->transform().SetLocalEulerAngles({48, 0, 0});
-    cam->AddComponent<engine::camera::Camera>()->lens.fieldOfView = 50;
+    render_test::ArenaBattleCamera(world);
     auto* ground = world.CreateObject("Ground");
     ground->transform().SetLocalScale({8, 1, 8});
     ground->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, engine::Color{0.4f, 0.7f, 0.3f, 1});
@@ -108,10 +102,6 @@ class SkillPanelRenderTest : public render_test::RenderTest {
     s->skillLevel = owned;
     manager->activeSkillList.emplace_back(s);
   }
-  Rgb At(const engine::render::Image& img, engine::Vec2 screen) {
-    engine::Vec2 p = Box().ScreenToImage(screen);
-    return PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y));
-  }
   engine::Vec2 Centre(const char* name) { return ScreenRectOf(engine::ui::FindCanvasObject(world, name)).center(); }
 };
 
@@ -124,10 +114,7 @@ TEST_F(SkillPanelRenderTest, TheChoiceDimsTheBattleAndItsCardsSettleOnTheirIcons
   panel->LevelUp(1, nullptr);
   for (int i = 0; i < 120; ++i) Step();  // two seconds, unscaled
   auto img = Draw(Box());
-  if (const char* shots = std::getenv("TARNWICK_SHOT_DIR")) {
-    std::string error;
-    EXPECT_TRUE(engine::render::WritePng(std::string(shots) + "/skill_choice.png", img, error)) << error;
-  }
+  Shot(img, "skill_choice.png");
   const Rgb dimmed = At(img, ground);
   EXPECT_LT(dimmed.g * 3, before.g) << before << " dimmed to " << dimmed;
   for (int i = 0; i < 3; ++i) {
