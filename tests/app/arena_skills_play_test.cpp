@@ -15,9 +15,9 @@ namespace {
 using Visit = testing_support::ForestVisit;
 
 void Prepare(Visit& v, bool chests = false) {
-  testing_support::PrepareForestVisit(v, std::string(R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
-             "skillCollectItemConfig": {"isChestEnabled": )") +
-                                             (chests ? "true" : "false") + "}}");
+  const std::string chestsOn = chests ? "true" : "false";
+  testing_support::PrepareForestVisit(v, R"({"skipItConfigArenaUpdate": {"arenaSkillReshuffleTicketCount": 3},
+             "skillCollectItemConfig": {"isChestEnabled": )" + chestsOn + "}}");
 }
 
 void Play(Visit& v, double seconds) { testing_support::PlayForestVisit(v, seconds, "arena_forest_skills.json"); }
