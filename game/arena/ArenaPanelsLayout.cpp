@@ -18,7 +18,10 @@ using engine::SceneObject;
 using engine::Vec3;
 using engine::World;
 using engine::ui::TextAnchor;
+using ui_build::Frame;
+using ui_build::Label;
 using ui_build::Place;
+using ui_build::Plate;
 
 namespace {
 
@@ -45,31 +48,11 @@ constexpr const char* kHealthReviveIcon = "ArenaReviveHealthIcon";
 
 constexpr float kPathHalf = 430;  // the path bar's ends, from its centre
 
-engine::ui::Image* Plate(World& w, const std::string& name, SceneObject* parent, const Place& p, Color color) {
-  auto* image = ui_build::Image(w, name, parent, p, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::ui::Image* Disc(World& w, const std::string& name, SceneObject* parent, engine::Vec2 at, float size,
                         Color color) {
   auto* image = Plate(w, name, parent, Place::At({0.5f, 0.5f}, at, {size, size}), color);
   image->SetSprite("UiCircle");
   return image;
-}
-
-engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
-                        float size, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-  auto* t = ui_build::Text(w, name, parent, p, text, size, color);
-  t->SetAlignment(align);
-  return t;
-}
-
-void Frame(World& w, const std::string& name, SceneObject* parent, Color color, float thick) {
-  Plate(w, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
-  Plate(w, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
-  Plate(w, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
-  Plate(w, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
 }
 
 template <class V>

@@ -30,6 +30,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using ui_build::Label;
 using ui_build::Place;
 
 namespace arena_result {
@@ -342,11 +343,6 @@ constexpr Color kZoneColors[] = {{0.3f, 0.8f, 0.4f, 1}, {0.95f, 0.85f, 0.25f, 1}
                                  {0.85f, 0.3f, 0.3f, 1}};  // highest multiplier first
 constexpr Color kDiamondBlue{0.45f, 0.82f, 1, 1};
 constexpr Color kSpoilsBrown{0.95f, 0.7f, 0.4f, 1};
-
-engine::ui::Text* Label(engine::World& w, const std::string& name, SceneObject* parent, const Place& p,
-                        const std::string& text, float size, Color color = Color::White()) {
-  return ui_build::Text(w, name, parent, p, text, size, color);
-}
 
 void Icon(engine::World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& sprite) {
   auto* image = ui_build::Image(w, name, parent, p, Color::White());

@@ -21,7 +21,10 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::World;
 using engine::ui::TextAnchor;
+using ui_build::Frame;
+using ui_build::Label;
 using ui_build::Place;
+using ui_build::Plate;
 
 namespace {
 
@@ -40,28 +43,6 @@ const Color kWell{0.1f, 0.08f, 0.07f, 1};
 const Color kMuted{0.82f, 0.78f, 0.7f, 1};
 const Color kNext{0.45f, 1, 0.5f, 1};
 const Color kGray{0.42f, 0.42f, 0.45f, 1};
-
-engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
-                        float size, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-  auto* t = ui_build::Text(w, name, parent, p, text, size, color);
-  t->SetAlignment(align);
-  return t;
-}
-
-// A raycast-free image.
-engine::ui::Image* Plate(World& w, const std::string& name, SceneObject* parent, const Place& p, Color color) {
-  auto* image = ui_build::Image(w, name, parent, p, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-// A thin frame of four bars around the parent's rectangle.
-void Frame(World& w, const std::string& name, SceneObject* parent, Color color, float thick) {
-  Plate(w, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
-  Plate(w, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
-  Plate(w, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
-  Plate(w, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
-}
 
 // A coin amount: a gold token and the number beside it.
 engine::ui::Text* Price(World& w, const std::string& name, SceneObject* parent, Vec2 at, float size) {

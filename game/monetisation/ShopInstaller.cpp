@@ -33,7 +33,10 @@ using engine::Color;
 using engine::SceneObject;
 using engine::World;
 using engine::ui::TextAnchor;
+using ui_build::Frame;
+using ui_build::Label;
 using ui_build::Place;
+using ui_build::Plate;
 
 namespace {
 
@@ -45,26 +48,6 @@ constexpr Color kCover{0.03f, 0.04f, 0.07f, 0.78f};
 constexpr Color kPill{0, 0, 0, 0.35f};
 constexpr float kPageTop = 560;  // below the header, the counters and the tabs
 constexpr float kCardWidth = 960;
-
-engine::ui::Image* Plate(World& w, const std::string& name, SceneObject* parent, const Place& p, Color c) {
-  auto* image = ui_build::Image(w, name, parent, p, c);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
-                        float size, Color color = Color::White(), TextAnchor align = TextAnchor::MiddleCenter) {
-  auto* t = ui_build::Text(w, name, parent, p, text, size, color);
-  t->SetAlignment(align);
-  return t;
-}
-
-void Frame(World& w, const std::string& name, SceneObject* parent, Color color, float thick) {
-  Plate(w, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
-  Plate(w, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
-  Plate(w, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
-  Plate(w, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
-}
 
 // A card with an edge; its top band carries the title.
 SceneObject* Card(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& title,

@@ -21,7 +21,10 @@ using engine::Vec3;
 using engine::World;
 using engine::ui::TextAnchor;
 using runner_templates::Prim;
+using ui_build::Frame;
+using ui_build::Label;
 using ui_build::Place;
+using ui_build::Plate;
 
 // ---- the icons ----
 
@@ -229,30 +232,10 @@ constexpr int kStripImages = 7;
 constexpr int kBubbles = 6;
 constexpr int kSlots = 5;
 
-engine::ui::Image* Plate(World& w, const std::string& name, SceneObject* parent, const Place& p, Color c) {
-  auto* image = ui_build::Image(w, name, parent, p, c);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::ui::Image* Disc(World& w, const std::string& name, SceneObject* parent, const Place& p, Color c) {
   auto* image = Plate(w, name, parent, p, c);
   image->SetSprite("UiCircle");
   return image;
-}
-
-engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, const Place& p, const std::string& text,
-                        float size, Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-  auto* t = ui_build::Text(w, name, parent, p, text, size, color);
-  t->SetAlignment(align);
-  return t;
-}
-
-void Frame(World& w, const std::string& name, SceneObject* parent, Color color, float thick) {
-  Plate(w, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
-  Plate(w, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
-  Plate(w, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
-  Plate(w, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
 }
 
 // Left-anchored at x from the card's left edge, y from its top.

@@ -61,4 +61,26 @@ engine::ui::Button* Button(engine::World& world, const std::string& name, engine
   return button;
 }
 
+engine::ui::Image* Plate(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
+                         engine::Color color) {
+  engine::ui::Image* image = Image(world, name, parent, p, color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::ui::Text* Label(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
+                        const std::string& text, float fontSize, engine::Color color, engine::ui::TextAnchor align) {
+  engine::ui::Text* t = Text(world, name, parent, p, text, fontSize, color);
+  t->SetAlignment(align);
+  return t;
+}
+
+void Frame(engine::World& world, const std::string& name, engine::SceneObject* parent, engine::Color color,
+           float thick) {
+  Plate(world, name + "Top", parent, {{0, 1}, {1, 1}, {0, 0}, {0, thick}, {0.5f, 1}}, color);
+  Plate(world, name + "Bottom", parent, {{0, 0}, {1, 0}, {0, 0}, {0, thick}, {0.5f, 0}}, color);
+  Plate(world, name + "Left", parent, {{0, 0}, {0, 1}, {0, 0}, {thick, 0}, {0, 0.5f}}, color);
+  Plate(world, name + "Right", parent, {{1, 0}, {1, 1}, {0, 0}, {thick, 0}, {1, 0.5f}}, color);
+}
+
 }  // namespace ui_build

@@ -38,6 +38,16 @@ engine::ui::Image* Image(engine::World& world, const std::string& name, engine::
 engine::ui::Text* Text(engine::World& world, const std::string& name, engine::SceneObject* parent,
                        const Place& p, const std::string& text, float fontSize,
                        engine::Color color = engine::Color::White());
+// An image that takes no pointer events.
+engine::ui::Image* Plate(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
+                         engine::Color color);
+// A text with its alignment.
+engine::ui::Text* Label(engine::World& world, const std::string& name, engine::SceneObject* parent, const Place& p,
+                        const std::string& text, float fontSize, engine::Color color = engine::Color::White(),
+                        engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
+// A thin frame of four pointer-free bars along the inside of the parent's rectangle.
+void Frame(engine::World& world, const std::string& name, engine::SceneObject* parent, engine::Color color,
+           float thick);
 // A coloured button with a centred label.
 engine::ui::Button* Button(engine::World& world, const std::string& name, engine::SceneObject* parent,
                            const Place& p, const std::string& label, engine::Color color);
