@@ -476,6 +476,24 @@ PickAbleBoostOfferUIManager* CratePanel(engine::World& w, SceneObject* canvas) {
   return offer;
 }
 
+// The start offer's pair of pay buttons, 200 wide and 80 apart: the middle 120 is shared, each
+// button's outer 80 its own.
+void StartOfferPayEnds(engine::World& w, AdIntegration::RewardedAdButtonBase& ticket,
+                       AdIntegration::RewardedAdButtonBase& ad) {
+  if (SceneObject* label = reward_kit::FindChild(&ticket.gameObject(), ticket.gameObject().name() + "Label"))
+    ui_build::PlaceRect(*label, Place::At({0, 0.5f}, {60, 0}, {110, 90}));
+  if (auto* icon = ticket.skipImage.get()) {
+    ui_build::PlaceRect(icon->gameObject(), Place::At({1, 0.5f}, {-40, 16}, {50, 44}));
+    ui_build::Text(w, "SkipItPrice", &icon->gameObject(), Place::At({0.5f, 0}, {0, -22}, {70, 40}), "", 30);
+    ticket.AssignSkipItPriceText();
+  }
+  if (SceneObject* label = reward_kit::FindChild(&ad.gameObject(), ad.gameObject().name() + "Label"))
+    ui_build::PlaceRect(*label, Place::At({1, 0.5f}, {-60, 0}, {110, 90}));
+  auto* badge = ui_build::Plate(w, "AdBadge", &ad.gameObject(), Place::At({0, 0.5f}, {40, 0}, {60, 44}),
+                                {0.1f, 0.35f, 0.16f, 1});
+  ui_build::Text(w, "AdBadgeText", &badge->gameObject(), Place::Stretch(), "AD", 30);
+}
+
 StartOfferManager* StartOfferPanel(engine::World& w, SceneObject* canvas) {
   using Type = AdIntegration::SkipItButtonInteractType;
   SceneObject* holder = ui_build::Rect(w, "ArenaStartOffer", canvas, Place::Stretch());
@@ -498,12 +516,15 @@ StartOfferManager* StartOfferPanel(engine::World& w, SceneObject* canvas) {
     SceneObject* buttons = ui_build::Rect(w, "ArenaStartOfferButtons" + std::to_string(i), slot,
                                           Place::At({0.5f, 0}, {0, 70}, {280, 120}));
     // Overlapping, not stacked: the one behind shows its outer end, where a tap brings it forward.
+    // So each keeps its mark on that end (the ad's on the left, the ticket and its price on the
+    // right) and its "TAKE" on the shared middle, readable whichever is in front.
     auto* ticket = PayButton<ArenaStartOfferRewardedButton>(w, buttons, "ArenaStartOfferTicketButton" + std::to_string(i),
                                                             Place::At({0.5f, 0.5f}, {40, 0}, {200, 110}), "TAKE",
                                                             ui_build::kOrange, Type::OnlySkipIt);
     auto* ad = PayButton<ArenaStartOfferRewardedButton>(w, buttons, "ArenaStartOfferAdButton" + std::to_string(i),
-                                                        Place::At({0.5f, 0.5f}, {-40, 0}, {200, 110}), "TAKE [AD]",
+                                                        Place::At({0.5f, 0.5f}, {-40, 0}, {200, 110}), "TAKE",
                                                         ui_build::kGreen, Type::OnlyAd);
+    StartOfferPayEnds(w, *ticket, *ad);
     for (auto* b : {ticket, ad}) {
       b->startOfferItemController = item;
       b->dontListenTheRwOnClick = true;  // the item decides: the one in front pays, the one behind comes forward
