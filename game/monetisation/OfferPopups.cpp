@@ -25,6 +25,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::World;
 using ui_build::Place;
+using ui_build::Plate;
 using Type = AdIntegration::SkipItRemoteType;
 
 namespace {
@@ -42,12 +43,6 @@ engine::ui::Text* Label(World& w, const std::string& name, SceneObject* parent, 
   return t;
 }
 
-engine::ui::Image* Panel(World& w, const std::string& name, SceneObject* parent, const Place& p, Color color) {
-  auto* image = ui_build::Image(w, name, parent, p, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // The frame every pop-up shares: a full-screen shade that takes every touch, a card with a
 // coloured header, and the refusal button under the card that comes in after its delay.
 struct Frame {
@@ -63,9 +58,9 @@ Frame BuildFrame(World& w, SceneObject* canvas, const std::string& stem, const s
   f.root = ui_build::Rect(w, stem + "View", canvas, Place::Stretch());
   f.background = ui_build::Image(w, stem + "Background", f.root, Place::Stretch(), {kShade.r, kShade.g, kShade.b, 0.8f});
   f.content = ui_build::Rect(w, stem + "Content", f.root, Place::At({0.5f, 0.5f}, {0, 40}, {940, 1240}));
-  Panel(w, stem + "Border", f.content, Place::At({0.5f, 0.5f}, {0, 0}, {956, 1256}), accent);
-  Panel(w, stem + "Card", f.content, Place::Stretch(), kCard);
-  Panel(w, stem + "Header", f.content, Place::At({0.5f, 1}, {0, -90}, {940, 180}), accent);
+  Plate(w, stem + "Border", f.content, Place::At({0.5f, 0.5f}, {0, 0}, {956, 1256}), accent);
+  Plate(w, stem + "Card", f.content, Place::Stretch(), kCard);
+  Plate(w, stem + "Header", f.content, Place::At({0.5f, 1}, {0, -90}, {940, 180}), accent);
   Label(w, stem + "Title", f.content, {0, 530}, {880, 130}, title, 76);
   f.noThanks = ui_build::Button(w, stem + "NoThanksButton", f.root, Place::At({0.5f, 0.5f}, {0, -700}, {420, 110}),
                                 "No, thanks", {0.3f, 0.32f, 0.4f, 1});
@@ -83,9 +78,9 @@ struct Slot {
 
 Slot BuildSlot(World& w, SceneObject* content, const std::string& name, float x, Color accent, bool next) {
   Slot s;
-  Panel(w, name + "Frame", content, Place::At({0.5f, 0.5f}, {x, 140}, {370, 370}), next ? accent : kFrame);
-  Panel(w, name + "Inner", content, Place::At({0.5f, 0.5f}, {x, 140}, {346, 346}), {0.07f, 0.08f, 0.12f, 1});
-  s.picture = Panel(w, name + "Image", content, Place::At({0.5f, 0.5f}, {x, 140}, {320, 320}), Color::White());
+  Plate(w, name + "Frame", content, Place::At({0.5f, 0.5f}, {x, 140}, {370, 370}), next ? accent : kFrame);
+  Plate(w, name + "Inner", content, Place::At({0.5f, 0.5f}, {x, 140}, {346, 346}), {0.07f, 0.08f, 0.12f, 1});
+  s.picture = Plate(w, name + "Image", content, Place::At({0.5f, 0.5f}, {x, 140}, {320, 320}), Color::White());
   s.picture->SetPreserveAspect(true);
   s.level = Label(w, name + "LevelText", content, {x, -90}, {370, 70}, "Level 1", 50, next ? ui_build::kGold : kDim);
   s.value = Label(w, name + "ValueText", content, {x, -170}, {370, 80}, "", 60);
@@ -98,10 +93,10 @@ template <class B>
 B* BuildClaim(World& w, SceneObject* content, const std::string& stem, float y = -430) {
   auto* button = ui_build::Button(w, stem + "ClaimButton", content, Place::At({0.5f, 0.5f}, {0, y}, {640, 170}), "CLAIM",
                                   ui_build::kGreen);
-  auto* ad = Panel(w, stem + "ClaimAdIcon", &button->gameObject(), Place::At({0, 0.5f}, {90, 0}, {120, 80}),
+  auto* ad = Plate(w, stem + "ClaimAdIcon", &button->gameObject(), Place::At({0, 0.5f}, {90, 0}, {120, 80}),
                    {0.1f, 0.35f, 0.15f, 1});
   Label(w, stem + "ClaimAdIconText", &ad->gameObject(), {0, 0}, {120, 80}, "AD", 44);
-  auto* skip = Panel(w, stem + "ClaimSkipIt", &button->gameObject(), Place::At({1, 0.5f}, {-95, 0}, {150, 90}),
+  auto* skip = Plate(w, stem + "ClaimSkipIt", &button->gameObject(), Place::At({1, 0.5f}, {-95, 0}, {150, 90}),
                      ui_build::kGold);
   Label(w, stem + "ClaimSkipItPrice", &skip->gameObject(), {0, 0}, {150, 90}, "x3", 48, kInk);
   skip->gameObject().SetActive(false);
@@ -246,9 +241,9 @@ void UpgradePopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
     view->skinConfig = &skins;
     view->nameText = Label(w, "StickmanUpgradeOfferName", f.content, {0, 410}, {860, 80}, "", 56, ui_build::kGold);
     view->yearText = Label(w, "StickmanUpgradeOfferYear", f.content, {0, 345}, {860, 60}, "", 42, kDim);
-    Panel(w, "StickmanUpgradeOfferFrame", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {380, 380}), orange);
-    Panel(w, "StickmanUpgradeOfferInner", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {356, 356}), {0.07f, 0.08f, 0.12f, 1});
-    view->characterImage = Panel(w, "StickmanUpgradeOfferImage", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {330, 330}), Color::White());
+    Plate(w, "StickmanUpgradeOfferFrame", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {380, 380}), orange);
+    Plate(w, "StickmanUpgradeOfferInner", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {356, 356}), {0.07f, 0.08f, 0.12f, 1});
+    view->characterImage = Plate(w, "StickmanUpgradeOfferImage", f.content, Place::At({0.5f, 0.5f}, {0, 130}, {330, 330}), Color::White());
     view->characterImage->SetPreserveAspect(true);
     Label(w, "StickmanUpgradeOfferDamageLabel", f.content, {-260, -110}, {300, 60}, "DAMAGE", 40, kDim);
     view->currentDamageText = Label(w, "StickmanUpgradeOfferDamageNow", f.content, {-330, -180}, {160, 70}, "", 56);
@@ -265,9 +260,9 @@ void UpgradePopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
     Frame f = BuildFrame(w, canvas, "DoubleSwordOffer", "DOUBLE SWORD", red);
     auto* view = AddUpgradePopup<DoubleSwordOfferView>(views, f);
     Label(w, "DoubleSwordOfferDescription", f.content, {0, 400}, {860, 80}, "A second sword for this run", 46, kDim);
-    Panel(w, "DoubleSwordOfferFrame", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {420, 420}), red);
-    Panel(w, "DoubleSwordOfferInner", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {396, 396}), {0.07f, 0.08f, 0.12f, 1});
-    auto* picture = Panel(w, "DoubleSwordOfferImage", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {370, 370}), Color::White());
+    Plate(w, "DoubleSwordOfferFrame", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {420, 420}), red);
+    Plate(w, "DoubleSwordOfferInner", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {396, 396}), {0.07f, 0.08f, 0.12f, 1});
+    auto* picture = Plate(w, "DoubleSwordOfferImage", f.content, Place::At({0.5f, 0.5f}, {0, 120}, {370, 370}), Color::White());
     picture->SetSprite("offer_double_sword");
     picture->SetPreserveAspect(true);
     Label(w, "DoubleSwordOfferValue", f.content, {0, -160}, {860, 80}, "x2 SWORDS", 60, ui_build::kGold);
@@ -289,9 +284,9 @@ PowerUpParts<V, B> PowerUpPopup(World& w, ViewManager* views, SceneObject* canva
                                const std::string& title, const std::string& sprite, Color accent) {
   Frame f = BuildFrame(w, canvas, stem, title, accent);
   V* view = AddPopup<V>(views, f);
-  Panel(w, stem + "Frame", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {440, 440}), accent);
-  Panel(w, stem + "Inner", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {416, 416}), {0.07f, 0.08f, 0.12f, 1});
-  auto* picture = Panel(w, stem + "Image", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {390, 390}), Color::White());
+  Plate(w, stem + "Frame", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {440, 440}), accent);
+  Plate(w, stem + "Inner", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {416, 416}), {0.07f, 0.08f, 0.12f, 1});
+  auto* picture = Plate(w, stem + "Image", f.content, Place::At({0.5f, 0.5f}, {0, 150}, {390, 390}), Color::White());
   picture->SetSprite(sprite);
   picture->SetPreserveAspect(true);
   Label(w, stem + "Duration", f.content, {0, -150}, {860, 60}, "For this run", 42, kDim);
@@ -349,19 +344,19 @@ void PowerUpPopups(World& w, ViewManager* views, SceneObject* canvas, std::vecto
 template <class B>
 B* PowerUpButton(World& w, SceneObject* view, const std::string& name, const std::string& label, const std::string& sprite,
                  Color accent, engine::Handle<SceneObject>& buttonBase, engine::Handle<engine::ui::Text>& priceText) {
-  auto* base = Panel(w, name + "Base", view, Place::Stretch(), {0.06f, 0.07f, 0.1f, 0.85f});
+  auto* base = Plate(w, name + "Base", view, Place::Stretch(), {0.06f, 0.07f, 0.1f, 0.85f});
   buttonBase = &base->gameObject();
-  Panel(w, name + "Rim", &base->gameObject(), Place::At({0.5f, 0}, {0, 4}, {220, 8}), accent);
-  auto* icon = Panel(w, name + "Icon", &base->gameObject(), Place::At({0.5f, 1}, {0, -68}, {124, 124}), Color::White());
+  Plate(w, name + "Rim", &base->gameObject(), Place::At({0.5f, 0}, {0, 4}, {220, 8}), accent);
+  auto* icon = Plate(w, name + "Icon", &base->gameObject(), Place::At({0.5f, 1}, {0, -68}, {124, 124}), Color::White());
   icon->SetSprite(sprite);
   icon->SetPreserveAspect(true);
   auto* button = ui_build::Button(w, name + "RewardedButton", &base->gameObject(), Place::At({0.5f, 0}, {0, 48}, {204, 72}),
                                   label, accent);
   // The two looks' badges sit on the card's corner, clear of the label.
-  auto* ad = Panel(w, name + "RewardedButtonAd", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
+  auto* ad = Plate(w, name + "RewardedButtonAd", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
                    {0.1f, 0.35f, 0.15f, 1});
   Label(w, name + "RewardedButtonAdText", &ad->gameObject(), {0, 0}, {60, 36}, "AD", 26);
-  auto* skip = Panel(w, name + "RewardedButtonSkipIt", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
+  auto* skip = Plate(w, name + "RewardedButtonSkipIt", &base->gameObject(), Place::At({1, 1}, {-34, -24}, {60, 36}),
                      ui_build::kGold);
   auto* price = Label(w, name + "RewardedButtonSkipItPrice", &skip->gameObject(), {0, 0}, {60, 36}, "x2", 28, kInk);
   priceText = price;

@@ -23,16 +23,12 @@ using engine::PrimitiveType;
 using engine::Vec3;
 using engine::World;
 using runner_templates::Prim;
+using ui_build::Label;
 using ui_build::Place;
 
 constexpr Color kBarColors[] = {{0.85f, 0.3f, 0.3f, 1}, {0.95f, 0.6f, 0.2f, 1}, {0.95f, 0.85f, 0.25f, 1},
                                 {0.3f, 0.8f, 0.4f, 1}};
 constexpr Color kDiamondBlue{0.45f, 0.82f, 1, 1};
-
-engine::ui::Text* Label(World& w, const char* name, engine::SceneObject* parent, const Place& p, const std::string& text,
-                        float size, Color color = Color::White()) {
-  return ui_build::Text(w, name, parent, p, text, size, color);
-}
 
 HighScoreManager* BuildBoard(World& w) {
   auto* obj = w.CreateObject("HighScoreManager");
